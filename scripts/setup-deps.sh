@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Velmora builds, tests and runs with.
+# Does nothing when every package is already present.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang-format ccache git
+  # core libraries
+  libicu-dev libboost-dev nlohmann-json3-dev libcurl4-openssl-dev libqrencode-dev
+  # tests, sandbox and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev hyperfine zbar-tools libzbar-dev
+  # Qt 6 front end
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
+  qt6-webengine-dev qml6-module-qtwebengine qml6-module-qt-labs-lottieqt
+  qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-window
+  qml6-module-qtqml-workerscript qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
+  qml6-module-qtqml-models qml6-module-qttest qml6-module-qtmultimedia qt6-qpa-plugins
+  libgl-dev fonts-dejavu-core xvfb x11-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,66 @@
+#pragma once
+// The platform's interface services as the screens use them: alerts, the share sheet, opening
+// outside addresses, the store review prompt, mail availability, key feedback and the progress
+// loader. The application implements it with Qt; tests use RecordingPlatformUi.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// An 8-bit grey-scale picture (0 black, 255 white), row by row; what the QR sheet shares.
+struct GrayImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+struct AlertAction {
+    enum class Style { Default, Cancel };
+    std::string title;
+    Style style = Style::Default;
+    std::function<void()> handler; // may be empty
+};
+
+struct ShareItem {
+    enum class Kind { Text, Image, Address };
+    Kind kind = Kind::Text;
+    std::string text; // the text or the web address
+    GrayImage image;  // for Kind::Image
+};
+
+// Where a share sheet floats from on a tablet; ignored on a phone.
+struct ShareAnchor {
+    std::string view; // objectName of the anchoring item
+    double x = 0, y = 0, width = 0, height = 0;
+    std::optional<std::pair<double, double>> preferredSize;
+};
+
+enum class ImpactStyle { Light, Medium };
+
+class PlatformUi {
+public:
+    virtual ~PlatformUi() = default;
+
+    // Shows a modal alert over `presenter` (a screen's name) and returns at once; any action
+    // closes it, then runs its handler.
+    virtual void presentAlert(const std::string& title, const std::string& message,
+                              std::vector<AlertAction> actions, const std::string& presenter) = 0;
+    virtual void presentShareSheet(std::vector<ShareItem> items, const std::string& presenter,
+                                   std::optional<ShareAnchor> anchor,
+                                   std::function<void()> completion) = 0;
+    virtual bool canOpenExternal(const std::string& address) = 0;
+    // Completion (may be empty) runs on the main thread with whether the address was opened.
+    virtual void openExternal(const std::string& address, std::function<void(bool)> completion) = 0;
+    virtual void requestStoreReview() = 0;
+    virtual bool canSendMail() = 0;
+    virtual void impact(ImpactStyle style) = 0;
+    virtual void playSystemSound(int soundId) = 0;
+    virtual void showLoader() = 0;
+    virtual void hideLoader() = 0;
+};
+
+} // namespace velmora
