@@ -92,4 +92,74 @@ void BM_FormatResult(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatResult);
 
+// An engine whose tape holds `calculations` finished calculations ("7 + 2 = 9").
+std::unique_ptr<CalculatorEngine> engineWithTape(std::int64_t calculations) {
+    auto engine = std::make_unique<CalculatorEngine>("en_IN");
+    for (std::int64_t i = 0; i < calculations; ++i) {
+        engine->buttonPressed(7);
+        engine->mainMathOperators(CalculatorEngine::kTagPlus);
+        engine->buttonPressed(2);
+        engine->calculateBtn();
+    }
+    return engine;
+}
+
+template <typename Prepare, typename Press>
+void timeOneKey(benchmark::State& state, CalculatorEngine& engine, Prepare prepare, Press press) {
+    for (auto _ : state) {
+        prepare(engine);
+        auto start = std::chrono::steady_clock::now();
+        press(engine);
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+    }
+}
+
+// A rate key (+18%) on a typed amount, with the tape already holding range(0) calculations.
+void BM_RateKeyPress(benchmark::State& state) {
+    auto engine = engineWithTape(state.range(0));
+    timeOneKey(
+        state, *engine,
+        [](CalculatorEngine& e) {
+            e.buttonPressed(1);
+            e.buttonPressed(2);
+            e.buttonPressed(5);
+            e.buttonPressed(0);
+        },
+        [](CalculatorEngine& e) { e.GSTTapped(CalculatorEngine::kTagFirstRateKey + 3); });
+}
+BENCHMARK(BM_RateKeyPress)->Arg(10)->Arg(100000)->UseManualTime();
+
+// The equals key of "7 + 2", with the tape already holding range(0) calculations.
+void BM_EqualsKeyOnTape(benchmark::State& state) {
+    auto engine = engineWithTape(state.range(0));
+    timeOneKey(
+        state, *engine,
+        [](CalculatorEngine& e) {
+            e.buttonPressed(7);
+            e.mainMathOperators(CalculatorEngine::kTagPlus);
+            e.buttonPressed(2);
+        },
+        [](CalculatorEngine& e) { e.calculateBtn(); });
+}
+BENCHMARK(BM_EqualsKeyOnTape)->Arg(10)->Arg(100000)->UseManualTime();
+
+// A digit key, with the tape already holding range(0) calculations.
+void BM_DigitKeyOnTape(benchmark::State& state) {
+    auto engine = engineWithTape(state.range(0));
+    timeOneKey(
+        state, *engine, [](CalculatorEngine& e) { e.clearTapped(); },
+        [](CalculatorEngine& e) { e.buttonPressed(4); });
+}
+BENCHMARK(BM_DigitKeyOnTape)->Arg(10)->Arg(100000)->UseManualTime();
+
+void BM_ShareText(benchmark::State& state) {
+    auto engine = engineWithTape(state.range(0));
+    for (auto _ : state) {
+        std::string text = engine->shareText();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_ShareText)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace

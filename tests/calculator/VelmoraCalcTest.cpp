@@ -106,6 +106,33 @@ TEST(VelmoraCalc, ReadsKeysFromStandardInputWhenNoneAreGiven) {
     EXPECT_EQ(nlohmann::json::parse(run.out)["inputLine"], "= 15");
 }
 
+TEST(VelmoraCalc, RateKeysTakeTheirTitlesFromRates) {
+    ProgramRun run = runCalc({"--json", "--locale", "en_US", "--rates",
+                              "+5,+12,+18,+28,-5,-12,-18,-28", "100", "+28%", "G8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    nlohmann::json state = nlohmann::json::parse(run.out);
+    EXPECT_EQ(state["groups"][0][1], "+ GST  +28% =  28");
+    EXPECT_EQ(state["groups"][0][5], "- GST  -28% =  28");
+    EXPECT_EQ(state["inputLine"], "= 100");
+}
+
+TEST(VelmoraCalc, AcceptsEveryKeyOfTheKeypad) {
+    ProgramRun run =
+        runCalc({"--json", "--locale", "en_IN", "1000", "G4", "M+",   "200", "×",  "5", "%",
+                 "GT",     "MR",       "MU",    "20",   "=",  "UNDO", "C",   "CA", "1", "+GST",
+                 "-GST",   "5",        "=",     "MC",   "±",  "AC",   "50",  "%"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    nlohmann::json state = nlohmann::json::parse(run.out);
+    EXPECT_EQ(state["groups"], nlohmann::json::parse(R"([["50 %  = 0.5","= 0.5"]])"));
+    EXPECT_EQ(state["inputLine"], "= 0.5");
+}
+
+TEST(VelmoraCalc, ShowsTheMemoryUnderTheInputLine) {
+    ProgramRun run = runCalc({"--locale", "en_US", "1250", "M+", "75", "M-"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "------------\n          75\n  M 1,250-75\n");
+}
+
 struct RefusedCase {
     std::vector<std::string> args;
     std::string errorStart;

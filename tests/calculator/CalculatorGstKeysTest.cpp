@@ -1,0 +1,244 @@
+#include "CalculatorTestSupport.h"
+
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+#include "base/RecordingPlatform.h"
+
+namespace velmora::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct GstCase {
+    std::string locale;
+    std::string keys;
+    std::string inputLine;
+    Lines newestCalculation;
+};
+
+class GstKeys : public testing::TestWithParam<GstCase> {};
+
+TEST_P(GstKeys, WriteTheTaxBreakdown) {
+    const GstCase& c = GetParam();
+    CalculatorEngine engine(c.locale);
+    press(engine, c.keys);
+    EXPECT_EQ(engine.state().inputLine, c.inputLine);
+    ASSERT_FALSE(engine.state().groups.empty());
+    EXPECT_EQ(engine.state().groups.back(), c.newestCalculation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GstKeys,
+    testing::Values(
+        GstCase{
+            "en_US",
+            "1000 +18%",
+            "= 1,180",
+            {"1,000", "+ GST  +18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,180"}},
+        GstCase{"en_IN",
+                "100000 G4",
+                "= 1,18,000",
+                {"1,00,000", "+ GST  +18% =  18,000", "CGST  9.0%  =  9,000",
+                 "SGST  9.0%  =  9,000", "= 1,18,000"}},
+        // Removing GST: the amount already holds the tax.
+        GstCase{"en_US",
+                "1000 -18%",
+                "= 847.46",
+                {"1,000", "- GST  -18% =  152.54", "CGST  9.0%  =  76.27", "SGST  9.0%  =  76.27",
+                 "= 847.46"}},
+        GstCase{"en_US",
+                "100 +5%",
+                "= 105",
+                {"100", "+ GST  +5% =  5", "CGST  2.5%  =  2.5", "SGST  2.5%  =  2.5", "= 105"}},
+        // 2.9997 shows as 3; each figure is rounded on its own.
+        GstCase{
+            "en_US",
+            "99.99 +3%",
+            "= 102.99",
+            {"99.99", "+ GST  +3% =  3", "CGST  1.5%  =  1.5", "SGST  1.5%  =  1.5", "= 102.99"}},
+        // An operator line is finished first and the tax applies to its result.
+        GstCase{"en_US",
+                "12 + 3 +18%",
+                "= 17.7",
+                {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
+                 "SGST  9.0%  =  1.35", "= 17.7"}},
+        // A rate key right after a result continues the calculation.
+        GstCase{"en_US",
+                "12 + 3 = +18%",
+                "= 17.7",
+                {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
+                 "SGST  9.0%  =  1.35", "= 17.7"}},
+        // On an operator with no number the amount is the number that ends the calculation.
+        GstCase{"en_US",
+                "12 + 3 = + +18%",
+                "= 17.7",
+                {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
+                 "SGST  9.0%  =  1.35", "= 17.7"}},
+        GstCase{"en_US",
+                "3 +5% + +5%",
+                "= 3.31",
+                {"3", "+ GST  +5% =  0.15", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.15",
+                 "+ GST  +5% =  0.16", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.31"}},
+        // A second number starts a new calculation.
+        GstCase{"en_US",
+                "1000 +18% 500 -5%",
+                "= 476.19",
+                {"500", "- GST  -5% =  23.81", "CGST  2.5%  =  11.9", "SGST  2.5%  =  11.9",
+                 "= 476.19"}},
+        // Typed rates after +GST / -GST.
+        GstCase{"en_US",
+                "1000 +GST 18 =",
+                "= 1,180",
+                {"1,000", "+ GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,180"}},
+        GstCase{
+            "en_US",
+            "12.5 +GST 18 =",
+            "= 14.75",
+            {"12.5", "+ GST 18% =  2.25", "CGST  9.0%  =  1.12", "SGST  9.0%  =  1.12", "= 14.75"}},
+        GstCase{"en_US",
+                "1180 -GST 18 =",
+                "= 1,000",
+                {"1,180", "- GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,000"}},
+        // A rate made negative with ± still computes with its size.
+        GstCase{"en_US",
+                "200 +GST 5 ± =",
+                "= 210",
+                {"200", "+ GST -5% =  10", "CGST  2.5%  =  5", "SGST  2.5%  =  5", "= 210"}},
+        GstCase{"en_US",
+                "12 + 3 +GST 18 =",
+                "= 17.7",
+                {"12", "+ 3", "= 15", "+ GST 18% =  2.7", "CGST  9.0%  =  1.35",
+                 "SGST  9.0%  =  1.35", "= 17.7"}},
+        // An operator key also finishes a typed entry.
+        GstCase{
+            "en_US",
+            "1000 +GST 18 +",
+            "+ ",
+            {"1,000", "+ GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,180"}}),
+    [](const testing::TestParamInfo<GstCase>& info) { return "Row" + std::to_string(info.index); });
+
+TEST(GstKeys, HalfRatesUseTheShortestForm) {
+    CalculatorEngine engine("en_US");
+    press(engine, "1000");
+    engine.GSTTapped(CalculatorEngine::kTagFirstRateKey + 2, "+12.5%");
+    EXPECT_EQ(engine.state().groups.back()[2], "CGST  6.25%  =  62.5");
+    EXPECT_EQ(engine.state().inputLine, "= 1,125");
+}
+
+TEST(GstKeys, SwitchingEntryKeysCommitsNothing) {
+    CalculatorEngine engine("en_US");
+    press(engine, "1000 +GST");
+    const CalculatorState afterPlus = engine.state();
+    press(engine, "-GST");
+    EXPECT_EQ(engine.state().inputLine, "- GST ");
+    EXPECT_TRUE(engine.state().isNGST);
+    EXPECT_FALSE(engine.state().isGST);
+    EXPECT_EQ(engine.state().array, afterPlus.array);
+    EXPECT_EQ(engine.state().groups, afterPlus.groups);
+}
+
+TEST(GstKeys, ABaseThatIsNoNumberShowsErrorAndLeavesTheTape) {
+    CalculatorEngine engine("en_US");
+    press(engine, "5 ÷ 0 =");
+    const std::vector<Calculation> tape = engine.state().groups;
+    press(engine, "+18%");
+    EXPECT_EQ(engine.state().inputLine, "Error");
+    EXPECT_EQ(engine.state().groups, tape);
+    // A grand total of "Error" typed over is not a number either.
+    press(engine, "GT 7 +18%");
+    EXPECT_EQ(engine.state().inputLine, "Error");
+    EXPECT_EQ(engine.state().groups, tape);
+}
+
+TEST(GstKeys, ATitleWithoutARateDoesNothing) {
+    CalculatorEngine engine("en_US");
+    press(engine, "12 + 3");
+    const CalculatorState before = engine.state();
+    engine.GSTTapped(CalculatorEngine::kTagFirstRateKey, "abc%");
+    engine.GSTTapped(CalculatorEngine::kTagFirstRateKey, "");
+    EXPECT_EQ(engine.state().inputLine, before.inputLine);
+    EXPECT_EQ(engine.state().array, before.array);
+    EXPECT_TRUE(engine.state().groups.empty());
+}
+
+TEST(GstKeys, EntryKeysReportTheirUse) {
+    RecordingUsageReporter reporter;
+    CalculatorEngine engine("en_US", nullptr, &reporter);
+    press(engine, "100 +GST 5 = 7 -GST");
+    EXPECT_EQ(reporter.events, (std::vector<std::string>{"+GST_tapped", "-GST_tapped"}));
+}
+
+TEST(GstKeys, LongPressOpensTheRateEditorOncePerAppearance) {
+    RecordingCalculatorListener listener;
+    RecordingUsageReporter reporter;
+    PreferenceStore store{PreferenceStore::InMemory{}};
+    CalculatorEngine engine("en_US", &listener, &reporter);
+    engine.willAppear(store);
+    engine.gstpress();
+    engine.gstpress();
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"openRateEditor"}));
+    EXPECT_EQ(reporter.events, (std::vector<std::string>{"long_press_to_change_gst"}));
+    engine.willAppear(store);
+    engine.gstpress();
+    EXPECT_EQ(listener.calls.size(), 2u);
+}
+
+// What loadRateKeys does with what is stored under "GSTValue".
+struct RateListCase {
+    std::optional<Value> stored;
+    RateKeyTitles titles;
+    std::optional<Value> storedAfter;
+};
+
+Value strings(std::initializer_list<const char*> texts) {
+    Value::Array array;
+    for (const char* text : texts)
+        array.emplace_back(text);
+    return Value(std::move(array));
+}
+
+const RateKeyTitles kDefaults = {"+3%", "+5%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"};
+const Value kDefaultList = strings({"+3", "+5", "+12", "+18", "-3", "-5", "-12", "-18"});
+
+class LoadRateKeys : public testing::TestWithParam<RateListCase> {};
+
+TEST_P(LoadRateKeys, TitlesTheKeysOrSeedsTheList) {
+    PreferenceStore store{PreferenceStore::InMemory{}};
+    if (GetParam().stored)
+        store.set(PreferenceKey::gstValue, *GetParam().stored);
+    CalculatorEngine engine("en_US");
+    engine.loadRateKeys(store);
+    EXPECT_EQ(engine.rateKeyTitles(), GetParam().titles);
+    EXPECT_EQ(store.objectValue(PreferenceKey::gstValue), GetParam().storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadRateKeys,
+    testing::Values(
+        // Nothing stored: the key titles are stored, less their "%".
+        RateListCase{std::nullopt, kDefaults, kDefaultList},
+        RateListCase{strings({"+5", "+12", "+18", "+28", "-5", "-12", "-18", "-28"}),
+                     {"+5%", "+12%", "+18%", "+28%", "-5%", "-12%", "-18%", "-28%"},
+                     strings({"+5", "+12", "+18", "+28", "-5", "-12", "-18", "-28"})},
+        // Keys without an entry keep their titles.
+        RateListCase{strings({"+1", "+2"}),
+                     {"+1%", "+2%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"},
+                     strings({"+1", "+2"})},
+        // Not a list of strings, or an empty one: seeded from the titles.
+        RateListCase{Value(Value::Array{}), kDefaults, kDefaultList},
+        RateListCase{Value(Value::Array{Value("+1"), Value(2)}), kDefaults, kDefaultList},
+        RateListCase{Value("+18"), kDefaults, kDefaultList}));
+
+TEST(LoadRateKeys, RateKeysUseTheLoadedTitles) {
+    PreferenceStore store{PreferenceStore::InMemory{}};
+    store.set(PreferenceKey::gstValue,
+              strings({"+5", "+12", "+18", "+28", "-5", "-12", "-18", "-28"}));
+    CalculatorEngine engine("en_US");
+    engine.willAppear(store);
+    press(engine, "100", engine.rateKeyTitles());
+    engine.GSTTapped(CalculatorEngine::kTagFirstRateKey + 3);
+    EXPECT_EQ(engine.state().groups.back()[1], "+ GST  +28% =  28");
+}
+
+} // namespace
+} // namespace velmora::test
