@@ -14,7 +14,8 @@
 // operators, sign, backspace, all clear), CalculatorEquals.cpp (equals and the running
 // evaluation), CalculatorGstKeys.cpp (the eight rate keys and typed GST entries),
 // CalculatorMemoryKeys.cpp (memory, grand total, percent, mark-up) and CalculatorTape.cpp
-// (undo, sharing, and the record of tape changes that TapeModel hands to a screen).
+// (undo and sharing); CalculatorEngine.cpp keeps every edit of the tape in one place and
+// records which calculations changed, for TapeModel to hand to a screen.
 
 #include "calculator/CalculatorListener.h"
 #include "calculator/NumberDisplay.h"
@@ -188,6 +189,8 @@ private:
     bool hasCalculationAt(int index) const;
     // Moves count on to where the next calculation goes, never past the end of the tape.
     void nextCalculation();
+    // Computes a pending "+ GST 18" or "+ MU 25" entry; false when there is none.
+    bool finishRateEntry();
     // computeEquals, telling which calculation received the result line.
     std::optional<std::size_t> evaluateAndFile();
     // Files array as the calculation at count; returns its index (none when array is empty).

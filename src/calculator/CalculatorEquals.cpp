@@ -38,11 +38,11 @@ void CalculatorEngine::calculateBtn() {
     finishPending();
 }
 
-void CalculatorEngine::finishPending() {
+bool CalculatorEngine::finishRateEntry() {
     if (s_.isMU) {
         s_.isMU = false;
         applyMarkup();
-        return;
+        return true;
     }
     if (s_.isGST || s_.isNGST) {
         applyTypedGst();
@@ -50,8 +50,14 @@ void CalculatorEngine::finishPending() {
             s_.isGST = false;
         else
             s_.isNGST = false;
-        return;
+        return true;
     }
+    return false;
+}
+
+void CalculatorEngine::finishPending() {
+    if (finishRateEntry())
+        return;
     if (s_.array.size() < 2 && s_.operatorExist)
         return;
     computeEquals();

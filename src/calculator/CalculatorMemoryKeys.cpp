@@ -237,19 +237,8 @@ void CalculatorEngine::percentBtn() {
     // A percent of nothing: an operator with no number after it changes nothing.
     if (isBareOperatorLine(s_.inputLine))
         return;
-    if (s_.isMU) {
-        s_.isMU = false;
-        applyMarkup();
+    if (finishRateEntry())
         return;
-    }
-    if (s_.isGST || s_.isNGST) {
-        applyTypedGst();
-        if (s_.isGST)
-            s_.isGST = false;
-        else
-            s_.isNGST = false;
-        return;
-    }
     if (s_.inputLine.ends_with('.'))
         s_.inputLine = std::string(beforePoint(s_.inputLine));
     const std::string line = s_.inputLine;

@@ -9,6 +9,11 @@ struct EntryCase {
     std::string calculationString;
 };
 
+// Shown in test names and failure messages.
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.keys;
+}
+
 class EntryKeys : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryKeys, BuildTheInputLine) {
@@ -97,6 +102,11 @@ struct GroupingCase {
     std::string text;
     std::string shown;
 };
+
+// Shown in test names and failure messages.
+void PrintTo(const GroupingCase& c, std::ostream* out) {
+    *out << c.locale + " " + c.text;
+}
 
 class FormatEntryNumber : public testing::TestWithParam<GroupingCase> {};
 

@@ -43,51 +43,39 @@ TEST(CalculatorEquals, WorkedSequenceContinuesAndStartsCalculations) {
     }
 }
 
-struct EqualsCase {
-    std::string locale;
-    std::string keys;
-    std::string inputLine;
-    Lines newestCalculation;
-};
-
-class EqualsCases : public testing::TestWithParam<EqualsCase> {};
+class EqualsCases : public testing::TestWithParam<TapeCase> {};
 
 TEST_P(EqualsCases, GiveTheResultLine) {
-    const EqualsCase& c = GetParam();
-    CalculatorEngine engine(c.locale);
-    press(engine, c.keys);
-    EXPECT_EQ(engine.state().inputLine, c.inputLine);
-    ASSERT_FALSE(engine.state().groups.empty());
-    EXPECT_EQ(engine.state().groups.back(), c.newestCalculation);
+    expectTapeCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EqualsCases,
     testing::Values(
-        EqualsCase{"en_US", "7 ÷ 2 =", "= 3.5", {"7", "÷ 2", "= 3.5"}},
-        EqualsCase{"en_US", "5 ÷ 0 =", "= Error", {"5", "÷ 0", "= Error"}},
+        TapeCase{"en_US", "7 ÷ 2 =", "= 3.5", {"7", "÷ 2", "= 3.5"}},
+        TapeCase{"en_US", "5 ÷ 0 =", "= Error", {"5", "÷ 0", "= Error"}},
         // "- -5" is refused ("--"), "+ -5" is a plain addition.
-        EqualsCase{"en_US", "1 5 - 5 ± =", "= Error", {"15", "- -5", "= Error"}},
-        EqualsCase{"en_US", "1 5 + 5 ± =", "= 10", {"15", "+ -5", "= 10"}},
+        TapeCase{"en_US", "1 5 - 5 ± =", "= Error", {"15", "- -5", "= Error"}},
+        TapeCase{"en_US", "1 5 + 5 ± =", "= 10", {"15", "+ -5", "= 10"}},
         // Each line applies to the rounded running result, with no precedence between lines.
-        EqualsCase{"en_US", "1 ÷ 3 =", "= 0.33", {"1", "÷ 3", "= 0.33"}},
-        EqualsCase{"en_US", "1 ÷ 3 = × 3 =", "= 0.99", {"1", "÷ 3", "= 0.33", "× 3", "= 0.99"}},
-        EqualsCase{"en_US", "2 + 3 × 4 =", "= 20", {"2", "+ 3", "× 4", "= 20"}},
-        EqualsCase{"en_US", "1 0 ÷ 3 × 3 =", "= 9.99", {"10", "÷ 3", "× 3", "= 9.99"}},
-        EqualsCase{"en_US", "1000000 + 1 =", "= 1,000,001", {"1,000,000", "+ 1", "= 1,000,001"}},
-        EqualsCase{"en_IN", "1000000 + 1 =", "= 10,00,001", {"10,00,000", "+ 1", "= 10,00,001"}},
-        EqualsCase{"en_IN",
-                   "1234567.891 × 1 =",
-                   "= 12,34,567.89",
-                   {"12,34,567.891", "× 1", "= 12,34,567.89"}},
+        TapeCase{"en_US", "1 ÷ 3 =", "= 0.33", {"1", "÷ 3", "= 0.33"}},
+        TapeCase{"en_US", "1 ÷ 3 = × 3 =", "= 0.99", {"1", "÷ 3", "= 0.33", "× 3", "= 0.99"}},
+        TapeCase{"en_US", "2 + 3 × 4 =", "= 20", {"2", "+ 3", "× 4", "= 20"}},
+        TapeCase{"en_US", "1 0 ÷ 3 × 3 =", "= 9.99", {"10", "÷ 3", "× 3", "= 9.99"}},
+        TapeCase{"en_US", "1000000 + 1 =", "= 1,000,001", {"1,000,000", "+ 1", "= 1,000,001"}},
+        TapeCase{"en_IN", "1000000 + 1 =", "= 10,00,001", {"10,00,000", "+ 1", "= 10,00,001"}},
+        TapeCase{"en_IN",
+                 "1234567.891 × 1 =",
+                 "= 12,34,567.89",
+                 {"12,34,567.891", "× 1", "= 12,34,567.89"}},
         // A trailing point is dropped from the line handed over.
-        EqualsCase{"en_US", "1 2 . + 3 . =", "= 15", {"12", "+ 3", "= 15"}},
+        TapeCase{"en_US", "1 2 . + 3 . =", "= 15", {"12", "+ 3", "= 15"}},
         // An operator replaced on a line without a number is written "*" or "/".
-        EqualsCase{"en_US", "6 + 0 00 × 2 =", "= 12", {"6", "* 2", "= 12"}},
-        EqualsCase{"en_US", "6 + 0 00 ÷ 4 =", "= 1.5", {"6", "/ 4", "= 1.5"}},
+        TapeCase{"en_US", "6 + 0 00 × 2 =", "= 12", {"6", "* 2", "= 12"}},
+        TapeCase{"en_US", "6 + 0 00 ÷ 4 =", "= 1.5", {"6", "/ 4", "= 1.5"}},
         // A negated result is a number that the next operator files as a new calculation.
-        EqualsCase{"en_US", "1 2 + 3 = ± + 2 0 =", "= 5", {"-15", "+ 20", "= 5"}}),
-    [](const testing::TestParamInfo<EqualsCase>& info) {
+        TapeCase{"en_US", "1 2 + 3 = ± + 2 0 =", "= 5", {"-15", "+ 20", "= 5"}}),
+    [](const testing::TestParamInfo<TapeCase>& info) {
         return "Row" + std::to_string(info.index);
     });
 
@@ -96,6 +84,11 @@ struct NoChangeCase {
     std::string setup;
     std::string key;
 };
+
+// Shown in test names and failure messages.
+void PrintTo(const NoChangeCase& c, std::ostream* out) {
+    *out << c.setup + " | " + c.key;
+}
 
 class EqualsChangesNothing : public testing::TestWithParam<NoChangeCase> {};
 

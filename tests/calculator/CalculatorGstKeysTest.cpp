@@ -4,118 +4,112 @@
 #include "base/PreferenceStore.h"
 #include "base/RecordingPlatform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace velmora::test {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-struct GstCase {
-    std::string locale;
-    std::string keys;
-    std::string inputLine;
-    Lines newestCalculation;
-};
-
-class GstKeys : public testing::TestWithParam<GstCase> {};
+class GstKeys : public testing::TestWithParam<TapeCase> {};
 
 TEST_P(GstKeys, WriteTheTaxBreakdown) {
-    const GstCase& c = GetParam();
-    CalculatorEngine engine(c.locale);
-    press(engine, c.keys);
-    EXPECT_EQ(engine.state().inputLine, c.inputLine);
-    ASSERT_FALSE(engine.state().groups.empty());
-    EXPECT_EQ(engine.state().groups.back(), c.newestCalculation);
+    expectTapeCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GstKeys,
     testing::Values(
-        GstCase{
+        TapeCase{
             "en_US",
             "1000 +18%",
             "= 1,180",
             {"1,000", "+ GST  +18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,180"}},
-        GstCase{"en_IN",
-                "100000 G4",
-                "= 1,18,000",
-                {"1,00,000", "+ GST  +18% =  18,000", "CGST  9.0%  =  9,000",
-                 "SGST  9.0%  =  9,000", "= 1,18,000"}},
+        TapeCase{"en_IN",
+                 "100000 G4",
+                 "= 1,18,000",
+                 {"1,00,000", "+ GST  +18% =  18,000", "CGST  9.0%  =  9,000",
+                  "SGST  9.0%  =  9,000", "= 1,18,000"}},
         // Removing GST: the amount already holds the tax.
-        GstCase{"en_US",
-                "1000 -18%",
-                "= 847.46",
-                {"1,000", "- GST  -18% =  152.54", "CGST  9.0%  =  76.27", "SGST  9.0%  =  76.27",
-                 "= 847.46"}},
-        GstCase{"en_US",
-                "100 +5%",
-                "= 105",
-                {"100", "+ GST  +5% =  5", "CGST  2.5%  =  2.5", "SGST  2.5%  =  2.5", "= 105"}},
+        TapeCase{"en_US",
+                 "1000 -18%",
+                 "= 847.46",
+                 {"1,000", "- GST  -18% =  152.54", "CGST  9.0%  =  76.27", "SGST  9.0%  =  76.27",
+                  "= 847.46"}},
+        TapeCase{"en_US",
+                 "100 +5%",
+                 "= 105",
+                 {"100", "+ GST  +5% =  5", "CGST  2.5%  =  2.5", "SGST  2.5%  =  2.5", "= 105"}},
         // 2.9997 shows as 3; each figure is rounded on its own.
-        GstCase{
+        TapeCase{
             "en_US",
             "99.99 +3%",
             "= 102.99",
             {"99.99", "+ GST  +3% =  3", "CGST  1.5%  =  1.5", "SGST  1.5%  =  1.5", "= 102.99"}},
         // An operator line is finished first and the tax applies to its result.
-        GstCase{"en_US",
-                "12 + 3 +18%",
-                "= 17.7",
-                {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
-                 "SGST  9.0%  =  1.35", "= 17.7"}},
+        TapeCase{"en_US",
+                 "12 + 3 +18%",
+                 "= 17.7",
+                 {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
+                  "SGST  9.0%  =  1.35", "= 17.7"}},
         // A rate key right after a result continues the calculation.
-        GstCase{"en_US",
-                "12 + 3 = +18%",
-                "= 17.7",
-                {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
-                 "SGST  9.0%  =  1.35", "= 17.7"}},
+        TapeCase{"en_US",
+                 "12 + 3 = +18%",
+                 "= 17.7",
+                 {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
+                  "SGST  9.0%  =  1.35", "= 17.7"}},
         // On an operator with no number the amount is the number that ends the calculation.
-        GstCase{"en_US",
-                "12 + 3 = + +18%",
-                "= 17.7",
-                {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
-                 "SGST  9.0%  =  1.35", "= 17.7"}},
-        GstCase{"en_US",
-                "3 +5% + +5%",
-                "= 3.31",
-                {"3", "+ GST  +5% =  0.15", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.15",
-                 "+ GST  +5% =  0.16", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.31"}},
+        TapeCase{"en_US",
+                 "12 + 3 = + +18%",
+                 "= 17.7",
+                 {"12", "+ 3", "= 15", "+ GST  +18% =  2.7", "CGST  9.0%  =  1.35",
+                  "SGST  9.0%  =  1.35", "= 17.7"}},
+        TapeCase{"en_US",
+                 "3 +5% + +5%",
+                 "= 3.31",
+                 {"3", "+ GST  +5% =  0.15", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.15",
+                  "+ GST  +5% =  0.16", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.31"}},
         // A second number starts a new calculation.
-        GstCase{"en_US",
-                "1000 +18% 500 -5%",
-                "= 476.19",
-                {"500", "- GST  -5% =  23.81", "CGST  2.5%  =  11.9", "SGST  2.5%  =  11.9",
-                 "= 476.19"}},
+        TapeCase{"en_US",
+                 "1000 +18% 500 -5%",
+                 "= 476.19",
+                 {"500", "- GST  -5% =  23.81", "CGST  2.5%  =  11.9", "SGST  2.5%  =  11.9",
+                  "= 476.19"}},
         // Typed rates after +GST / -GST.
-        GstCase{"en_US",
-                "1000 +GST 18 =",
-                "= 1,180",
-                {"1,000", "+ GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,180"}},
-        GstCase{
+        TapeCase{
+            "en_US",
+            "1000 +GST 18 =",
+            "= 1,180",
+            {"1,000", "+ GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,180"}},
+        TapeCase{
             "en_US",
             "12.5 +GST 18 =",
             "= 14.75",
             {"12.5", "+ GST 18% =  2.25", "CGST  9.0%  =  1.12", "SGST  9.0%  =  1.12", "= 14.75"}},
-        GstCase{"en_US",
-                "1180 -GST 18 =",
-                "= 1,000",
-                {"1,180", "- GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,000"}},
+        TapeCase{
+            "en_US",
+            "1180 -GST 18 =",
+            "= 1,000",
+            {"1,180", "- GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,000"}},
         // A rate made negative with ± still computes with its size.
-        GstCase{"en_US",
-                "200 +GST 5 ± =",
-                "= 210",
-                {"200", "+ GST -5% =  10", "CGST  2.5%  =  5", "SGST  2.5%  =  5", "= 210"}},
-        GstCase{"en_US",
-                "12 + 3 +GST 18 =",
-                "= 17.7",
-                {"12", "+ 3", "= 15", "+ GST 18% =  2.7", "CGST  9.0%  =  1.35",
-                 "SGST  9.0%  =  1.35", "= 17.7"}},
+        TapeCase{"en_US",
+                 "200 +GST 5 ± =",
+                 "= 210",
+                 {"200", "+ GST -5% =  10", "CGST  2.5%  =  5", "SGST  2.5%  =  5", "= 210"}},
+        TapeCase{"en_US",
+                 "12 + 3 +GST 18 =",
+                 "= 17.7",
+                 {"12", "+ 3", "= 15", "+ GST 18% =  2.7", "CGST  9.0%  =  1.35",
+                  "SGST  9.0%  =  1.35", "= 17.7"}},
         // An operator key also finishes a typed entry.
-        GstCase{
+        TapeCase{
             "en_US",
             "1000 +GST 18 +",
             "+ ",
             {"1,000", "+ GST 18% =  180", "CGST  9.0%  =  90", "SGST  9.0%  =  90", "= 1,180"}}),
-    [](const testing::TestParamInfo<GstCase>& info) { return "Row" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<TapeCase>& info) {
+        return "Row" + std::to_string(info.index);
+    });
 
 TEST(GstKeys, HalfRatesUseTheShortestForm) {
     CalculatorEngine engine("en_US");
@@ -189,6 +183,11 @@ struct RateListCase {
     RateKeyTitles titles;
     std::optional<Value> storedAfter;
 };
+
+// Shown in test names and failure messages.
+void PrintTo(const RateListCase& c, std::ostream* out) {
+    *out << (c.stored ? c.stored->toJson().dump() : std::string("absent"));
+}
 
 Value strings(std::initializer_list<const char*> texts) {
     Value::Array array;

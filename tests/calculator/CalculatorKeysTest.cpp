@@ -13,6 +13,11 @@ struct NameCase {
     std::optional<Keys> keys;
 };
 
+// Shown in test names and failure messages.
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.token;
+}
+
 class KeyNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(KeyNames, ParseToKeys) {

@@ -5,54 +5,42 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct StepCase {
-    std::string locale;
-    std::string keys;
-    std::string inputLine;
-    Lines newestCalculation;
-};
-
-class PercentAndMarkup : public testing::TestWithParam<StepCase> {};
+class PercentAndMarkup : public testing::TestWithParam<TapeCase> {};
 
 TEST_P(PercentAndMarkup, WriteTheStepAndResultLines) {
-    const StepCase& c = GetParam();
-    CalculatorEngine engine(c.locale);
-    press(engine, c.keys);
-    EXPECT_EQ(engine.state().inputLine, c.inputLine);
-    ASSERT_FALSE(engine.state().groups.empty());
-    EXPECT_EQ(engine.state().groups.back(), c.newestCalculation);
+    expectTapeCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PercentAndMarkup,
     testing::Values(
         // Percent on a running calculation: add-on, discount, share, division.
-        StepCase{"en_US", "120 + 10 %", "= 132", {"120", "+ 10 %  = 12", "= 132"}},
-        StepCase{"en_US", "120 - 10 %", "= 108", {"120", "- 10 %  = 12", "= 108"}},
-        StepCase{"en_US", "120 × 10 %", "= 12", {"120", "× 10 %  = 0.1", "= 12"}},
-        StepCase{"en_US", "120 ÷ 10 %", "= 1,200", {"120", "÷ 10 %  = 0.1", "= 1,200"}},
-        StepCase{"en_IN",
+        TapeCase{"en_US", "120 + 10 %", "= 132", {"120", "+ 10 %  = 12", "= 132"}},
+        TapeCase{"en_US", "120 - 10 %", "= 108", {"120", "- 10 %  = 12", "= 108"}},
+        TapeCase{"en_US", "120 × 10 %", "= 12", {"120", "× 10 %  = 0.1", "= 12"}},
+        TapeCase{"en_US", "120 ÷ 10 %", "= 1,200", {"120", "÷ 10 %  = 0.1", "= 1,200"}},
+        TapeCase{"en_IN",
                  "1000000 + 10 %",
                  "= 11,00,000",
                  {"10,00,000", "+ 10 %  = 1,00,000", "= 11,00,000"}},
         // The same on a later calculation: the running result is the base.
-        StepCase{
+        TapeCase{
             "en_US", "1 + 1 = 100 + 20 + 10 %", "= 132", {"100", "+ 20", "+ 10 %  = 12", "= 132"}},
-        StepCase{
+        TapeCase{
             "en_US", "1 + 1 = + 8 %", "= 2.16", {"1", "+ 1", "= 2", "+ 8 %  = 0.16", "= 2.16"}},
         // Percent of a plain number.
-        StepCase{"en_US", "50 %", "= 0.5", {"50 %  = 0.5", "= 0.5"}},
-        StepCase{"en_US", "1 + 2 = %", "= 0.03", {"3 %  = 0.03", "= 0.03"}},
+        TapeCase{"en_US", "50 %", "= 0.5", {"50 %  = 0.5", "= 0.5"}},
+        TapeCase{"en_US", "1 + 2 = %", "= 0.03", {"3 %  = 0.03", "= 0.03"}},
         // Mark-up: the margin is a share of the selling price.
-        StepCase{"en_US", "100 MU 25 =", "= 133.33", {"100", "+ MU 25 %  = 33.33", "= 133.33"}},
-        StepCase{"en_US",
+        TapeCase{"en_US", "100 MU 25 =", "= 133.33", {"100", "+ MU 25 %  = 33.33", "= 133.33"}},
+        TapeCase{"en_US",
                  "100 + 20 MU 25 =",
                  "= 160",
                  {"100", "+ 20", "= 120", "+ MU 25 %  = 40", "= 160"}},
-        StepCase{"en_US", "100 MU 25 +", "+ ", {"100", "+ MU 25 %  = 33.33", "= 133.33"}},
-        StepCase{"en_US", "100 MU 25 %", "= 133.33", {"100", "+ MU 25 %  = 33.33", "= 133.33"}},
-        StepCase{"en_US", "100 MU 100 =", "= ∞", {"100", "+ MU 100 %  = ∞", "= ∞"}}),
-    [](const testing::TestParamInfo<StepCase>& info) {
+        TapeCase{"en_US", "100 MU 25 +", "+ ", {"100", "+ MU 25 %  = 33.33", "= 133.33"}},
+        TapeCase{"en_US", "100 MU 25 %", "= 133.33", {"100", "+ MU 25 %  = 33.33", "= 133.33"}},
+        TapeCase{"en_US", "100 MU 100 =", "= ∞", {"100", "+ MU 100 %  = ∞", "= ∞"}}),
+    [](const testing::TestParamInfo<TapeCase>& info) {
         return "Row" + std::to_string(info.index);
     });
 
@@ -61,6 +49,11 @@ struct MemoryCase {
     std::string inputLine;
     Lines memory;
 };
+
+// Shown in test names and failure messages.
+void PrintTo(const MemoryCase& c, std::ostream* out) {
+    *out << c.keys;
+}
 
 class MemoryKeys : public testing::TestWithParam<MemoryCase> {};
 
@@ -133,6 +126,11 @@ struct NothingToDoCase {
     std::string setup;
     std::string key;
 };
+
+// Shown in test names and failure messages.
+void PrintTo(const NothingToDoCase& c, std::ostream* out) {
+    *out << c.setup + " | " + c.key;
+}
 
 class OperatorWithoutNumber : public testing::TestWithParam<NothingToDoCase> {};
 

@@ -16,6 +16,11 @@ struct UndoCase {
     Lines array;
 };
 
+// Shown in test names and failure messages.
+void PrintTo(const UndoCase& c, std::ostream* out) {
+    *out << c.keys;
+}
+
 class Undo : public testing::TestWithParam<UndoCase> {};
 
 TEST_P(Undo, TakesBackTheLastStepOntoTheInputLine) {

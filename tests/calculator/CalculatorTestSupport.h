@@ -28,6 +28,27 @@ inline void press(CalculatorEngine& engine, const std::string& keys,
     }
 }
 
+// One row of a table: keys pressed from the cleared state in a locale, and the input line and
+// newest calculation on the tape that they leave.
+struct TapeCase {
+    std::string locale;
+    std::string keys;
+    std::string inputLine;
+    std::vector<std::string> newestCalculation;
+};
+
+inline void PrintTo(const TapeCase& c, std::ostream* out) {
+    *out << c.locale << " " << c.keys;
+}
+
+inline void expectTapeCase(const TapeCase& c) {
+    CalculatorEngine engine(c.locale);
+    press(engine, c.keys);
+    EXPECT_EQ(engine.state().inputLine, c.inputLine);
+    ASSERT_FALSE(engine.state().groups.empty());
+    EXPECT_EQ(engine.state().groups.back(), c.newestCalculation);
+}
+
 // Records what the engine asks of its screen.
 struct RecordingCalculatorListener : CalculatorListener {
     std::vector<std::string> calls;

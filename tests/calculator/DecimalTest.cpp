@@ -10,6 +10,11 @@ struct ParseCase {
     std::optional<std::string> value; // plain decimal text of the result
 };
 
+// Shown in test names and failure messages.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
 class ParseDecimal : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseDecimal, ReadsLeadingNumberWithPointWhateverTheRegion) {

@@ -14,6 +14,11 @@ struct ExpressionCase {
     std::string indian;  // en_IN
 };
 
+// Shown in test names and failure messages.
+void PrintTo(const ExpressionCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
 class EvaluateExpression : public testing::TestWithParam<ExpressionCase> {};
 
 TEST_P(EvaluateExpression, GivesTheDisplayedResult) {
@@ -52,15 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"∞+ 3", "∞", "∞"}, ExpressionCase{"Error∞", "∞", "∞"}));
 
 TEST(EvaluateExpression, OverflowIsAnError) {
-    std::string huge = "9" + std::string(200, '0');
+    std::string huge(201, '0'); // 9e200: the product is beyond any double
+    huge.front() = '9';
     EXPECT_EQ(evaluateExpression(huge + "*" + huge, NumberDisplay("en_US")), "Error");
-    EXPECT_EQ(evaluateExpression("1" + std::string(400, '0'), NumberDisplay("en_US")), "Error");
+    std::string tooLong(401, '0'); // 1e400: a number too long for a double
+    tooLong.front() = '1';
+    EXPECT_EQ(evaluateExpression(tooLong, NumberDisplay("en_US")), "Error");
 }
 
 struct NumberCase {
     std::string text;
     std::optional<double> value;
 };
+
+// Shown in test names and failure messages.
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class EvaluateToNumber : public testing::TestWithParam<NumberCase> {};
 

@@ -14,6 +14,11 @@ struct ResultCase {
     std::string indian;  // en_IN
 };
 
+// Shown in test names and failure messages.
+void PrintTo(const ResultCase& c, std::ostream* out) {
+    *out << std::to_string(c.value);
+}
+
 class FormatResult : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(FormatResult, RoundsTwiceAndGroupsByRegion) {
@@ -51,6 +56,11 @@ struct SeparatorCase {
     std::string locale;
     std::string shown;
 };
+
+// Shown in test names and failure messages.
+void PrintTo(const SeparatorCase& c, std::ostream* out) {
+    *out << c.locale;
+}
 
 class RegionsWithOtherSeparators : public testing::TestWithParam<SeparatorCase> {};
 

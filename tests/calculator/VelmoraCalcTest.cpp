@@ -138,6 +138,16 @@ struct RefusedCase {
     std::string errorStart;
 };
 
+// Shown in test names and failure messages.
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << [&] {
+        std::string all;
+        for (const auto& a : c.args)
+            all += a + " ";
+        return all;
+    }();
+}
+
 class VelmoraCalcRefuses : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(VelmoraCalcRefuses, WithStatusTwoAndNothingOnStandardOutput) {
