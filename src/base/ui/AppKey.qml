@@ -1,0 +1,94 @@
+import QtQuick
+
+// One key of the calculator: a rounded rectangle that shrinks to 0.95 and back when pressed.
+// `kind` picks the look: "digit" (raised), "operator" (glyph in the theme colour), "equals"
+// (filled with the theme colour), "quiet" (memory and rate keys, smaller text).
+Item {
+    id: key
+
+    property string title
+    property string kind: "digit"
+    property color tint: Style.theme
+    property color fill: kind === "equals" ? Style.theme : Style.raised
+    // The first phase of the press animation: 0.1 s for equals, AC and the menu, else 0.05 s.
+    property int pressDuration: 50
+    property bool longPressEnabled: false
+    property alias pressed: area.pressed
+    property real fontSize: kind === "quiet" ? Style.smallKeySize : Style.keySize
+    property color textColor: kind === "equals" ? Style.onTheme
+                              : (kind === "operator" || kind === "tinted") ? tint : Style.text
+
+    signal tapped()
+    signal longPressed()
+
+    // What a tap and the keyboard share: the press animation, then the action (which does not
+    // wait for the animation).
+    function activate() {
+        bounce.restart()
+        key.tapped()
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: activate()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: activate()
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: height * Style.keyRadiusRatio
+        color: key.kind === "equals" ? (area.pressed ? Qt.darker(key.fill, 1.15) : key.fill)
+                                     : (area.pressed ? Style.raisedPressed : key.fill)
+        border.width: key.activeFocus ? 2 : 0
+        border.color: key.kind === "equals" ? Style.onTheme : Style.theme
+
+        Text {
+            anchors.fill: parent
+            anchors.margins: 2
+            text: key.title
+            color: key.textColor
+            font.family: Style.numberFont
+            font.pixelSize: key.fontSize
+            font.weight: key.kind === "quiet" ? Font.Normal : Font.Medium
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+    }
+
+    SequentialAnimation {
+        id: bounce
+        NumberAnimation { target: key; property: "scale"; to: 0.95; duration: key.pressDuration; easing.type: Easing.Linear }
+        NumberAnimation { target: key; property: "scale"; to: 1.0; duration: 100; easing.type: Easing.Linear }
+    }
+
+    // A long press (0.5 s) replaces the tap; keys without one tap however long they are held.
+    Timer {
+        id: holdTimer
+        interval: 500
+        property bool fired: false
+        onTriggered: {
+            fired = true
+            key.longPressed()
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onPressed: {
+            holdTimer.fired = false
+            if (key.longPressEnabled)
+                holdTimer.restart()
+        }
+        onCanceled: holdTimer.stop()
+        onReleased: holdTimer.stop()
+        onClicked: {
+            if (!holdTimer.fired)
+                key.activate()
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// What the platform services show over the whole window: alerts, the share confirmation, the
+// save-as dialog for shared pictures and the busy overlay.
+Item {
+    id: layer
+
+    required property PlatformServices platform
+
+    anchors.fill: parent
+
+    AlertHost {
+        platform: layer.platform
+    }
+
+    Toast {
+        id: toast
+    }
+
+    BusyOverlay {
+        dark: layer.platform.loaderDark
+        visible: layer.platform.loaderVisible
+    }
+
+    Connections {
+        target: layer.platform
+        function onToastRequested(text) { toast.show(text) }
+        function onImageSaveRequested(shareId, suggestedFile) {
+            saveDialog.shareId = shareId
+            saveDialog.selectedFile = suggestedFile
+            saveDialog.open()
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        property int shareId: 0
+        title: qsTr("Save picture")
+        fileMode: FileDialog.SaveFile
+        nameFilters: [qsTr("PNG pictures (*.png)")]
+        onAccepted: layer.platform.finishImageShare(shareId, selectedFile)
+        onRejected: layer.platform.finishImageShare(shareId, "")
+    }
+}
