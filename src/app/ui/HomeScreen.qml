@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+import Velmora.App
+import Velmora.Calculator
+
+// The home screen: a side menu sliding in from the left over a navigation stack whose root is
+// the calculator. It lives for the rest of the run.
+Item {
+    id: home
+    objectName: "homeScreen"
+
+    required property AppShell shell
+
+    StackView {
+        id: navigation
+        objectName: "navigationStack"
+        anchors.fill: parent
+        initialItem: calculatorPage
+    }
+
+    Component {
+        id: calculatorPage
+        CalculatorScreen {
+            controller: home.shell.calculator
+            StackView.onActivating: controller.screenWillAppear()
+            StackView.onActivated: controller.screenDidAppear()
+            StackView.onDeactivating: controller.screenWillDisappear()
+        }
+    }
+
+    Drawer {
+        id: sideMenu
+        objectName: "sideMenu"
+        edge: Qt.LeftEdge
+        width: home.shell.leftPanelWidth
+        height: home.height
+        modal: true
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        background: Rectangle { color: Style.panel }
+        SideMenuPanel { anchors.fill: parent }
+    }
+
+    Connections {
+        target: home.shell.calculator
+        function onSideMenuRequested() { sideMenu.open() }
+    }
+}
