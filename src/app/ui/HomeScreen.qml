@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Velmora.Base
 import Velmora.App
 import Velmora.Calculator
@@ -36,7 +37,7 @@ Item {
         width: home.shell.leftPanelWidth
         height: home.height
         modal: true
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
         background: Rectangle { color: Style.panel }
         SideMenuPanel { anchors.fill: parent }
     }

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Velmora.Base
 
 // Modal alerts, one at a time in the order they were asked for. Any button closes the alert and
 // then runs its action (through the platform services).
@@ -48,7 +50,7 @@ Item {
             host.platform.chooseAlertAction(id, index)
         }
 
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 64 : 300, 320)
         modal: true
@@ -57,7 +59,7 @@ Item {
         padding: 0
         onClosed: Qt.callLater(host.showNext)
 
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
 
         background: Rectangle {
             radius: 14
@@ -74,6 +76,12 @@ Item {
 
         contentItem: Column {
             spacing: 0
+            focus: true
+            Keys.onReturnPressed: dialog.choose(0)
+            Keys.onEscapePressed: {
+                const cancel = dialog.cancelStyles.indexOf(true)
+                dialog.choose(cancel >= 0 ? cancel : 0)
+            }
             Item { width: 1; height: 18 }
             Text {
                 objectName: "alertTitle"
@@ -127,11 +135,6 @@ Item {
                     Accessible.name: row.modelData
                 }
             }
-        }
-        Keys.onReturnPressed: dialog.choose(0)
-        Keys.onEscapePressed: {
-            const cancel = dialog.cancelStyles.indexOf(true)
-            dialog.choose(cancel >= 0 ? cancel : 0)
         }
     }
 }

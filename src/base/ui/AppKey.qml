@@ -15,7 +15,7 @@ Item {
     property bool longPressEnabled: false
     property alias pressed: area.pressed
     property real fontSize: kind === "quiet" ? Style.smallKeySize : Style.keySize
-    property color textColor: kind === "equals" ? Style.onTheme
+    property color textColor: kind === "equals" ? Style.themeText
                               : (kind === "operator" || kind === "tinted") ? tint : Style.text
 
     signal tapped()
@@ -41,7 +41,7 @@ Item {
         color: key.kind === "equals" ? (area.pressed ? Qt.darker(key.fill, 1.15) : key.fill)
                                      : (area.pressed ? Style.raisedPressed : key.fill)
         border.width: key.activeFocus ? 2 : 0
-        border.color: key.kind === "equals" ? Style.onTheme : Style.theme
+        border.color: key.kind === "equals" ? Style.themeText : Style.theme
 
         Text {
             anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // The progress loader: covers the whole window and swallows every click, touch and key until it
 // is hidden (the window itself can still be moved and closed). Its spinner is white on dark and
@@ -10,7 +11,7 @@ Popup {
 
     property bool dark: true
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     x: 0
     y: 0
     width: parent ? parent.width : 0
@@ -19,7 +20,7 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
     background: Item {}
 
     contentItem: Item {

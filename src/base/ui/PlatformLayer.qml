@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Velmora.Base
 
 // What the platform services show over the whole window: alerts, the share confirmation, the
 // save-as dialog for shared pictures and the busy overlay.

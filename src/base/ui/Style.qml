@@ -20,7 +20,7 @@ QtObject {
     readonly property color textColor: text
     // CGST and SGST lines stay quieter than the lines they explain.
     readonly property color taxLine: dark ? "#8E9099" : "#8A8D96"
-    readonly property color onTheme: "#FFFFFF"
+    readonly property color themeText: "#FFFFFF"
     readonly property color scrim: "#000000"
 
     readonly property string numberFont: "DejaVu Sans"
