@@ -188,6 +188,33 @@ TEST_F(PreferenceStoreTest, SettingNoValueRemovesAndEveryChangeIsOnDiskAtOnce) {
     EXPECT_FALSE(fs::exists(folder.path() / "preferences.json.tmp"));
 }
 
+TEST_F(PreferenceStoreTest, ReadsTheDocumentInAnyJsonLayout) {
+    const std::string texts[] = {
+        R"({"values": {"sound": false, "when": {"$date": 86400000}, "$x": {"$dict": {"$a": 1}},
+             "mode_type": 2}, "version": 1})",
+        "{\"version\":1,\"values\":{\n\"sound\":false,\"mode_type\":2\n}}\n",
+        "{\"version\":1,\"values\":{\n\"sound\":false\n,\"mode_type\":2}}",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        writeText(document(), text);
+        auto store = open();
+        EXPECT_TRUE(store->has(Key::sound));
+        EXPECT_FALSE(store->boolValue(Key::sound));
+        EXPECT_EQ(store->integerValue(Key::modeType), 2);
+        if (text.find("$x") != std::string::npos) {
+            EXPECT_EQ(store->objectValue("$x"), Value(Value::Dictionary{{"$a", 1}}));
+            EXPECT_EQ(store->objectValue("when"), Value(Value::Date(std::chrono::days(1))));
+        }
+        store->set(Key::intro, true);
+        store.reset();
+        auto reopened = open();
+        EXPECT_EQ(reopened->integerValue(Key::modeType), 2);
+        EXPECT_TRUE(reopened->has(Key::intro));
+    }
+    EXPECT_TRUE(console.empty());
+}
+
 TEST_F(PreferenceStoreTest, RemovingAnAbsentKeyWritesNothing) {
     open()->remove(Key::sound);
     EXPECT_FALSE(fs::exists(document()));
@@ -216,6 +243,8 @@ TEST_F(PreferenceStoreTest, UnreadableDocumentIsSetAsideAndTheStoreStartsEmpty) 
         {"unknown tag", R"({"version":1,"values":{"k":{"$when":1}}})"},
         {"bad date", R"({"version":1,"values":{"k":{"$date":"today"}}})"},
         {"loose tag key", R"({"version":1,"values":{"k":{"$date":1,"x":2}}})"},
+        {"bad tag in line layout", "{\"version\":1,\"values\":{\n\"k\":{\"$date\":null}\n}}\n"},
+        {"line layout cut short", "{\"version\":1,\"values\":{\n\"k\":1,\n\"j\":[1,\n"},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);
