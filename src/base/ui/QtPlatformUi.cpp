@@ -159,3 +159,15 @@ void QtPlatformUi::hideLoader() {
 }
 
 } // namespace velmora
+
+namespace velmora {
+
+std::optional<KeyWindow> QtPlatformUi::keyWindow() {
+    return options_.keyWindow ? options_.keyWindow() : std::nullopt;
+}
+
+bool QtPlatformUi::hasForegroundActiveWindowScene() {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+} // namespace velmora

@@ -37,6 +37,8 @@ public:
         // The store page opened in place of a store review prompt ("" = none configured).
         std::string storeReviewAddress;
         QUrl clickSample;
+        // The window alerts go over, once it exists.
+        std::function<std::optional<KeyWindow>()> keyWindow;
     };
 
     QtPlatformUi(MainQueue& queue, Options options, QObject* parent = nullptr);
@@ -54,6 +56,8 @@ public:
     void playSystemSound(int soundId) override;
     void showLoader() override;
     void hideLoader() override;
+    std::optional<KeyWindow> keyWindow() override;
+    bool hasForegroundActiveWindowScene() override;
 
     // Loads the audio backend ahead of the first key, once the window is up.
     void warmUpSound() { click_.warmUp(); }

@@ -44,8 +44,11 @@ private:
 private slots:
     void init() {
         platform = std::make_unique<QtPlatformUi>(
-            queue, QtPlatformUi::Options{[this] { return dark; }, [] { return false; }, "",
-                                         QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav")});
+            queue, QtPlatformUi::Options{[this] { return dark; },
+                                         [] { return false; },
+                                         "",
+                                         QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                                         {}});
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath("qrc:/qt/qml");
         window = std::make_unique<QQuickWindow>();
