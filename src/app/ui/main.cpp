@@ -11,6 +11,7 @@
 #include "app/ui/FirstFrame.h"
 #include "app/ui/QtLaunchPlatform.h"
 #include "app/ui/SingleInstance.h"
+#include "base/BuildSettings.h"
 #include "base/JsonLinesUsageReporter.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceKeys.h"
@@ -78,9 +79,19 @@ int main(int argc, char* argv[]) {
     QtMainQueue queue;
     NotificationCenter notifications;
     LaunchReporter reporter;
-    QtPlatformUi platform(queue, {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
-                                  desktopHasMailHandler, "",
-                                  QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav")});
+    const BuildSettings settings = BuildSettings::fromEnvironment();
+    QQuickWindow* root = nullptr;
+    QtPlatformUi platform(
+        queue, {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
+                desktopHasMailHandler, settings.reviewStorePage,
+                QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                [&root]() -> std::optional<KeyWindow> {
+                    // The one window, once shown; nothing is presented over its root screen by
+                    // the screens built so far, and desktops have no safe-area insets.
+                    if (!root || !root->isVisible())
+                        return std::nullopt;
+                    return KeyWindow{"homeScreen", false, 0};
+                }});
 
     const bool tablet = options.tablet.value_or(false);
     AppShell::Window window = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
@@ -92,7 +103,7 @@ int main(int argc, char* argv[]) {
     AppShell shell(window, platform, [&]() {
         return std::make_unique<CalculatorVC>(
             CalculatorVC::Services{store, queue, notifications, platform, reporter},
-            CalculatorVC::Device{tablet, false, "",
+            CalculatorVC::Device{tablet, "",
                                  [&shell](bool dark) { shell.setDarkAppearance(dark); }});
     });
     SceneDelegate scene({store, queue, notifications, reporter}, shell, tablet);
@@ -106,7 +117,7 @@ int main(int argc, char* argv[]) {
     engine.addImportPath("qrc:/qt/qml");
     engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
-    auto* root = engine.rootObjects().isEmpty()
+    root = engine.rootObjects().isEmpty()
                      ? nullptr
                      : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!root)

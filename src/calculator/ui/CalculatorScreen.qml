@@ -28,7 +28,7 @@ Rectangle {
     color: Style.window
     focus: true
 
-    Component.onCompleted: controller.screenLoaded(height, false)
+    Component.onCompleted: controller.screenLoaded(height)
 
     Binding {
         target: Style

@@ -25,7 +25,7 @@ QString qs(const std::string& s) {
 CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
     : QObject(parent), services_(services), device_(std::move(device)),
       engine_(device_.localeId, this), themeColor_(QColor("#3A82F7")) {
-    keyboardHeight_ = device_.bottomInset ? 70 : 60;
+    keyboardHeight_ = 60;
     shownInput_ = inputLine();
 }
 
@@ -59,7 +59,7 @@ QString CalculatorVC::tipText() const {
 
 // ---- Screen steps ------------------------------------------------------------------------
 
-void CalculatorVC::screenLoaded(double screenHeight, bool bottomInset) {
+void CalculatorVC::screenLoaded(double screenHeight) {
     if (loaded_)
         return;
     loaded_ = true;
@@ -67,7 +67,8 @@ void CalculatorVC::screenLoaded(double screenHeight, bool bottomInset) {
     store.set(PreferenceKey::intro, Value(true));
     if (device_.setWindowDark)
         device_.setWindowDark(store.boolValue(PreferenceKey::darkDefault));
-    drag_.setScreenHeight(screenHeight, bottomInset || device_.bottomInset);
+    const bool bottomInset = Utils(services_.platform, services_.queue).keyWindowHasBottomInset();
+    drag_.setScreenHeight(screenHeight, bottomInset);
     emit keypadChanged();
 
     std::weak_ptr<bool> alive = alive_;
@@ -85,7 +86,7 @@ void CalculatorVC::screenLoaded(double screenHeight, bool bottomInset) {
             applyArrangement(KeypadArrangement::Left);
     });
     // keyboard_height: 60 without a bottom safe-area inset.
-    const double height = (bottomInset || device_.bottomInset) ? 70 : 60;
+    const double height = bottomInset ? 70 : 60;
     if (height != keyboardHeight_) {
         keyboardHeight_ = height;
         emit keyboardHeightChanged();
@@ -273,7 +274,7 @@ void CalculatorVC::applyTheme(const std::string& hex) {
     services_.queue.post([this, alive, hex] {
         if (!alive.lock())
             return;
-        const Color c = Utils().colorFromHex(hex);
+        const Color c = Utils::colorFromHex(hex);
         const QColor color =
             QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
                              static_cast<float>(c.blue), static_cast<float>(c.alpha));

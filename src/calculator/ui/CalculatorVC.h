@@ -61,8 +61,6 @@ public:
     };
     struct Device {
         bool tablet = false;
-        // Whether the window has a bottom safe-area inset (a home indicator); desktops do not.
-        bool bottomInset = false;
         // ICU locale id for number grouping; empty for the process's locale.
         std::string localeId;
         // Gives the window a dark (true) or light appearance.
@@ -91,7 +89,7 @@ public:
     const CalculatorEngine& engine() const { return engine_; }
 
     // The screen's steps, called by the view and the navigation stack.
-    Q_INVOKABLE void screenLoaded(double screenHeight, bool bottomInset);
+    Q_INVOKABLE void screenLoaded(double screenHeight);
     Q_INVOKABLE void screenWillAppear();
     Q_INVOKABLE void screenDidAppear();
     Q_INVOKABLE void screenWillDisappear();
