@@ -4,6 +4,8 @@
 // screen is, and lives as long as the shell.
 
 #include "app/SceneDelegate.h"
+#include "base/ui/QtPlatformUi.h"
+#include "calculator/ui/CalculatorVC.h"
 
 #include <QColor>
 #include <QObject>
@@ -14,10 +16,7 @@
 
 namespace velmora {
 
-class CalculatorVC;
-class QtPlatformUi;
-
-class AppShell final : public QObject, public SceneHost {
+class AppShell : public QObject, public SceneHost {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application creates its shell")

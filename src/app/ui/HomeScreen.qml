@@ -23,9 +23,20 @@ Item {
     Component {
         id: calculatorPage
         CalculatorScreen {
+            id: calculator
+            // The initial item of a stack becomes active without an "activating" step.
+            property bool appearing: false
             controller: home.shell.calculator
-            StackView.onActivating: controller.screenWillAppear()
-            StackView.onActivated: controller.screenDidAppear()
+            StackView.onActivating: {
+                appearing = true
+                controller.screenWillAppear()
+            }
+            StackView.onActivated: {
+                if (!appearing)
+                    controller.screenWillAppear()
+                appearing = false
+                controller.screenDidAppear()
+            }
             StackView.onDeactivating: controller.screenWillDisappear()
         }
     }

@@ -68,7 +68,8 @@ Window {
         target: window.shell
         function onHomeScreenChanged() { window.showHomeScreen() }
         function onRaiseRequested() {
-            window.raise()
+            if (Qt.platform.pluginName !== "offscreen")
+                window.raise()
             window.requestActivate()
         }
     }

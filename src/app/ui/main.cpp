@@ -81,17 +81,17 @@ int main(int argc, char* argv[]) {
     LaunchReporter reporter;
     const BuildSettings settings = BuildSettings::fromEnvironment();
     QQuickWindow* root = nullptr;
-    QtPlatformUi platform(
-        queue, {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
-                desktopHasMailHandler, settings.reviewStorePage,
-                QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
-                [&root]() -> std::optional<KeyWindow> {
-                    // The one window, once shown; nothing is presented over its root screen by
-                    // the screens built so far, and desktops have no safe-area insets.
-                    if (!root || !root->isVisible())
-                        return std::nullopt;
-                    return KeyWindow{"homeScreen", false, 0};
-                }});
+    QtPlatformUi platform(queue, {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
+                                  desktopHasMailHandler, settings.reviewStorePage,
+                                  QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                                  [&root]() -> std::optional<KeyWindow> {
+                                      // The one window, once shown; nothing is presented over its
+                                      // root screen by the screens built so far, and desktops have
+                                      // no safe-area insets.
+                                      if (!root || !root->isVisible())
+                                          return std::nullopt;
+                                      return KeyWindow{"homeScreen", false, 0};
+                                  }});
 
     const bool tablet = options.tablet.value_or(false);
     AppShell::Window window = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
@@ -118,8 +118,8 @@ int main(int argc, char* argv[]) {
     engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
     root = engine.rootObjects().isEmpty()
-                     ? nullptr
-                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+               ? nullptr
+               : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!root)
         return 1;
 

@@ -1,8 +1,9 @@
 import QtQuick
 
 // One key of the calculator: a rounded rectangle that shrinks to 0.95 and back when pressed.
-// `kind` picks the look: "digit" (raised), "operator" (glyph in the theme colour), "equals"
-// (filled with the theme colour), "quiet" (memory and rate keys, smaller text).
+// `kind` picks the look: "digit" (raised), "operator" and "tinted" (text in the theme colour),
+// "equals" (filled with the theme colour), "quiet" and "rate" (smaller text), "icon" (a picture
+// given as a child, no text).
 Item {
     id: key
 
@@ -37,13 +38,15 @@ Item {
     Rectangle {
         id: face
         anchors.fill: parent
-        radius: height * Style.keyRadiusRatio
+        radius: Math.min(width, height) * Style.keyRadiusRatio
         color: key.kind === "equals" ? (area.pressed ? Qt.darker(key.fill, 1.15) : key.fill)
                                      : (area.pressed ? Style.raisedPressed : key.fill)
         border.width: key.activeFocus ? 2 : 0
         border.color: key.kind === "equals" ? Style.themeText : Style.theme
 
         Text {
+            // Icon keys draw their own picture; the title stays their accessible name.
+            visible: key.kind !== "icon"
             anchors.fill: parent
             anchors.margins: 2
             text: key.title

@@ -21,7 +21,7 @@
 
 namespace velmora {
 
-class QtPlatformUi final : public QObject, public PlatformUi {
+class QtPlatformUi : public QObject, public PlatformUi {
     Q_OBJECT
     QML_NAMED_ELEMENT(PlatformServices)
     QML_UNCREATABLE("The application creates the platform services")

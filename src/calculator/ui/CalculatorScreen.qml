@@ -29,6 +29,7 @@ Rectangle {
     focus: true
 
     Component.onCompleted: controller.screenLoaded(height)
+    onHeightChanged: controller.screenResized(height)
 
     Binding {
         target: Style
@@ -60,7 +61,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         // A drag here moves the keypad while it may; otherwise the tape scrolls.
         interactive: !screen.controller.tapePanBegins
-        footer: Item { width: 1; height: 50 }
+        // The content inset at the tape's far end: a gap above the oldest line.
+        topMargin: 50
         onCountChanged: positionViewAtBeginning()
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Calculation tape")
@@ -118,11 +120,7 @@ Rectangle {
         // The wheel scrolls the tape even while drags move the keypad.
         WheelHandler {
             enabled: !tape.interactive
-            onWheel: (event) => {
-                const max = Math.max(0, tape.contentHeight - tape.height)
-                tape.contentY = Math.max(tape.originY - max + 0, Math.min(tape.originY + max,
-                                          tape.contentY - event.angleDelta.y / 2))
-            }
+            onWheel: (event) => tape.flick(0, event.angleDelta.y * 6)
         }
     }
 
@@ -293,13 +291,13 @@ Rectangle {
                             required property int index
                             readonly property int slot: index + (rateRow.adding ? 0 : 4)
                             objectName: "GstBtn" + slot
-                            title: screen.controller.rateTitles[slot] ?? ""
+                            title: (screen.controller.rateTitles[slot] ?? "").replace("-", "−")
                             kind: "rate"
                             fill: Qt.tint(Style.raised, Qt.rgba(Style.theme.r, Style.theme.g, Style.theme.b, 0.10))
                             width: rateRow.rateWidth
                             height: screen.rateKeyHeight
                             longPressEnabled: true
-                            onTapped: screen.controller.gstTapped(20 + slot, title)
+                            onTapped: screen.controller.gstTapped(20 + slot)
                             onLongPressed: screen.controller.gstpress()
                         }
                     }
@@ -482,17 +480,15 @@ Rectangle {
         return item.mapToItem(screen, 0, 0, item.width, item.height)
     }
 
-    Loader {
-        anchors.fill: parent
-        active: screen.controller.tipVisible
-        sourceComponent: Spotlight {
-            target: screen.tipTargetRect(screen.controller.tipTarget)
-            title: screen.controller.tipTitle
-            text: screen.controller.tipText
-            shadow: screen.controller.tipShadow
-            focus: true
-            onDismissed: screen.controller.tipDismissed()
-        }
+    Spotlight {
+        visible: screen.controller.tipVisible
+        target: visible ? screen.tipTargetRect(screen.controller.tipTarget) : Qt.rect(0, 0, 0, 0)
+        title: screen.controller.tipTitle
+        text: screen.controller.tipText
+        shadow: screen.controller.tipShadow
+        focus: visible
+        onDismissed: screen.controller.tipDismissed()
+        onVisibleChanged: if (!visible) screen.forceActiveFocus()
     }
 
     component KeyColumn: Item {
@@ -519,8 +515,6 @@ Rectangle {
 
     component OperatorKey: AppKey {
         required property int tag
-        // What the operator key is called in the tape's text ("-" for minus), and on the key.
-        readonly property string engineTitle: ["+", "-", "×", "÷"][tag - 10]
         objectName: "btnArith" + (tag - 10)
         title: ["+", "−", "×", "÷"][tag - 10]
         kind: "operator"
@@ -528,6 +522,6 @@ Rectangle {
         width: screen.keyWidth
         height: screen.keyHeight
         fontSize: Style.keySize * 1.25
-        onTapped: screen.controller.mainMathOperators(tag, engineTitle)
+        onTapped: screen.controller.mainMathOperators(tag)
     }
 }

@@ -8,6 +8,7 @@
 #include "base/PreferenceStore.h"
 #include "base/UsageReporter.h"
 #include "base/Utils.h"
+#include "calculator/ui/TapePresentation.h"
 
 namespace velmora {
 
@@ -18,6 +19,10 @@ constexpr int keyboardClickSound = 1105;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+QStringList defaultRateTitles() {
+    return {"+3%", "+5%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"};
 }
 
 } // namespace
@@ -67,9 +72,7 @@ void CalculatorVC::screenLoaded(double screenHeight) {
     store.set(PreferenceKey::intro, Value(true));
     if (device_.setWindowDark)
         device_.setWindowDark(store.boolValue(PreferenceKey::darkDefault));
-    const bool bottomInset = Utils(services_.platform, services_.queue).keyWindowHasBottomInset();
-    drag_.setScreenHeight(screenHeight, bottomInset);
-    emit keypadChanged();
+    screenResized(screenHeight);
 
     std::weak_ptr<bool> alive = alive_;
     services_.queue.postAfter(0.5, [this, alive] {
@@ -86,11 +89,18 @@ void CalculatorVC::screenLoaded(double screenHeight) {
             applyArrangement(KeypadArrangement::Left);
     });
     // keyboard_height: 60 without a bottom safe-area inset.
+    const bool bottomInset = Utils(services_.platform, services_.queue).keyWindowHasBottomInset();
     const double height = bottomInset ? 70 : 60;
     if (height != keyboardHeight_) {
         keyboardHeight_ = height;
         emit keyboardHeightChanged();
     }
+}
+
+void CalculatorVC::screenResized(double screenHeight) {
+    drag_.setScreenHeight(screenHeight,
+                          Utils(services_.platform, services_.queue).keyWindowHasBottomInset());
+    emit keypadChanged();
 }
 
 void CalculatorVC::screenWillAppear() {
@@ -122,10 +132,23 @@ void CalculatorVC::screenWillDisappear() {
 // ---- Rate keys ---------------------------------------------------------------------------
 
 void CalculatorVC::loadRateKeys() {
-    auto titles = engine_.loadRateKeys(services_.store);
-    QStringList next;
-    for (const auto& title : titles)
-        next << qs(title);
+    // The titles come from the stored rate list; a first run stores the keys' own titles.
+    QStringList next = defaultRateTitles();
+    bool fromStore = false;
+    if (auto stored = services_.store.objectValue(PreferenceKey::gstValue)) {
+        if (const Value::Array* rates = stored->asArray(); rates && !rates->empty()) {
+            for (std::size_t i = 0; i < rates->size() && i < 8; ++i)
+                if (const std::string* rate = (*rates)[i].asString())
+                    next[static_cast<qsizetype>(i)] = qs(*rate) + "%";
+            fromStore = true;
+        }
+    }
+    if (!fromStore) {
+        Value::Array rates;
+        for (const QString& title : next)
+            rates.emplace_back(title.chopped(1).toStdString());
+        services_.store.set(PreferenceKey::gstValue, Value(std::move(rates)));
+    }
     if (next != rateTitles_) {
         rateTitles_ = next;
         emit rateTitlesChanged();
@@ -142,13 +165,6 @@ void CalculatorVC::playKeyFeedback() {
     services_.platform.playSystemSound(keyboardClickSound);
 }
 
-void CalculatorVC::key(const std::function<void()>& operation, bool feedback) {
-    if (feedback)
-        playKeyFeedback();
-    operation();
-    refresh();
-}
-
 void CalculatorVC::refresh() {
     const QString shown = inputLine();
     if (shown != shownInput_) {
@@ -157,50 +173,58 @@ void CalculatorVC::refresh() {
     }
 }
 
-void CalculatorVC::buttonPressed(int tag) {
-    key([&] { engine_.buttonPressed(tag); });
+void CalculatorVC::press(CalculatorKey::Kind kind, int tag, bool feedback) {
+    if (feedback)
+        playKeyFeedback();
+    // Keys the engine does not offer yet do nothing beyond their feedback.
+    pressKey(engine_, {kind, tag});
+    refresh();
 }
-void CalculatorVC::mainMathOperators(int tag, const QString& title) {
-    key([&] { engine_.mainMathOperators(tag, title.toStdString()); });
+
+void CalculatorVC::buttonPressed(int tag) {
+    press(CalculatorKey::Kind::Digit, tag);
+}
+void CalculatorVC::mainMathOperators(int tag) {
+    press(CalculatorKey::Kind::Operator, tag);
 }
 void CalculatorVC::signBtn() {
-    key([&] { engine_.signBtn(); });
+    press(CalculatorKey::Kind::Sign);
 }
 void CalculatorVC::clearTapped() {
-    key([&] { engine_.clearTapped(); });
+    press(CalculatorKey::Kind::Backspace);
 }
 void CalculatorVC::allClear() {
-    key([&] { engine_.AllClear(); });
+    press(CalculatorKey::Kind::AllClear);
 }
 void CalculatorVC::calculateBtn() {
-    key([&] { engine_.calculateBtn(); });
+    press(CalculatorKey::Kind::Equals);
 }
-void CalculatorVC::gstTapped(int tag, const QString& title) {
-    key([&] { engine_.GSTTapped(tag, title.toStdString()); });
+void CalculatorVC::gstTapped(int tag) {
+    press(CalculatorKey::Kind::RateKey, tag);
 }
 void CalculatorVC::posGstTapped() {
-    key([&] { engine_.PosGSTTapped(); });
+    press(CalculatorKey::Kind::PosGst);
 }
 void CalculatorVC::negGstTapped() {
-    key([&] { engine_.NegGSTTapped(); });
+    press(CalculatorKey::Kind::NegGst);
 }
 void CalculatorVC::memoryTapped(int tag) {
-    key([&] { engine_.memoryTapped(tag); });
+    press(CalculatorKey::Kind::Memory, tag);
 }
 void CalculatorVC::gtTapped() {
-    key([&] { engine_.GTTapped(); });
+    press(CalculatorKey::Kind::GrandTotal);
 }
 void CalculatorVC::percentBtn() {
-    key([&] { engine_.percentBtn(); });
+    press(CalculatorKey::Kind::Percent);
 }
 void CalculatorVC::reversTapped() {
-    key([&] { engine_.reversTapped(); });
+    press(CalculatorKey::Kind::Undo);
 }
 void CalculatorVC::clearAll() {
-    key([&] { engine_.clearAll(); }, false);
+    press(CalculatorKey::Kind::ClearAll, 0, false);
 }
 void CalculatorVC::clearAllMemery() {
-    key([&] { engine_.clearAllMemery(); }, false);
+    press(CalculatorKey::Kind::MemoryClear, 0, false);
 }
 
 void CalculatorVC::gstpress() {
@@ -219,19 +243,8 @@ void CalculatorVC::reloadTape() {
 }
 
 void CalculatorVC::syncTape() {
-    const TapeModel& model = engine_.tapeModel();
-    const double lineHeight = model.rowHeight(device_.tablet);
-    tape_.sync(model.rowCount(), [&](std::size_t i) {
-        const TapeModel::Row row = model.row(i);
-        TapeRow shown;
-        shown.text = row.text;
-        shown.kind = row.kind == TapeModel::RowKind::Result ? TapeRow::Kind::Result
-                     : row.kind == TapeModel::RowKind::Tax  ? TapeRow::Kind::Tax
-                                                            : TapeRow::Kind::Plain;
-        shown.height = lineHeight;
-        shown.gapBelow = row.firstOfSection ? model.headerHeight(row.section, device_.tablet) : 0;
-        return shown;
-    });
+    const TapePresentation presentation(engine_.state(), device_.tablet);
+    tape_.sync(presentation.rowCount(), [&](std::size_t i) { return presentation.row(i); });
 }
 
 void CalculatorVC::resetKeypadPosition() {
@@ -328,7 +341,7 @@ void CalculatorVC::shortcutData(const std::string& type) {
 void CalculatorVC::handleTap() {
     ShareItem item;
     item.kind = ShareItem::Kind::Text;
-    item.text = engine_.shareText();
+    item.text = TapePresentation(engine_.state(), device_.tablet).shareText();
     ShareAnchor anchor;
     anchor.view = "CalculatorVC";
     anchor.x = 100;

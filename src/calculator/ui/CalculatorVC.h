@@ -6,6 +6,7 @@
 // are asked for with signals that the home screen answers.
 
 #include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorKeys.h"
 #include "calculator/CalculatorListener.h"
 #include "calculator/ui/KeypadArrangement.h"
 #include "calculator/ui/KeypadDrag.h"
@@ -29,7 +30,7 @@ class PlatformUi;
 class PreferenceStore;
 class UsageReporter;
 
-class CalculatorVC final : public QObject, private CalculatorListener {
+class CalculatorVC : public QObject, private CalculatorListener {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The home screen creates the calculator")
@@ -90,18 +91,20 @@ public:
 
     // The screen's steps, called by the view and the navigation stack.
     Q_INVOKABLE void screenLoaded(double screenHeight);
+    // The screen's view got its size (or a new one): the hidden offset follows its height.
+    Q_INVOKABLE void screenResized(double screenHeight);
     Q_INVOKABLE void screenWillAppear();
     Q_INVOKABLE void screenDidAppear();
     Q_INVOKABLE void screenWillDisappear();
 
     // Keys. Each plays the key feedback first; the QML key plays the press animation.
     Q_INVOKABLE void buttonPressed(int tag);
-    Q_INVOKABLE void mainMathOperators(int tag, const QString& title);
+    Q_INVOKABLE void mainMathOperators(int tag);
     Q_INVOKABLE void signBtn();
     Q_INVOKABLE void clearTapped();
     Q_INVOKABLE void allClear();
     Q_INVOKABLE void calculateBtn();
-    Q_INVOKABLE void gstTapped(int tag, const QString& title);
+    Q_INVOKABLE void gstTapped(int tag);
     Q_INVOKABLE void posGstTapped();
     Q_INVOKABLE void negGstTapped();
     Q_INVOKABLE void memoryTapped(int tag);
@@ -163,7 +166,7 @@ private:
 
     void playKeyFeedback();
     // Runs one key: feedback, the engine, then what the screen shows.
-    void key(const std::function<void()>& operation, bool feedback = true);
+    void press(CalculatorKey::Kind kind, int tag = 0, bool feedback = true);
     void refresh();
     void syncTape();
     void loadRateKeys();

@@ -23,7 +23,7 @@ struct TapeRow {
     bool operator==(const TapeRow&) const = default;
 };
 
-class TapeListModel final : public QAbstractListModel {
+class TapeListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The calculator screen owns its tape")

@@ -50,7 +50,9 @@ private:
 
     void start(bool tablet) {
         platform = std::make_unique<QtPlatformUi>(
-            qtQueue, QtPlatformUi::Options{[] { return true; }, [] { return false; }, "",
+            qtQueue, QtPlatformUi::Options{[] { return true; },
+                                           [] { return false; },
+                                           "",
                                            QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
                                            {}});
         AppShell::Window size = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
@@ -100,7 +102,7 @@ private slots:
         QVERIFY(findItem(window, "CalculatorVC"));
         QVERIFY(!findItem(window, "launchImage")->isVisible());
         QCOMPARE(reporter.events.front(), std::string("home_screen"));
-        QVERIFY(store->has(PreferenceKey::intro)) << "the calculator marks onboarding done";
+        QVERIFY2(store->has(PreferenceKey::intro), "the calculator marks onboarding done");
         QCOMPARE(window, findItem(window, "CalculatorVC")->window());
     }
 
@@ -123,10 +125,13 @@ private slots:
         queue.runDue();
         QCOMPARE(window->width(), 768);
         QCOMPARE(window->findChild<QObject*>("sideMenu")->property("width").toDouble(), 384.0);
-        for (const char* key : {"btn2", "btn5", "btn0", "btn0", "GstBtn1"})
+        // The calculator appeared: its rate keys carry the stored (here: seeded) rates.
+        QCOMPARE(findItem(window, "GstBtn3")->property("title").toString(), QString("+18%"));
+        QCOMPARE(findItem(window, "GstBtn7")->property("title").toString(), QString("−18%"));
+        for (const char* key :
+             {"btn2", "btn5", "btn0", "btn0", "btnArith0", "btn1", "btn2", "btn5", "btnEqual"})
             VELMORA_CLICK(window, key);
-        QCOMPARE(findItem(window, "InputLabel")->property("text").toString(),
-                 QString("= 2,625"));
+        QCOMPARE(findItem(window, "InputLabel")->property("text").toString(), QString("= 2,625"));
         uitest::screenshot(window, "home_tablet");
     }
 
@@ -146,9 +151,8 @@ private slots:
         const QString name = folder.filePath("velmora.socket");
         SingleInstance running(name);
         std::optional<bool> answered;
-        QVERIFY(running.listen([&](const QString& t) {
-            answered = scene->performQuickAction(t.toStdString());
-        }));
+        QVERIFY(running.listen(
+            [&](const QString& t) { answered = scene->performQuickAction(t.toStdString()); }));
         QSignalSpy raised(shell.get(), &AppShell::raiseRequested);
 
         SingleInstance second(name);

@@ -48,16 +48,15 @@ private slots:
         using V = std::vector<std::string>;
         QTest::newRow("first line") << V{} << V{"12"} << 1 << 0 << 0;
         QTest::newRow("equals appends two") << V{"12"} << V{"= 15", "+ 3", "12"} << 2 << 0 << 0;
-        QTest::newRow("GST breakdown") << V{"1,000"}
-                                       << V{"= 1,180", "SGST  9.0%  =  90", "CGST  9.0%  =  90",
-                                            "+ GST  +18% =  180", "1,000"}
-                                       << 4 << 0 << 0;
+        QTest::newRow("GST breakdown")
+            << V{"1,000"}
+            << V{"= 1,180", "SGST  9.0%  =  90", "CGST  9.0%  =  90", "+ GST  +18% =  180", "1,000"}
+            << 4 << 0 << 0;
         QTest::newRow("undo removes") << V{"= 15", "+ 3", "12"} << V{"12"} << 0 << 2 << 0;
         QTest::newRow("line replaced") << V{"= 15", "12"} << V{"= 16", "12"} << 0 << 0 << 1;
         QTest::newRow("all clear") << V{"= 15", "+ 3", "12"} << V{} << 0 << 3 << 0;
         QTest::newRow("unchanged") << V{"= 15", "12"} << V{"= 15", "12"} << 0 << 0 << 0;
-        QTest::newRow("repeated lines") << V{"= 5", "= 5"} << V{"= 5", "= 5", "= 5"} << 1 << 0
-                                        << 0;
+        QTest::newRow("repeated lines") << V{"= 5", "= 5"} << V{"= 5", "= 5", "= 5"} << 1 << 0 << 0;
     }
 
     void tellsOnlyWhatChanged() {
