@@ -27,6 +27,13 @@ void AppShell::setDarkAppearance(bool dark) {
     emit darkChanged();
 }
 
+void AppShell::activatePlatformLayer() {
+    if (platformLayerActive_)
+        return;
+    platformLayerActive_ = true;
+    emit platformLayerChanged();
+}
+
 void AppShell::presentHomeScreen(const HomeScreenLayout& layout) {
     layout_ = layout;
     // A new home screen replaces the old one, calculator and all.

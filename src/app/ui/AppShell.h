@@ -30,6 +30,7 @@ class AppShell : public QObject, public SceneHost {
     Q_PROPERTY(int crossDissolveMs READ crossDissolveMs NOTIFY homeScreenChanged)
     Q_PROPERTY(CalculatorVC* calculator READ calculator NOTIFY homeScreenChanged)
     Q_PROPERTY(QtPlatformUi* platform READ platform CONSTANT)
+    Q_PROPERTY(bool platformLayerActive READ platformLayerActive NOTIFY platformLayerChanged)
 
 public:
     struct Window {
@@ -59,6 +60,10 @@ public:
     int crossDissolveMs() const { return static_cast<int>(layout_.crossDissolveSeconds * 1000); }
     CalculatorVC* calculator() const { return calculator_.get(); }
     QtPlatformUi* platform() const { return &platform_; }
+    bool platformLayerActive() const { return platformLayerActive_; }
+    // Builds what the platform services show (alerts, toasts, the loader): after the home
+    // screen's first frame, so it costs the start-up nothing. Requests wait for it.
+    void activatePlatformLayer();
 
     // SceneHost
     double windowWidth() const override { return window_.width; }
@@ -70,6 +75,7 @@ signals:
     void homeScreenChanged();
     // The window should come to the front (a second start of the program asked for it).
     void raiseRequested();
+    void platformLayerChanged();
 
 private:
     Window window_;
@@ -77,6 +83,7 @@ private:
     CalculatorFactory makeCalculator_;
     HomeScreenLayout layout_;
     bool dark_;
+    bool platformLayerActive_ = false;
     std::unique_ptr<CalculatorVC> calculator_;
 };
 

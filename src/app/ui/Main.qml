@@ -46,27 +46,43 @@ Window {
     }
 
     Loader {
+        id: platformLayer
         objectName: "platformLayer"
         anchors.fill: parent
         z: 100
-        id: platformLayer
     }
 
     // The home screen and the platform layer are loaded once the shell asks for them, so their
     // modules (Quick Controls among them) cost nothing before the first frame.
-    function showHomeScreen() {
-        if (!shell.homeScreenActive)
-            return
-        platformLayer.setSource("qrc:/qt/qml/Velmora/Base/PlatformLayer.qml",
-                                { "platform": shell.platform })
-        home.setSource("qrc:/qt/qml/Velmora/App/HomeScreen.qml", { "shell": shell })
+    readonly property url homeScreenUrl: "qrc:/qt/qml/Velmora/App/HomeScreen.qml"
+    readonly property url platformLayerUrl: "qrc:/qt/qml/Velmora/Base/PlatformLayer.qml"
+    // Compiled on the QML loader thread while launch holds the main thread, so that showing
+    // them later only builds their items. Started once the launch image is on screen.
+    property var preloaded: []
+    function preload() {
+        preloaded = [Qt.createComponent(homeScreenUrl, Component.Asynchronous),
+                     Qt.createComponent(platformLayerUrl, Component.Asynchronous)]
     }
 
-    Component.onCompleted: showHomeScreen()
+    function showHomeScreen() {
+        if (shell.homeScreenActive)
+            home.setSource(homeScreenUrl, { "shell": shell })
+    }
+
+    function showPlatformLayer() {
+        if (shell.platformLayerActive && !platformLayer.item)
+            platformLayer.setSource(platformLayerUrl, { "platform": shell.platform })
+    }
+
+    Component.onCompleted: {
+        showHomeScreen()
+        showPlatformLayer()
+    }
 
     Connections {
         target: window.shell
         function onHomeScreenChanged() { window.showHomeScreen() }
+        function onPlatformLayerChanged() { window.showPlatformLayer() }
         function onRaiseRequested() {
             if (Qt.platform.pluginName !== "offscreen")
                 window.raise()

@@ -126,6 +126,7 @@ int main(int argc, char* argv[]) {
     const bool exitAfterFirstFrame = qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1";
     // Launch runs once the launch image is on screen, so the person sees the window at once.
     afterNextFrame(root, [&] {
+        QMetaObject::invokeMethod(root, "preload");
         appDelegate.didFinishLaunching();
         scene.willConnect(options.shortcut);
         afterNextFrame(root, [&] {
@@ -136,6 +137,7 @@ int main(int argc, char* argv[]) {
                 QCoreApplication::exit(0);
                 return;
             }
+            shell.activatePlatformLayer();
             platform.warmUpSound();
             scene.didBecomeActive();
         });

@@ -62,36 +62,29 @@ Item {
         }
     }
 
-    SequentialAnimation {
+    // The press animation as one linear run of `phase` from 0 to 1: the key shrinks to 0.95
+    // over the first phase and returns over the last 0.1 s. One animation object per key keeps
+    // a keypad of fifty keys quick to build.
+    property real phase: 1
+    readonly property real split: pressDuration / (pressDuration + 100)
+    scale: phase < split ? 1 - 0.05 * phase / split : 1 - 0.05 * (1 - phase) / (1 - split)
+    NumberAnimation {
         id: bounce
-        NumberAnimation { target: key; property: "scale"; to: 0.95; duration: key.pressDuration; easing.type: Easing.Linear }
-        NumberAnimation { target: key; property: "scale"; to: 1.0; duration: 100; easing.type: Easing.Linear }
+        target: key
+        property: "phase"
+        from: 0
+        to: 1
+        duration: key.pressDuration + 100
+        easing.type: Easing.Linear
     }
 
-    // A long press (0.5 s) replaces the tap; keys without one tap however long they are held.
-    Timer {
-        id: holdTimer
-        interval: 500
-        property bool fired: false
-        onTriggered: {
-            fired = true
-            key.longPressed()
-        }
-    }
-
+    // A press held for 0.5 s is a long press on keys that have one; on the others it is the
+    // tap itself, so that a slow tap is never lost.
     MouseArea {
         id: area
         anchors.fill: parent
-        onPressed: {
-            holdTimer.fired = false
-            if (key.longPressEnabled)
-                holdTimer.restart()
-        }
-        onCanceled: holdTimer.stop()
-        onReleased: holdTimer.stop()
-        onClicked: {
-            if (!holdTimer.fired)
-                key.activate()
-        }
+        pressAndHoldInterval: 500
+        onClicked: key.activate()
+        onPressAndHold: key.longPressEnabled ? key.longPressed() : key.activate()
     }
 }

@@ -10,6 +10,8 @@ Item {
     required property PlatformServices platform
 
     anchors.fill: parent
+    // Told once the layer stands in its window, so that popups have a window to open in.
+    Component.onCompleted: Qt.callLater(platform.layerReady)
 
     AlertHost {
         platform: layer.platform
@@ -28,19 +30,24 @@ Item {
         target: layer.platform
         function onToastRequested(text) { toast.show(text) }
         function onImageSaveRequested(shareId, suggestedFile) {
-            saveDialog.shareId = shareId
-            saveDialog.selectedFile = suggestedFile
-            saveDialog.open()
+            saveDialog.active = true
+            saveDialog.item.shareId = shareId
+            saveDialog.item.selectedFile = suggestedFile
+            saveDialog.item.open()
         }
     }
 
-    FileDialog {
+    // The save-as dialog is built the first time a picture is shared.
+    Loader {
         id: saveDialog
-        property int shareId: 0
-        title: qsTr("Save picture")
-        fileMode: FileDialog.SaveFile
-        nameFilters: [qsTr("PNG pictures (*.png)")]
-        onAccepted: layer.platform.finishImageShare(shareId, selectedFile)
-        onRejected: layer.platform.finishImageShare(shareId, "")
+        active: false
+        sourceComponent: FileDialog {
+            property int shareId: 0
+            title: qsTr("Save picture")
+            fileMode: FileDialog.SaveFile
+            nameFilters: [qsTr("PNG pictures (*.png)")]
+            onAccepted: layer.platform.finishImageShare(shareId, selectedFile)
+            onRejected: layer.platform.finishImageShare(shareId, "")
+        }
     }
 }

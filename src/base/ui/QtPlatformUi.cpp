@@ -41,7 +41,24 @@ void QtPlatformUi::presentAlert(const std::string& title, const std::string& mes
         cancel << (action.style == AlertAction::Style::Cancel);
     }
     alerts_[id] = std::move(actions);
-    emit alertRequested(id, qs(title), qs(message), titles, cancel);
+    whenLayerReady([this, id, title = qs(title), message = qs(message), titles, cancel] {
+        emit alertRequested(id, title, message, titles, cancel);
+    });
+}
+
+void QtPlatformUi::whenLayerReady(std::function<void()> request) {
+    if (layerReady_)
+        request();
+    else
+        pending_.push_back(std::move(request));
+}
+
+void QtPlatformUi::layerReady() {
+    layerReady_ = true;
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& request : pending)
+        request();
 }
 
 void QtPlatformUi::chooseAlertAction(int alertId, int actionIndex) {
@@ -75,12 +92,14 @@ void QtPlatformUi::presentShareSheet(std::vector<ShareItem> items, const std::st
         const int id = nextId_++;
         images_[id] = {image, std::move(completion)};
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        emit imageSaveRequested(id, QUrl::fromLocalFile(QDir(folder).filePath("velmora.png")));
+        const QUrl suggested = QUrl::fromLocalFile(QDir(folder).filePath("velmora.png"));
+        whenLayerReady([this, id, suggested] { emit imageSaveRequested(id, suggested); });
         return;
     }
     clipboard->setText(texts.join('\n'));
-    emit toastRequested(texts.isEmpty() || texts.join("").isEmpty() ? tr("Nothing to copy")
-                                                                    : tr("Copied to clipboard"));
+    const QString confirmation =
+        texts.join("").isEmpty() ? tr("Nothing to copy") : tr("Copied to clipboard");
+    whenLayerReady([this, confirmation] { emit toastRequested(confirmation); });
     if (completion)
         queue_.post(std::move(completion));
 }

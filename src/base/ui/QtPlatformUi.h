@@ -65,6 +65,8 @@ public:
     bool loaderVisible() const { return loaderVisible_; }
     bool loaderDark() const { return loaderDark_; }
 
+    // The window's platform layer exists now: what was asked for before it reaches it.
+    Q_INVOKABLE void layerReady();
     // QML answers.
     Q_INVOKABLE void chooseAlertAction(int alertId, int actionIndex);
     Q_INVOKABLE void finishImageShare(int shareId, const QUrl& saveTo);
@@ -83,6 +85,10 @@ private:
     MainQueue& queue_;
     Options options_;
     ClickSound click_;
+    // Requests made before the layer was ready, replayed in order when it is.
+    void whenLayerReady(std::function<void()> request);
+    bool layerReady_ = false;
+    std::vector<std::function<void()>> pending_;
     bool loaderVisible_ = false;
     bool loaderDark_ = true;
     int nextId_ = 1;

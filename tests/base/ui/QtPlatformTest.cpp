@@ -159,6 +159,26 @@ private slots:
         QTRY_COMPARE(order, (QStringList{"first", "second"}));
     }
 
+    void requestsBeforeTheLayerExistsWaitForIt() {
+        // The layer is built after the home screen's first frame; an alert asked for earlier
+        // shows as soon as it is there.
+        delete layer;
+        layer = nullptr;
+        QtPlatformUi early(queue, {[] { return true; }, [] { return false; }, "", {}, {}});
+        early.presentAlert("Alert", "Asked for during launch", {{"OK", {}, {}}}, "CalculatorVC");
+        QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Velmora/Base/PlatformLayer.qml"));
+        auto* lateLayer = qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{"platform", QVariant::fromValue(&early)}}));
+        QVERIFY2(lateLayer, qPrintable(component.errorString()));
+        lateLayer->setParent(window.get());
+        lateLayer->setParentItem(window->contentItem());
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog") &&
+                    window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        QCOMPARE(find("alertMessage")->property("text").toString(),
+                 QString("Asked for during launch"));
+        delete lateLayer; // before the services it shows
+    }
+
     void sharedTextGoesToTheClipboardWithAConfirmation() {
         bool completed = false;
         QSignalSpy toasts(platform.get(), &QtPlatformUi::toastRequested);
