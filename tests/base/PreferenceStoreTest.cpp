@@ -221,11 +221,12 @@ TEST_F(PreferenceStoreTest, RemovingAnAbsentKeyWritesNothing) {
 }
 
 TEST_F(PreferenceStoreTest, DocumentAndFolderArePrivateToTheUser) {
-    open()->set(Key::gstArray, Value::Array{});
+    fs::path created = folder.path() / "config" / "velmora";
+    PreferenceStore(created, {}).set(Key::gstArray, Value::Array{});
     struct stat info {};
-    ASSERT_EQ(::stat(document().c_str(), &info), 0);
+    ASSERT_EQ(::stat((created / "preferences.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    ASSERT_EQ(::stat(folder.path().c_str(), &info), 0);
+    ASSERT_EQ(::stat(created.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
