@@ -25,7 +25,7 @@ void LoopbackHttpServer::listen() {
 }
 
 void LoopbackHttpServer::start() {
-    if (port_ < 0 || thread_.joinable())
+    if (port_ < 0 || stopped_ || thread_.joinable())
         return;
     thread_ = std::thread([this] { listen(); });
     // stop() is ignored until the server runs, so do not return before.
@@ -34,6 +34,13 @@ void LoopbackHttpServer::start() {
 }
 
 void LoopbackHttpServer::stop() {
+    if (stopped_)
+        return;
+    // cpp-httplib closes the bound socket only when listening ends, so a server that was bound
+    // but never served is started here to let go of its port.
+    if (!server_.is_running())
+        start();
+    stopped_ = true;
     server_.stop();
     if (thread_.joinable())
         thread_.join();

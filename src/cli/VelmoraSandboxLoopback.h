@@ -24,7 +24,8 @@ public:
     void listen();
     // Serves on a thread of its own once bound; returns when requests are being accepted.
     void start();
-    // Stops serving; waits for handlers still running.
+    // Stops serving and lets go of the port; waits for handlers still running. Only on the
+    // thread that bound, and not while listen() runs in the foreground.
     void stop();
 
     // "http://127.0.0.1:<port>", the base address clients use.
@@ -34,6 +35,7 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = -1;
+    bool stopped_ = false;
 };
 
 } // namespace velmora

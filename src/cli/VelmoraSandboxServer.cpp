@@ -102,7 +102,7 @@ void SandboxServer::route() {
                [this](const httplib::Request& request, httplib::Response& response) {
                    serve(response, find(filings_, request.get_param_value("gstin")));
                });
-    server.Get(R"(/apps/gst-verification/gstin-overview/([^/]*))",
+    server.Get(R"(/apps/gst-verification/gstin-overview/(.*))",
                [this](const httplib::Request& request, httplib::Response& response) {
                    serve(response, find(overviews_, request.matches[1].str()));
                });

@@ -6,9 +6,6 @@ namespace {
 
 struct TooDeep {};
 
-constexpr int kTooDeepCode = 1;
-constexpr int kNotContainerCode = 2;
-
 } // namespace
 
 std::variant<nlohmann::json, NetworkError> decodeJson(std::string_view body, JsonTopLevel rule) {
@@ -23,12 +20,12 @@ std::variant<nlohmann::json, NetworkError> decodeJson(std::string_view body, Jso
     } catch (const nlohmann::json::parse_error& error) {
         return NetworkError{kJsonDomain, error.id, error.what()};
     } catch (const TooDeep&) {
-        return NetworkError{kJsonDomain, kTooDeepCode,
+        return NetworkError{kJsonDomain, kJsonTooDeepCode,
                             "The JSON text nests deeper than " + std::to_string(kMaxJsonDepth) +
                                 " levels."};
     }
     if (rule == JsonTopLevel::ObjectOrArray && !value.is_object() && !value.is_array())
-        return NetworkError{kJsonDomain, kNotContainerCode,
+        return NetworkError{kJsonDomain, kJsonNotObjectOrArrayCode,
                             "The JSON text does not start with an object or an array."};
     return value;
 }

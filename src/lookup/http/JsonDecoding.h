@@ -19,6 +19,10 @@ enum class JsonTopLevel {
 // handful of levels.
 inline constexpr int kMaxJsonDepth = 256;
 
+// Codes of the kJsonDomain errors raised here; syntax errors keep the decoder's own codes.
+inline constexpr int kJsonTooDeepCode = 1;
+inline constexpr int kJsonNotObjectOrArrayCode = 2;
+
 // Decodes a response body; a syntax error, an empty body or too deep a nesting gives an error of
 // the domain kJsonDomain.
 std::variant<nlohmann::json, NetworkError> decodeJson(std::string_view body, JsonTopLevel rule);
