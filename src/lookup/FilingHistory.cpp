@@ -13,71 +13,28 @@ void appendEntries(FilingScreen& screen, const nlohmann::json& list) {
         screen.fillArray.insert(screen.fillArray.end(), list.begin(), list.end());
 }
 
-} // namespace
-
-FilingHistory::FilingHistory(const NetworkManager& network, MainQueue& mainQueue, PlatformUi& ui,
-                             ReachabilityCheck reachable, ConsoleLog console,
-                             std::string lookupServiceBase, std::string overviewServiceBase)
-    : network_(network), mainQueue_(mainQueue), ui_(ui), reachable_(std::move(reachable)),
-      console_(std::move(console)), lookupServiceBase_(std::move(lookupServiceBase)),
-      overviewServiceBase_(std::move(overviewServiceBase)) {}
-
-void FilingHistory::fetch(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const {
-    if (!reachable_()) {
-        if (auto target = screen.lock())
-            showOkAlert(ui_, kNoInternetTitle, kCheckConnectionMessage, target->presenterName());
-        return;
-    }
-    ui_.showLoader();
-    std::string url =
-        lookupServiceBase_ + "/wisdom/rest/searchFiling?gstin=" + percentEncodeComponent(gstin);
-    network_.getJson(
-        url, {},
-        [&queue = mainQueue_, &ui = ui_, screen](const nlohmann::json& value) {
-            if (!hasSuccessStatus(value)) {
-                queue.post([&ui, screen] {
-                    if (!screen.expired())
-                        showWindowAlert(ui, kInvalidGstinOrUidMessage);
-                });
-                return;
-            }
-            auto data = value.find("data");
-            if (data == value.end() || !data->is_object())
-                return;
-            queue.post([screen, list = data->value("EFiledlist", nlohmann::json())] {
-                if (auto target = screen.lock()) {
-                    appendEntries(*target, list);
-                    target->isFirstCall = true;
-                    target->reloadRows();
-                }
-            });
-        },
-        [this, gstin, screen](const NetworkError& error) {
-            console_(errorLine(error));
-            mainQueue_.post([this, gstin, screen] {
-                if (!screen.expired())
-                    fetchOverview(gstin, screen);
-            });
-        });
+// Queues the window alert "Invalid GSTIN / UID", unless the screen has gone meanwhile.
+void queueInvalidGstinOrUid(const LookupContext& context, std::weak_ptr<FilingScreen> screen) {
+    context.mainQueue.post([&ui = context.ui, screen] {
+        if (!screen.expired())
+            showWindowAlert(ui, kInvalidGstinOrUidMessage);
+    });
 }
 
-void FilingHistory::fetchOverview(const std::string& gstin,
-                                  std::weak_ptr<FilingScreen> screen) const {
-    ui_.showLoader();
+void fetchOverview(const LookupContext& context, const std::string& overviewServiceBase,
+                   const std::string& gstin, std::weak_ptr<FilingScreen> screen) {
+    context.ui.showLoader();
     // The GSTIN is the last path segment; encoded, it cannot add a segment or a query.
-    std::string url = overviewServiceBase_ + "/apps/gst-verification/gstin-overview/" +
+    std::string url = overviewServiceBase + "/apps/gst-verification/gstin-overview/" +
                       percentEncodeComponent(gstin);
-    network_.getJson(
+    context.network.getJson(
         url, {},
-        [&queue = mainQueue_, &ui = ui_, screen](const nlohmann::json& value) {
+        [context, screen](const nlohmann::json& value) {
             if (!value.is_object() || value.empty()) {
-                queue.post([&ui, screen] {
-                    if (!screen.expired())
-                        showWindowAlert(ui, kInvalidGstinOrUidMessage);
-                });
+                queueInvalidGstinOrUid(context, screen);
                 return;
             }
-            queue.post([screen, list = value.value("filings", nlohmann::json())] {
+            context.mainQueue.post([screen, list = value.value("filings", nlohmann::json())] {
                 if (auto target = screen.lock()) {
                     appendEntries(*target, list);
                     // These are overview entries, also when an earlier empty answer of the
@@ -88,7 +45,52 @@ void FilingHistory::fetchOverview(const std::string& gstin,
                 }
             });
         },
-        [console = console_](const NetworkError& error) { console(errorLine(error)); });
+        [console = context.console](const NetworkError& error) { console(errorLine(error)); });
+}
+
+} // namespace
+
+FilingHistory::FilingHistory(LookupContext context, std::string lookupServiceBase,
+                             std::string overviewServiceBase)
+    : context_(std::move(context)), lookupServiceBase_(std::move(lookupServiceBase)),
+      overviewServiceBase_(std::move(overviewServiceBase)) {}
+
+void FilingHistory::fetch(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const {
+    if (!context_.reachable()) {
+        if (auto target = screen.lock())
+            showOkAlert(context_.ui, kNoInternetTitle, kCheckConnectionMessage,
+                        target->presenterName());
+        return;
+    }
+    context_.ui.showLoader();
+    std::string url =
+        lookupServiceBase_ + "/wisdom/rest/searchFiling?gstin=" + percentEncodeComponent(gstin);
+    context_.network.getJson(
+        url, {},
+        [context = context_, screen](const nlohmann::json& value) {
+            if (!hasSuccessStatus(value)) {
+                queueInvalidGstinOrUid(context, screen);
+                return;
+            }
+            auto data = value.find("data");
+            if (data == value.end() || !data->is_object())
+                return;
+            context.mainQueue.post([screen, list = data->value("EFiledlist", nlohmann::json())] {
+                if (auto target = screen.lock()) {
+                    appendEntries(*target, list);
+                    target->isFirstCall = true;
+                    target->reloadRows();
+                }
+            });
+        },
+        [context = context_, overviewBase = overviewServiceBase_, gstin,
+         screen](const NetworkError& error) {
+            context.console(errorLine(error));
+            context.mainQueue.post([context, overviewBase, gstin, screen] {
+                if (!screen.expired())
+                    fetchOverview(context, overviewBase, gstin, screen);
+            });
+        });
 }
 
 } // namespace velmora

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "base/MainQueue.h"
-#include "base/PlatformUi.h"
-#include "lookup/http/ConsoleLog.h"
-#include "lookup/http/NetworkManager.h"
-#include "lookup/http/Reachability.h"
+#include "lookup/LookupContext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,20 +31,13 @@ public:
 class FilingHistory {
 public:
     // Base addresses: scheme and host, no trailing slash.
-    FilingHistory(const NetworkManager& network, MainQueue& mainQueue, PlatformUi& ui,
-                  ReachabilityCheck reachable, ConsoleLog console, std::string lookupServiceBase,
+    FilingHistory(LookupContext context, std::string lookupServiceBase,
                   std::string overviewServiceBase);
 
     void fetch(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const;
 
 private:
-    void fetchOverview(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const;
-
-    const NetworkManager& network_;
-    MainQueue& mainQueue_;
-    PlatformUi& ui_;
-    ReachabilityCheck reachable_;
-    ConsoleLog console_;
+    LookupContext context_;
     std::string lookupServiceBase_;
     std::string overviewServiceBase_;
 };

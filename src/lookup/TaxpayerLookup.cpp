@@ -13,36 +13,34 @@ bool hasSuccessStatus(const nlohmann::json& answer) {
     return it != answer.end() && it->is_number() && it->get<double>() == 1.0;
 }
 
-TaxpayerLookup::TaxpayerLookup(const NetworkManager& network, MainQueue& mainQueue, PlatformUi& ui,
-                               ReachabilityCheck reachable, ConsoleLog console,
-                               std::string lookupServiceBase)
-    : network_(network), mainQueue_(mainQueue), ui_(ui), reachable_(std::move(reachable)),
-      console_(std::move(console)), lookupServiceBase_(std::move(lookupServiceBase)) {}
+TaxpayerLookup::TaxpayerLookup(LookupContext context, std::string lookupServiceBase)
+    : context_(std::move(context)), lookupServiceBase_(std::move(lookupServiceBase)) {}
 
 bool TaxpayerLookup::search(const std::string& gstin, const std::string& screen,
                             OnFound onFound) const {
-    if (!reachable_()) {
-        showOkAlert(ui_, kNoInternetTitle, kCheckConnectionMessage, screen);
+    if (!context_.reachable()) {
+        showOkAlert(context_.ui, kNoInternetTitle, kCheckConnectionMessage, screen);
         return false;
     }
-    ui_.showLoader();
-    auto showInvalid = [&ui = ui_, screen] {
+    context_.ui.showLoader();
+    auto showInvalid = [&ui = context_.ui, screen] {
         showOkAlert(ui, kInvalidGstinTitle, kInvalidGstinMessage, screen);
     };
     // The GSTIN is typed text: encoded as one query value it can add no parameter of its own.
     std::string url =
         lookupServiceBase_ + "/wisdom/rest/searchGstin?gstin=" + percentEncodeComponent(gstin);
     // Queued once more, so that the outcome is handled after the loader has been dismissed.
-    network_.getJson(
+    context_.network.getJson(
         url, {},
-        [&queue = mainQueue_, onFound = std::move(onFound),
+        [&queue = context_.mainQueue, onFound = std::move(onFound),
          showInvalid](const nlohmann::json& value) {
             if (hasSuccessStatus(value))
                 queue.post([onFound, value] { onFound(value); });
             else
                 queue.post(showInvalid);
         },
-        [&queue = mainQueue_, console = console_, showInvalid](const NetworkError& error) {
+        [&queue = context_.mainQueue, console = context_.console,
+         showInvalid](const NetworkError& error) {
             console(errorLine(error));
             queue.post(showInvalid);
         });

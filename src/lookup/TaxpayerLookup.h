@@ -9,11 +9,7 @@
 // NetworkManager (JSON over HttpClient, results on the main queue); AFWrapper fetches the remote
 // configuration object. Service base addresses and the reachability test are passed in.
 
-#include "base/MainQueue.h"
-#include "base/PlatformUi.h"
-#include "lookup/http/ConsoleLog.h"
-#include "lookup/http/NetworkManager.h"
-#include "lookup/http/Reachability.h"
+#include "lookup/LookupContext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,8 +23,7 @@ public:
     using OnFound = std::function<void(const nlohmann::json& answer)>;
 
     // `lookupServiceBase`: scheme and host of the lookup service, no trailing slash.
-    TaxpayerLookup(const NetworkManager& network, MainQueue& mainQueue, PlatformUi& ui,
-                   ReachabilityCheck reachable, ConsoleLog console, std::string lookupServiceBase);
+    TaxpayerLookup(LookupContext context, std::string lookupServiceBase);
 
     // Looks up a trimmed GSTIN on behalf of `screen` (the presenter of the alerts). onFound runs
     // on the main queue with the whole answer, only when the service reports it found; every
@@ -37,11 +32,7 @@ public:
     bool search(const std::string& gstin, const std::string& screen, OnFound onFound) const;
 
 private:
-    const NetworkManager& network_;
-    MainQueue& mainQueue_;
-    PlatformUi& ui_;
-    ReachabilityCheck reachable_;
-    ConsoleLog console_;
+    LookupContext context_;
     std::string lookupServiceBase_;
 };
 

@@ -21,8 +21,7 @@ public:
 class FilingHistoryTest : public test::SandboxServices {
 protected:
     FilingHistory historyAt(const std::string& lookupBase, const std::string& overviewBase) {
-        return FilingHistory(
-            network, queue, ui, [this] { return online; }, console.log(), lookupBase, overviewBase);
+        return FilingHistory(context(), lookupBase, overviewBase);
     }
 
     // Fetches for the screen and runs the main queue until the fetch has settled: rows
@@ -165,9 +164,8 @@ TEST_F(FilingHistoryTest, NetworkLostBeforeTheFallbackShowsTheWindowAlert) {
     // The fetch's own test and the service request see a network; the fallback does not.
     NetworkManager flaky(
         *http, queue, ui, [&] { return ++reachabilityTests <= 1; }, std::chrono::seconds(5));
-    FilingHistory history(
-        flaky, queue, ui, [] { return true; }, console.log(), sandbox.baseAddress(),
-        sandbox.baseAddress());
+    FilingHistory history({flaky, queue, ui, [] { return true; }, console.log()},
+                          sandbox.baseAddress(), sandbox.baseAddress());
     history.fetch("29AAKCS2741R1ZJ", screen);
     ASSERT_TRUE(test::pumpUntil(queue, [this] { return !ui.alerts.empty(); }));
 

@@ -7,6 +7,7 @@
 #include "base/ManualQueue.h"
 #include "base/RecordingPlatform.h"
 #include "cli/VelmoraSandboxServer.h"
+#include "lookup/LookupContext.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
 
@@ -36,6 +37,10 @@ protected:
 
     // The requests the sandbox has answered. A line is written just after the answer goes
     // out, so wait a moment for at least `count` of them.
+    LookupContext context() {
+        return {network, queue, ui, [this] { return online; }, console.log()};
+    }
+
     std::vector<std::string> requestLog(std::size_t count = 0) {
         for (int waited = 0; waited < 2000; ++waited) {
             {

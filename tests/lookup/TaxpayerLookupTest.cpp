@@ -11,10 +11,7 @@ namespace {
 
 class TaxpayerLookupTest : public test::SandboxServices {
 protected:
-    TaxpayerLookup lookupAt(const std::string& base) {
-        return TaxpayerLookup(
-            network, queue, ui, [this] { return online; }, console.log(), base);
-    }
+    TaxpayerLookup lookupAt(const std::string& base) { return TaxpayerLookup(context(), base); }
 
     // Runs one search on "GSTverfyVC" and pumps the main queue until an outcome shows.
     bool search(const std::string& gstin, const std::string& base = {}) {
