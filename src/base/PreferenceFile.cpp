@@ -1,0 +1,152 @@
+#include "base/PreferenceFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+std::string systemError(const std::string& doing, const std::filesystem::path& path) {
+    return doing + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool readAll(int fd, std::string& out) {
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        out.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// "20240131-093000" in UTC, for the name of a document set aside.
+std::string timeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+} // namespace
+
+PreferenceFile::PreferenceFile(std::filesystem::path folder, ConsoleSink console)
+    : folder_(std::move(folder)), document_(folder_ / "preferences.json"),
+      temporary_(folder_ / "preferences.json.tmp"), console_(std::move(console)) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (!error)
+        ::chmod(folder_.c_str(), 0700);
+    folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ < 0) {
+        reportError(console_, systemError("cannot open the preference folder", folder_) +
+                                  "; preferences will not be saved");
+        return;
+    }
+    writable_ = ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0;
+    if (!writable_)
+        reportError(console_, "the preferences in " + folder_.string() +
+                                  " are in use by another Velmora process; changes made in this "
+                                  "one will not be saved");
+}
+
+PreferenceFile::~PreferenceFile() {
+    if (folderFd_ >= 0)
+        ::close(folderFd_); // releases the lock
+}
+
+PreferenceDocument::Values PreferenceFile::load() {
+    std::string content;
+    int fd = ::open(document_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        return {};
+    bool ok = fd >= 0 && readAll(fd, content);
+    if (!ok)
+        reportError(console_,
+                    systemError("cannot read", document_) + "; starting with empty preferences");
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok) {
+        writable_ = false; // saving would overwrite what could not be read
+        return {};
+    }
+    std::string problem;
+    auto values = PreferenceDocument::decode(content, problem);
+    if (values)
+        return std::move(*values);
+    setAside(problem);
+    return {};
+}
+
+void PreferenceFile::setAside(const std::string& problem) {
+    std::string description = "the preference document " + document_.string() + " is " + problem;
+    if (!writable()) {
+        reportError(console_, description + "; starting with empty preferences");
+        return;
+    }
+    std::filesystem::path aside = document_;
+    aside += ".unreadable-" + timeStamp();
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = document_;
+        aside += ".unreadable-" + timeStamp() + "-" + std::to_string(n);
+    }
+    if (::rename(document_.c_str(), aside.c_str()) != 0) {
+        reportError(console_, description + "; " + systemError("cannot rename", document_) +
+                                  "; starting with empty preferences that will not be saved");
+        writable_ = false; // saving would overwrite the only copy
+        return;
+    }
+    reportError(console_, description + "; moved it to " + aside.string() +
+                              " and started with empty preferences");
+}
+
+bool PreferenceFile::save(std::string_view text) {
+    if (!writable())
+        return false;
+    int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && writeAll(fd, text) && ::fdatasync(fd) == 0;
+    std::string failure = ok ? "" : systemError("cannot write", temporary_);
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        failure = systemError("cannot write", temporary_);
+    }
+    if (ok && ::rename(temporary_.c_str(), document_.c_str()) != 0) {
+        ok = false;
+        failure = systemError("cannot replace", document_);
+    }
+    if (ok) {
+        ::fsync(folderFd_); // makes the rename itself durable
+        lastSaveFailed_ = false;
+        return true;
+    }
+    ::unlink(temporary_.c_str());
+    if (!lastSaveFailed_)
+        reportError(console_, failure + "; preference changes are kept until the next save");
+    lastSaveFailed_ = true;
+    return false;
+}
+
+} // namespace velmora

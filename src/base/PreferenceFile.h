@@ -1,0 +1,50 @@
+#pragma once
+// The preference store's folder on disk: the document, its replacement by rename, the lock that
+// keeps a second process from writing, and the setting aside of a document that cannot be read.
+
+#include "base/Console.h"
+#include "base/PreferenceDocument.h"
+
+#include <filesystem>
+#include <string>
+
+namespace velmora {
+
+class PreferenceFile {
+public:
+    // Creates the folder when missing (private to the user) and takes an exclusive advisory
+    // lock on it. When another process holds the lock, or the folder cannot be used, the file
+    // is read-only: load() still reads the document and save() does nothing; one console line
+    // says so.
+    PreferenceFile(std::filesystem::path folder, ConsoleSink console);
+    ~PreferenceFile();
+    PreferenceFile(const PreferenceFile&) = delete;
+    PreferenceFile& operator=(const PreferenceFile&) = delete;
+
+    bool writable() const { return writable_; }
+    const std::filesystem::path& documentPath() const { return document_; }
+
+    // The stored values; empty when there is no document yet. A document that cannot be
+    // understood is renamed with a time stamp (never deleted), reported on the console, and
+    // reads empty; one that cannot even be read leaves the file read-only.
+    PreferenceDocument::Values load();
+
+    // Replaces the document with `text`: written to a temporary file, flushed to the device,
+    // renamed over the old document, and the folder flushed, so that the document on disk is
+    // always either the old or the new one. Returns false (and reports once until a save
+    // succeeds again) when the disk refused.
+    bool save(std::string_view text);
+
+private:
+    void setAside(const std::string& problem);
+
+    std::filesystem::path folder_;
+    std::filesystem::path document_;
+    std::filesystem::path temporary_;
+    ConsoleSink console_;
+    int folderFd_ = -1;
+    bool writable_ = false;
+    bool lastSaveFailed_ = false;
+};
+
+} // namespace velmora

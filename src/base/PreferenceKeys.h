@@ -1,0 +1,37 @@
+#pragma once
+// Every key of the preference store, spelled once. Use these constants; never type a key.
+
+#include <string_view>
+
+namespace velmora::PreferenceKey {
+
+// Boolean, seeded true: dark appearance when true.
+inline constexpr std::string_view darkDefault = "DarkDefault";
+// Boolean, seeded true: key click and haptic tap on.
+inline constexpr std::string_view sound = "sound";
+// Integer, seeded 1: 1 is the right-hand keypad, any other value the left-hand one.
+inline constexpr std::string_view modeType = "mode_type";
+// String of six upper-case hexadecimal digits: the calculator's accent colour.
+inline constexpr std::string_view themeColor = "themeColor";
+// Array of eight signed rate texts ("+3" ... "-18"): the GST keys.
+inline constexpr std::string_view gstValue = "GSTValue";
+// Presence only: the calculator has been shown, onboarding is over.
+inline constexpr std::string_view intro = "intro";
+// Presence only: the first spotlight tips have been shown.
+inline constexpr std::string_view isShowCase = "isShowCase";
+// Presence only: the keypad-drag and tape tips have been shown.
+inline constexpr std::string_view isShowCaseForTable = "isShowCaseForTable";
+// Presence only: the user rated the application or sent feedback.
+inline constexpr std::string_view setFeedback = "setFeedback";
+// Array of taxpayer records, oldest first: the saved lookups.
+inline constexpr std::string_view gstArray = "gstArray";
+// Array holding one taxpayer record: the user's own GSTIN.
+inline constexpr std::string_view myGST = "myGST";
+// Integer from the remote configuration: 1 shows the game entry points.
+inline constexpr std::string_view isGame = "is_game";
+// String from the remote configuration: the game page opened from the side menu.
+inline constexpr std::string_view sideLink = "side_link";
+// String from the remote configuration: the game page opened from the calculator.
+inline constexpr std::string_view homeLink = "home_link";
+
+} // namespace velmora::PreferenceKey

@@ -1,0 +1,92 @@
+#include "base/PreferenceStore.h"
+
+#include "base/PreferenceFile.h"
+
+namespace velmora {
+
+PreferenceStore::PreferenceStore(InMemory) {}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder, ConsoleSink console)
+    : file_(std::make_unique<PreferenceFile>(folder, std::move(console))) {
+    for (auto& [key, value] : file_->load())
+        entries_.emplace_hint(entries_.end(), key, Entry{std::move(value), {}});
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+const Value* PreferenceStore::find(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.value;
+}
+
+bool PreferenceStore::has(std::string_view key) const {
+    return find(key) != nullptr;
+}
+
+bool PreferenceStore::boolValue(std::string_view key) const {
+    const Value* value = find(key);
+    const bool* b = value ? value->asBool() : nullptr;
+    return b && *b;
+}
+
+std::int64_t PreferenceStore::integerValue(std::string_view key) const {
+    const Value* value = find(key);
+    const std::int64_t* n = value ? value->asInteger() : nullptr;
+    return n ? *n : 0;
+}
+
+std::optional<std::string> PreferenceStore::stringValue(std::string_view key) const {
+    const Value* value = find(key);
+    const std::string* s = value ? value->asString() : nullptr;
+    return s ? std::optional(*s) : std::nullopt;
+}
+
+std::optional<Value> PreferenceStore::objectValue(std::string_view key) const {
+    const Value* value = find(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void PreferenceStore::set(std::string_view key, std::optional<Value> value) {
+    if (!value) {
+        remove(key);
+        return;
+    }
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        it = entries_.emplace(std::string(key), Entry{}).first;
+    it->second.value = std::move(*value);
+    it->second.encoded.clear();
+    save();
+}
+
+void PreferenceStore::remove(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        return;
+    entries_.erase(it);
+    save();
+}
+
+bool PreferenceStore::persistent() const {
+    return file_ && file_->writable();
+}
+
+void PreferenceStore::save() {
+    if (!persistent())
+        return;
+    // Each value keeps its encoded text, so a small write next to a long saved list costs a
+    // copy of the list's text, not its encoding.
+    std::string document;
+    PreferenceDocument::beginDocument(document);
+    bool first = true;
+    for (auto& [key, entry] : entries_) {
+        if (entry.encoded.empty())
+            entry.encoded = PreferenceDocument::encodeValue(entry.value);
+        PreferenceDocument::appendMember(document, key, entry.encoded, first);
+        first = false;
+    }
+    PreferenceDocument::endDocument(document);
+    file_->save(document);
+}
+
+} // namespace velmora

@@ -1,0 +1,13 @@
+#pragma once
+// Where Velmora keeps its files, following the XDG base-directory rules.
+
+#include <filesystem>
+
+namespace velmora {
+
+// $XDG_CONFIG_HOME/velmora, or ~/.config/velmora: the preference store's folder.
+std::filesystem::path configFolder();
+// $XDG_STATE_HOME/velmora, or ~/.local/state/velmora: the usage-event log's folder.
+std::filesystem::path stateFolder();
+
+} // namespace velmora
