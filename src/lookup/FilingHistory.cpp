@@ -45,7 +45,9 @@ void fetchOverview(const LookupContext& context, const std::string& overviewServ
                 }
             });
         },
-        [console = context.console](const NetworkError& error) { console(errorLine(error)); });
+        [console = context.console](const NetworkError& error) {
+            reportError(console, error.description);
+        });
 }
 
 } // namespace
@@ -85,7 +87,7 @@ void FilingHistory::fetch(const std::string& gstin, std::weak_ptr<FilingScreen> 
         },
         [context = context_, overviewBase = overviewServiceBase_, gstin,
          screen](const NetworkError& error) {
-            context.console(errorLine(error));
+            reportError(context.console, error.description);
             context.mainQueue.post([context, overviewBase, gstin, screen] {
                 if (!screen.expired())
                     fetchOverview(context, overviewBase, gstin, screen);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Console.h"
 #include "base/MainQueue.h"
 #include "base/PlatformUi.h"
-#include "lookup/http/ConsoleLog.h"
 #include "lookup/http/NetworkManager.h"
 #include "lookup/http/Reachability.h"
 
@@ -15,7 +15,7 @@ struct LookupContext {
     MainQueue& mainQueue;
     PlatformUi& ui;
     ReachabilityCheck reachable;
-    ConsoleLog console;
+    ConsoleSink console;
 };
 
 } // namespace velmora

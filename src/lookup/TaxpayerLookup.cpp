@@ -41,7 +41,7 @@ bool TaxpayerLookup::search(const std::string& gstin, const std::string& screen,
         },
         [&queue = context_.mainQueue, console = context_.console,
          showInvalid](const NetworkError& error) {
-            console(errorLine(error));
+            reportError(console, error.description);
             queue.post(showInvalid);
         });
     return true;

@@ -2,9 +2,9 @@
 // Helpers shared by the lookup tests: a default ICU locale for one test, a console recorder,
 // an address nobody listens on, and a main-queue pump.
 
+#include "base/Console.h"
 #include "base/ManualQueue.h"
 #include "cli/VelmoraSandboxLoopback.h"
-#include "lookup/http/ConsoleLog.h"
 
 #include <nlohmann/json.hpp>
 #include <unicode/locid.h>
@@ -46,7 +46,7 @@ private:
 // Keeps the console lines written from any thread.
 class ConsoleRecorder {
 public:
-    ConsoleLog log() {
+    ConsoleSink log() {
         return [this](const std::string& line) {
             std::lock_guard lock(mutex_);
             lines_.push_back(line);

@@ -19,12 +19,12 @@ bool formsUrl(const std::string& text) {
 
 } // namespace
 
-AFWrapper::AFWrapper(HttpClient& http, ConsoleLog console, std::chrono::milliseconds timeout)
+AFWrapper::AFWrapper(HttpClient& http, ConsoleSink console, std::chrono::milliseconds timeout)
     : http_(http), console_(std::move(console)), timeout_(timeout) {}
 
 void AFWrapper::fetchJsonObject(const std::string& url, Completion completion) const {
     if (!formsUrl(url)) {
-        console_(errorLine({kInvalidUrlDomain, kInvalidUrlCode, "Invalid URL: " + url}));
+        reportError(console_, "Invalid URL: " + url);
         return;
     }
     HttpRequest request;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup/http/ConsoleLog.h"
+#include "base/Console.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkError.h"
 
@@ -20,7 +20,7 @@ public:
     using Completion = std::function<void(std::optional<nlohmann::json> object,
                                           std::optional<NetworkError> error)>;
 
-    AFWrapper(HttpClient& http, ConsoleLog console,
+    AFWrapper(HttpClient& http, ConsoleSink console,
               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     // Returns at once. The completion runs on the network thread, not the main thread. An
@@ -30,7 +30,7 @@ public:
 
 private:
     HttpClient& http_;
-    ConsoleLog console_;
+    ConsoleSink console_;
     std::chrono::milliseconds timeout_;
 };
 
