@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <set>
 #include <thread>
@@ -399,4 +401,41 @@ TEST_F(HttpLayerTest, AnAddressThatIsNoUrlIsOnlyLogged) {
     auto lines = console.lines();
     ASSERT_EQ(lines.size(), std::size(addresses));
     EXPECT_EQ(lines[1], "❌ Error: Invalid URL: not an address");
+}
+
+TEST_F(HttpLayerTest, AServerWithAnUntrustedCertificateIsRefused) {
+    // A self-signed certificate that is valid for 127.0.0.1 in every other respect.
+    auto dir =
+        std::filesystem::temp_directory_path() / ("velmora-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+                          " -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                          (dir / "key.pem").string() + " -out " + (dir / "cert.pem").string() +
+                          " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "openssl could not make a certificate";
+    httplib::SSLServer tls((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
+    ASSERT_TRUE(tls.is_valid());
+    tls.Get("/tls", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("{}", "application/json");
+    });
+    int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { tls.listen_after_bind(); });
+    while (!tls.is_running())
+        std::this_thread::yield();
+
+    bool failed = false;
+    std::optional<NetworkError> error;
+    network.getJson(
+        "https://127.0.0.1:" + std::to_string(port) + "/tls", {}, [&](const nlohmann::json&) {},
+        [&](const NetworkError& e) {
+            error = e;
+            failed = true;
+        });
+    EXPECT_TRUE(test::pumpUntil(queue, [&] { return failed; }));
+    tls.stop();
+    serving.join();
+    std::filesystem::remove_all(dir);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, CURLE_PEER_FAILED_VERIFICATION);
 }

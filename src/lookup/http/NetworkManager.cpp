@@ -40,10 +40,12 @@ void NetworkManager::getJson(const std::string& url, const Parameters& parameter
     http_.send(std::move(request), [&queue = mainQueue_, &ui = ui_,
                                     onSuccess = std::move(onSuccess),
                                     onFailure = std::move(onFailure)](HttpResult result) mutable {
-        std::variant<nlohmann::json, NetworkError> outcome =
-            std::holds_alternative<NetworkError>(result)
-                ? std::variant<nlohmann::json, NetworkError>(std::get<NetworkError>(result))
-                : decodeJson(std::get<HttpResponse>(result).body, JsonTopLevel::AnyValue);
+        // Decoded here, on the network thread, so a large body never holds up the main thread.
+        std::variant<nlohmann::json, NetworkError> outcome;
+        if (auto* error = std::get_if<NetworkError>(&result))
+            outcome = std::move(*error);
+        else
+            outcome = decodeJson(std::get<HttpResponse>(result).body, JsonTopLevel::AnyValue);
         queue.post([&ui, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
                     outcome = std::move(outcome)] {
             if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {

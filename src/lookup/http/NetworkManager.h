@@ -17,7 +17,7 @@ namespace velmora {
 
 // GET requests whose body is read as JSON, for the lookup services. The callers show the
 // progress loader before a request; the manager dismisses it when the request ends and hands
-// the outcome to the main queue.
+// the outcome to the main queue. The queue and the platform must outlive the HttpClient.
 class NetworkManager {
 public:
     using Parameters = std::map<std::string, std::string>;
