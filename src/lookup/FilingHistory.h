@@ -34,6 +34,8 @@ public:
     FilingHistory(LookupContext context, std::string lookupServiceBase,
                   std::string overviewServiceBase);
 
+    // On the main thread. Without a network only the "No Internet Connection" alert shows over
+    // the screen; otherwise the loader shows until the answer has been handled.
     void fetch(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const;
 
 private:

@@ -32,7 +32,8 @@ using HttpResult = std::variant<HttpResponse, NetworkError>;
 // of each request runs on that worker thread. TLS peer and host verification are always on,
 // only http and https are spoken (also across redirects), nothing is cached, and a body larger
 // than kMaxBodyBytes fails the request instead of filling memory. Destroying the client aborts
-// the requests still in flight without calling their completions.
+// the requests still in flight without calling their completions. The first client sets up
+// libcurl for the process, so create it before other threads start.
 class HttpClient {
 public:
     static constexpr std::size_t kMaxBodyBytes = std::size_t{16} << 20;
