@@ -1,47 +1,54 @@
 #include "base/BuildSettings.h"
 
 #include <cstdlib>
-#include <regex>
+#include <optional>
+#include <unicode/regex.h>
+#include <vector>
 
 namespace velmora {
 namespace {
 
-// scheme://host[:port] with a DNS name, an IPv4 address or a bracketed IPv6 address.
-const std::regex& siteSyntax() {
-    static const std::regex syntax(
-        R"(^(https?)://([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?)");
-    return syntax;
+// The capture groups of `pattern` when it matches the whole of `text`; nothing otherwise.
+std::optional<std::vector<std::string>> match(const char* pattern, std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text); // the matcher keeps it
+    icu::RegexMatcher matcher(icu::UnicodeString(pattern), input, UREGEX_CASE_INSENSITIVE, status);
+    if (U_FAILURE(status) || !matcher.matches(status) || U_FAILURE(status))
+        return std::nullopt;
+    std::vector<std::string> groups;
+    for (int32_t i = 0; i <= matcher.groupCount(); ++i) {
+        std::string group;
+        matcher.group(i, status).toUTF8String(group);
+        groups.push_back(std::move(group));
+    }
+    return groups;
 }
 
-bool isLoopback(const std::string& host) {
-    static const std::regex loopback(R"(^(localhost|127(\.[0-9]{1,3}){3}|\[::1\])$)",
-                                     std::regex::icase);
-    return std::regex_match(host, loopback);
-}
+// scheme://host[:port] (a DNS name, an IPv4 address or a bracketed IPv6 address), then the rest.
+constexpr const char* siteSyntax =
+    R"(^(https?)://([a-z0-9.-]+|\[[0-9a-f:.]+\])(:[0-9]{1,5})?(.*)$)";
+// What a page may add: a path, query and fragment of URL characters; no blanks, quotes or
+// angle brackets.
+constexpr const char* pathSyntax = R"(^([/?#][a-z0-9._~!$&'()*+,;=:@/?#%-]*)?$)";
+// A plain mail address: nothing that could add recipients or headers to a mailto: address.
+constexpr const char* mailSyntax = R"(^[a-z0-9._%+-]+@[a-z0-9-]+(\.[a-z0-9-]+)+$)";
+constexpr const char* loopbackSyntax = R"(^(localhost|127(\.[0-9]{1,3}){3}|\[::1\])$)";
 
 } // namespace
 
 std::string BuildSettings::accept(Kind kind, std::string_view value) {
-    std::string text(value);
-    if (kind == Kind::Mail) {
-        // Nothing that could add recipients or headers to a mailto: address.
-        static const std::regex mail(R"(^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+$)");
-        return std::regex_match(text, mail) ? text : "";
-    }
-    std::smatch site;
-    if (!std::regex_search(text, site, siteSyntax()))
+    if (kind == Kind::Mail)
+        return match(mailSyntax, value) ? std::string(value) : "";
+    auto site = match(siteSyntax, value);
+    if (!site)
         return "";
-    if (site[1] == "http" && !isLoopback(site[2]))
+    const std::string &scheme = (*site)[1], &host = (*site)[2], &port = (*site)[3],
+                      &rest = (*site)[4];
+    if (scheme != "https" && !(scheme == "http" && match(loopbackSyntax, host)))
         return "";
-    std::string rest = site.suffix();
-    if (kind == Kind::Site) {
-        if (!rest.empty() && rest != "/")
-            return "";
-        return site.str(0);
-    }
-    // A page may add a path and query of URL characters; no blanks, quotes or angle brackets.
-    static const std::regex pathAndQuery(R"(^([/?#][A-Za-z0-9._~!$&'()*+,;=:@/?#%-]*)?$)");
-    return std::regex_match(rest, pathAndQuery) ? text : "";
+    if (kind == Kind::Site)
+        return rest.empty() || rest == "/" ? scheme + "://" + host + port : "";
+    return match(pathSyntax, rest) ? std::string(value) : "";
 }
 
 BuildSettings BuildSettings::fromEnvironment(const Environment& environment,
