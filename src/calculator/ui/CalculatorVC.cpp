@@ -8,7 +8,6 @@
 #include "base/PreferenceStore.h"
 #include "base/UsageReporter.h"
 #include "base/Utils.h"
-#include "calculator/ui/TapePresentation.h"
 
 namespace velmora {
 
@@ -21,15 +20,12 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QStringList defaultRateTitles() {
-    return {"+3%", "+5%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"};
-}
-
 } // namespace
 
 CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
     : QObject(parent), services_(services), device_(std::move(device)),
-      engine_(device_.localeId, this), themeColor_(QColor("#3A82F7")) {
+      engine_(device_.localeId, this, &services_.reporter), tape_(engine_, device_.tablet),
+      themeColor_(QColor("#3A82F7")) {
     keyboardHeight_ = 60;
     shownInput_ = inputLine();
 }
@@ -104,7 +100,7 @@ void CalculatorVC::screenResized(double screenHeight) {
 }
 
 void CalculatorVC::screenWillAppear() {
-    isPush = true;
+    engine_.willAppear(services_.store);
     loadRateKeys();
     // The navigation bar stays hidden here, and a desktop has no idle timer to hold off.
 }
@@ -132,23 +128,9 @@ void CalculatorVC::screenWillDisappear() {
 // ---- Rate keys ---------------------------------------------------------------------------
 
 void CalculatorVC::loadRateKeys() {
-    // The titles come from the stored rate list; a first run stores the keys' own titles.
-    QStringList next = defaultRateTitles();
-    bool fromStore = false;
-    if (auto stored = services_.store.objectValue(PreferenceKey::gstValue)) {
-        if (const Value::Array* rates = stored->asArray(); rates && !rates->empty()) {
-            for (std::size_t i = 0; i < rates->size() && i < 8; ++i)
-                if (const std::string* rate = (*rates)[i].asString())
-                    next[static_cast<qsizetype>(i)] = qs(*rate) + "%";
-            fromStore = true;
-        }
-    }
-    if (!fromStore) {
-        Value::Array rates;
-        for (const QString& title : next)
-            rates.emplace_back(title.chopped(1).toStdString());
-        services_.store.set(PreferenceKey::gstValue, Value(std::move(rates)));
-    }
+    QStringList next;
+    for (const auto& title : engine_.rateKeyTitles())
+        next << qs(title);
     if (next != rateTitles_) {
         rateTitles_ = next;
         emit rateTitlesChanged();
@@ -176,7 +158,6 @@ void CalculatorVC::refresh() {
 void CalculatorVC::press(CalculatorKey::Kind kind, int tag, bool feedback) {
     if (feedback)
         playKeyFeedback();
-    // Keys the engine does not offer yet do nothing beyond their feedback.
     pressKey(engine_, {kind, tag});
     refresh();
 }
@@ -228,23 +209,18 @@ void CalculatorVC::clearAllMemery() {
 }
 
 void CalculatorVC::gstpress() {
-    if (!isPush)
-        return;
-    services_.reporter.logEvent("long_press_to_change_gst");
-    isPush = false;
+    engine_.gstpress();
+}
+
+void CalculatorVC::openRateEditor() {
     emit rateEditorRequested();
 }
 
 // ---- Engine callbacks --------------------------------------------------------------------
 
 void CalculatorVC::reloadTape() {
-    syncTape();
+    tape_.reload();
     emit keypadChanged(); // whether a tape drag may move the keypad depends on the tape
-}
-
-void CalculatorVC::syncTape() {
-    const TapePresentation presentation(engine_.state(), device_.tablet);
-    tape_.sync(presentation.rowCount(), [&](std::size_t i) { return presentation.row(i); });
 }
 
 void CalculatorVC::resetKeypadPosition() {
@@ -341,7 +317,7 @@ void CalculatorVC::shortcutData(const std::string& type) {
 void CalculatorVC::handleTap() {
     ShareItem item;
     item.kind = ShareItem::Kind::Text;
-    item.text = TapePresentation(engine_.state(), device_.tablet).shareText();
+    item.text = engine_.shareText();
     ShareAnchor anchor;
     anchor.view = "CalculatorVC";
     anchor.x = 100;

@@ -163,12 +163,12 @@ private:
     void reloadTape() override;
     void showTableTip() override;
     void resetKeypadPosition() override;
+    void openRateEditor() override;
 
     void playKeyFeedback();
     // Runs one key: feedback, the engine, then what the screen shows.
     void press(CalculatorKey::Kind kind, int tag = 0, bool feedback = true);
     void refresh();
-    void syncTape();
     void loadRateKeys();
     void applyArrangement(KeypadArrangement arrangement);
     void openThemePopUp();
@@ -188,8 +188,6 @@ private:
     QColor themeColor_;
     bool gameVisible_ = false;
     bool loaded_ = false;
-    // Set each time the screen is about to appear; a long press on a rate key clears it.
-    bool isPush = false;
     // The running sequence of spotlight tips: the shown one and those still to come.
     std::optional<Tip> tip_;
     std::vector<Tip> sequence;

@@ -1,27 +1,17 @@
 #pragma once
-// The tape as a Qt list: one row per tape line, newest first, so a ListView laid out bottom to
-// top shows the newest line next to the keypad. It keeps its own copy of what the view was last
-// told and, on every sync, tells the view only what changed (rows inserted, removed or changed
-// at the newest end, as keys do), never a reset of the whole list.
+// The tape as a Qt list over the engine's TapeModel: one row per line, newest first, so a
+// ListView laid out bottom to top shows the newest line next to the keypad. It keeps only the
+// row count of each section it has shown; on every reload it turns the TapeModel's section
+// update into precise row signals (inserted, removed, changed), never a reset.
+
+#include "calculator/TapeModel.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-#include <cstddef>
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace velmora {
-
-struct TapeRow {
-    enum class Kind { Plain, Result, Tax };
-    std::string text; // as shown
-    Kind kind = Kind::Plain;
-    double height = 0;   // the line's own height
-    double gapBelow = 0; // space between this line and the newer calculation below it
-    bool operator==(const TapeRow&) const = default;
-};
 
 class TapeListModel : public QAbstractListModel {
     Q_OBJECT
@@ -29,22 +19,39 @@ class TapeListModel : public QAbstractListModel {
     QML_UNCREATABLE("The calculator screen owns its tape")
 
 public:
+    // kind: 0 plain, 1 result (highlighted), 2 dimmed (CGST and SGST).
     enum Role { TextRole = Qt::UserRole + 1, KindRole, LineHeightRole, GapBelowRole };
     Q_ENUM(Role)
 
-    explicit TapeListModel(QObject* parent = nullptr);
+    TapeListModel(CalculatorEngine& engine, bool tablet, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Brings the list up to date with `count` rows, row i (0 = newest) given by rowAt(i).
-    void sync(std::size_t count, const std::function<TapeRow(std::size_t)>& rowAt);
+    // The engine changed its tape: tell the view what changed.
+    void reload();
 
 private:
-    // Oldest first, so that the rows keys add and remove sit at the cheap end of the vector.
-    std::vector<TapeRow> rows_;
-    const TapeRow& newestFirst(std::size_t i) const { return rows_[rows_.size() - 1 - i]; }
+    struct Position {
+        int section; // in the engine's tape model
+        int row;
+    };
+    Position locate(int row) const;
+    int firstRowOf(int section) const;
+
+    TapeModel model_;
+    bool tablet_;
+    std::vector<int> sectionRows_; // newest section first, as the view knows them
+    // While the view is told about a change, the engine's tape already holds the result: these
+    // map the rows the view still knows onto it, so that every row outside the change reads
+    // the same before and after (as views rely on). Shown sections from `sectionShiftFrom_`
+    // on are `sectionShift_` places further in the engine's model; shown rows of section
+    // `rowShiftSection_` are `rowShift_` rows further.
+    int sectionShiftFrom_ = 0;
+    int sectionShift_ = 0;
+    int rowShiftSection_ = -1;
+    int rowShift_ = 0;
 };
 
 } // namespace velmora

@@ -118,24 +118,10 @@ private:
         for (const char* c = text; *c; ++c)
             QTest::keyClick(window.get(), *c);
     }
-    // The rate keys come with the engine's GST keys; until those are merged there is nothing
-    // for these tests to see.
-    static bool engineOffersGstKeys() {
-        CalculatorEngine engine("en_IN");
-        return pressKey(engine, {CalculatorKey::Kind::RateKey, 23});
-    }
-#define VELMORA_NEEDS_GST_KEYS()                                                                   \
-    if (!engineOffersGstKeys())                                                                    \
-    QSKIP("the engine does not offer the GST keys yet")
-
-    double xIn(QQuickItem* item, QQuickItem* in) {
-        return item->mapToItem(in, QPointF()).x();
-    }
+    double xIn(QQuickItem* item, QQuickItem* in) { return item->mapToItem(in, QPointF()).x(); }
 
 private slots:
-    void init() {
-        freshStore();
-    }
+    void init() { freshStore(); }
     void cleanup() {
         window.reset();
         vc.reset();
@@ -144,7 +130,6 @@ private slots:
     }
 
     void gstKeyShowsTheTotalAndTheFourBreakdownLinesNewestAtTheBottom() {
-        VELMORA_NEEDS_GST_KEYS();
         show();
         keys({"btn1", "btn0", "btn0", "btn0"});
         QCOMPARE(input(), QString("1,000"));
@@ -201,7 +186,6 @@ private slots:
     }
 
     void storedThemeTintsTheKeys() {
-        VELMORA_NEEDS_GST_KEYS();
         store->set(PreferenceKey::themeColor, Value("E95350"));
         show();
         QCOMPARE(vc->themeColor(), QColor("#E95350"));
@@ -383,7 +367,6 @@ private slots:
     }
 
     void tabletSize() {
-        VELMORA_NEEDS_GST_KEYS();
         show({768, 1024}, true);
         keys({"btn1", "btn0", "btn0", "btn0", "GstBtn3"});
         QCOMPARE(input(), QString("= 1,180"));

@@ -1,36 +1,55 @@
-// The tape's list model tells its view exactly what changed: rows inserted at the newest end,
-// rows removed by undo, changed rows, never a reset for an ordinary key.
+// The tape's list model tells its view exactly what a key changed: lines added at the newest
+// end, lines taken back by undo, changed lines, a new calculation below the older ones with its
+// gap, and never a reset.
 
 #include "calculator/ui/TapeListModel.h"
+#include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorKeys.h"
+#include "calculator/CalculatorListener.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <string>
-#include <vector>
-
 using namespace velmora;
-
-Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
-// Rows newest first, as the model takes them.
-void syncTo(TapeListModel& model, const std::vector<std::string>& newestFirst) {
-    model.sync(newestFirst.size(), [&](std::size_t i) {
-        TapeRow row;
-        row.text = newestFirst[i];
-        row.height = 35;
-        return row;
-    });
+// Forwards the engine's reloads to the model, as the calculator screen does.
+class Reloader final : public CalculatorListener {
+public:
+    TapeListModel* model = nullptr;
+    void reloadTape() override {
+        if (model)
+            model->reload();
+    }
+    void showTableTip() override {}
+    void resetKeypadPosition() override {}
+    void openRateEditor() override {}
+};
+
+void press(CalculatorEngine& engine, const QString& keys) {
+    const RateKeyTitles titles = engine.rateKeyTitles();
+    for (const QString& name : keys.split(' ', Qt::SkipEmptyParts)) {
+        const auto parsed = parseKeyName(name.toStdString(), titles);
+        QVERIFY2(parsed, qPrintable(name));
+        for (const auto& key : *parsed)
+            pressKey(engine, key);
+    }
 }
 
-QStringList shown(const TapeListModel& model) {
+QStringList rows(const TapeListModel& model, int role = TapeListModel::TextRole) {
     QStringList out;
     for (int i = 0; i < model.rowCount(); ++i)
-        out << model.data(model.index(i), TapeListModel::TextRole).toString();
+        out << model.data(model.index(i), role).toString();
     return out;
+}
+
+int spanned(const QSignalSpy& spy) {
+    int n = 0;
+    for (const auto& args : spy)
+        n += args.at(2).toInt() - args.at(1).toInt() + 1;
+    return n;
 }
 
 } // namespace
@@ -39,76 +58,89 @@ class TapeListModelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void tellsOnlyWhatChanged_data() {
-        QTest::addColumn<std::vector<std::string>>("before");
-        QTest::addColumn<std::vector<std::string>>("after");
+    void keysChangeOnlyWhatTheyTouch_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("inserted");
         QTest::addColumn<int>("removed");
-        QTest::addColumn<int>("changed");
-        using V = std::vector<std::string>;
-        QTest::newRow("first line") << V{} << V{"12"} << 1 << 0 << 0;
-        QTest::newRow("equals appends two") << V{"12"} << V{"= 15", "+ 3", "12"} << 2 << 0 << 0;
+        QTest::addColumn<QStringList>("newestFirst");
+        QTest::newRow("first line") << ""
+                                    << "1 2 +" << 1 << 0 << QStringList{"12"};
+        QTest::newRow("equals") << "1 2 + 3"
+                                << "=" << 2 << 0 << QStringList{"= 15  ", "+ 3", "12"};
+        QTest::newRow("continued")
+            << "1 2 + 3 ="
+            << "+ 5 =" << 2 << 0 << QStringList{"= 20  ", "+ 5", "= 15  ", "+ 3", "12"};
         QTest::newRow("GST breakdown")
-            << V{"1,000"}
-            << V{"= 1,180", "SGST  9.0%  =  90", "CGST  9.0%  =  90", "+ GST  +18% =  180", "1,000"}
-            << 4 << 0 << 0;
-        QTest::newRow("undo removes") << V{"= 15", "+ 3", "12"} << V{"12"} << 0 << 2 << 0;
-        QTest::newRow("line replaced") << V{"= 15", "12"} << V{"= 16", "12"} << 0 << 0 << 1;
-        QTest::newRow("all clear") << V{"= 15", "+ 3", "12"} << V{} << 0 << 3 << 0;
-        QTest::newRow("unchanged") << V{"= 15", "12"} << V{"= 15", "12"} << 0 << 0 << 0;
-        QTest::newRow("repeated lines") << V{"= 5", "= 5"} << V{"= 5", "= 5", "= 5"} << 1 << 0 << 0;
+            << ""
+            << "1000 G4" << 5 << 0
+            << QStringList{"= 1,180  ", "SGST  9.0%  =  90", "CGST  9.0%  =  90",
+                           "+ GST  +18% =  180", "1,000"};
+        QTest::newRow("second calculation")
+            << "1 2 + 3 ="
+            << "7 + 2 =" << 3 << 0 << QStringList{"= 9  ", "+ 2", "7", "= 15  ", "+ 3", "12"};
+        QTest::newRow("undo") << "1 2 + 3 ="
+                              << "UNDO" << 0 << 2 << QStringList{"12"};
+        QTest::newRow("all clear") << "1 2 + 3 ="
+                                   << "AC" << 0 << 3 << QStringList{};
     }
 
-    void tellsOnlyWhatChanged() {
-        QFETCH(std::vector<std::string>, before);
-        QFETCH(std::vector<std::string>, after);
+    void keysChangeOnlyWhatTheyTouch() {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
         QFETCH(int, inserted);
         QFETCH(int, removed);
-        QFETCH(int, changed);
-        TapeListModel model;
+        QFETCH(QStringList, newestFirst);
+        Reloader reloader;
+        CalculatorEngine engine("en_IN", &reloader);
+        TapeListModel model(engine, false);
+        reloader.model = &model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        syncTo(model, before);
+        press(engine, before);
         QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
-        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        syncTo(model, after);
-        auto rows = [](const QSignalSpy& spy) {
-            int n = 0;
-            for (const auto& args : spy)
-                n += args.at(2).toInt() - args.at(1).toInt() + 1;
-            return n;
-        };
-        auto changedRows = [](const QSignalSpy& spy) {
-            int n = 0;
-            for (const auto& args : spy)
-                n += args.at(1).toModelIndex().row() - args.at(0).toModelIndex().row() + 1;
-            return n;
-        };
-        QCOMPARE(rows(inserts), inserted);
-        QCOMPARE(rows(removes), removed);
-        QCOMPARE(changedRows(changes), changed);
+        press(engine, keys);
+        QCOMPARE(spanned(inserts), inserted);
+        QCOMPARE(spanned(removes), removed);
         QCOMPARE(resets.count(), 0);
-        QStringList expected;
-        for (const auto& line : after)
-            expected << QString::fromStdString(line);
-        QCOMPARE(shown(model), expected);
+        QCOMPARE(rows(model), newestFirst);
     }
 
     void rolesCarryTheLook() {
-        TapeListModel model;
-        model.sync(2, [](std::size_t i) {
-            return i == 0 ? TapeRow{"= 15  ", TapeRow::Kind::Result, 35, 0}
-                          : TapeRow{"CGST  9.0%  =  90", TapeRow::Kind::Tax, 35, 20};
-        });
-        const auto roles = model.roleNames();
-        QCOMPARE(roles.value(TapeListModel::TextRole), QByteArray("line"));
-        QCOMPARE(model.data(model.index(0), TapeListModel::KindRole).toInt(), 1);
-        QCOMPARE(model.data(model.index(1), TapeListModel::KindRole).toInt(), 2);
-        QCOMPARE(model.data(model.index(1), TapeListModel::GapBelowRole).toDouble(), 20.0);
-        QCOMPARE(model.data(model.index(0), TapeListModel::LineHeightRole).toDouble(), 35.0);
-        QVERIFY(!model.data(model.index(2), TapeListModel::TextRole).isValid());
+        Reloader reloader;
+        CalculatorEngine engine("en_IN", &reloader);
+        TapeListModel model(engine, true);
+        reloader.model = &model;
+        press(engine, "1000 G4 7 + 2 =");
+        // Newest first: "= 9", "+ 2", "7", then the GST calculation from its total down.
+        QCOMPARE(rows(model, TapeListModel::KindRole),
+                 (QStringList{"1", "0", "0", "1", "2", "2", "0", "0"}));
+        QCOMPARE(rows(model, TapeListModel::GapBelowRole),
+                 (QStringList{"0", "0", "0", "20", "0", "0", "0", "0"}));
+        QCOMPARE(model.data(model.index(0), TapeListModel::LineHeightRole).toInt(), 55);
+        QCOMPARE(model.roleNames().value(TapeListModel::TextRole), QByteArray("line"));
+        QCOMPARE(model.rowCount(), 8);
+    }
+
+    void newCalculationOpensTheGapBelowThePreviousOne() {
+        Reloader reloader;
+        CalculatorEngine engine("en_IN", &reloader);
+        TapeListModel model(engine, false);
+        reloader.model = &model;
+        press(engine, "1 + 2 =");
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        press(engine, "5 +");    // "5" starts a new calculation below the first
+        const int oldNewest = 1; // "= 3" of the first calculation, now above "5"
+        QCOMPARE(model.data(model.index(oldNewest), TapeListModel::TextRole).toString(),
+                 QString("= 3  "));
+        QCOMPARE(model.data(model.index(oldNewest), TapeListModel::GapBelowRole).toInt(), 20);
+        bool told = false;
+        for (const auto& args : changes)
+            told |= args.at(0).toModelIndex().row() <= oldNewest &&
+                    args.at(1).toModelIndex().row() >= oldNewest;
+        QVERIFY(told);
     }
 };
 
