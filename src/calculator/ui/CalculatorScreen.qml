@@ -16,7 +16,7 @@ Rectangle {
     readonly property real margin: Style.margin
     readonly property real gap: Style.spacing
     readonly property real keyWidth: (width - 2 * margin - 4 * gap) / 5
-    readonly property real keyHeight: Math.round(Math.min(keyWidth * 0.86, height * (Style.tablet ? 0.075 : 0.068)))
+    readonly property real keyHeight: Math.round(Math.min(keyWidth * 0.86, height * (Style.tablet ? 0.064 : 0.068)))
     readonly property real smallKeyHeight: Math.round(keyHeight * 0.62)
     readonly property real rateKeyHeight: Math.round(keyHeight * 0.72)
     readonly property var keyByName: ({
