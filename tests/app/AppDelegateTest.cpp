@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@ struct SeedCase {
     std::optional<std::int64_t> mode;
     bool darkAfter, soundAfter;
     std::int64_t modeAfter;
+    friend void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Seeding : public testing::TestWithParam<SeedCase> {};

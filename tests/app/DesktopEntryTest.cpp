@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,7 @@ namespace {
 struct QuoteCase {
     const char* argument;
     std::optional<std::string> quoted;
+    friend void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.argument; }
 };
 
 class ExecQuoting : public testing::TestWithParam<QuoteCase> {};
@@ -98,6 +101,10 @@ struct OptionsCase {
     std::optional<std::string> shortcut;
     std::optional<bool> tablet;
     bool error;
+    friend void PrintTo(const OptionsCase& c, std::ostream* os) {
+        for (const auto& a : c.arguments)
+            *os << a << ' ';
+    }
 };
 
 class Options : public testing::TestWithParam<OptionsCase> {};
@@ -127,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct RenderingCase {
     RenderingFacts facts;
     bool software;
+    friend void PrintTo(const RenderingCase& c, std::ostream* os) {
+        *os << c.facts.platform << (c.facts.backendChosen ? " chosen" : "")
+            << (c.facts.gpuRenderNode ? " gpu" : "") << (c.facts.softwareGlForced ? " swgl" : "");
+    }
 };
 
 class Rendering : public testing::TestWithParam<RenderingCase> {};

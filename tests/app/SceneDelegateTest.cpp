@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -84,6 +86,7 @@ TEST_F(Scene, FirstRunDropsTheQuickActionThatOpenedIt) {
 struct QuickActionCase {
     const char* type;
     bool known;
+    friend void PrintTo(const QuickActionCase& c, std::ostream* os) { *os << c.type; }
 };
 
 class QuickActions : public Scene, public testing::WithParamInterface<QuickActionCase> {};
