@@ -335,6 +335,76 @@ private slots:
         QCOMPARE(notifications->observerCount(NotificationName::shortCutType), 1u);
     }
 
+    void pickersAskedForBySideMenuNotifications() {
+        show();
+        int themes = 0, modes = 0;
+        connect(vc.get(), &CalculatorVC::themePickerRequested, this, [&] { ++themes; });
+        connect(vc.get(), &CalculatorVC::keypadModePickerRequested, this, [&] { ++modes; });
+        notifications->post(NotificationName::themePopUp);
+        QCOMPARE(reporter->events.back(), std::string("open_theme_popUp"));
+        notifications->post(NotificationName::swichCalcMode);
+        QCOMPARE(reporter->events.back(), std::string("open_keypad_mode_popUp"));
+        QCOMPARE(themes, 1);
+        QCOMPARE(modes, 1);
+    }
+
+    void keypadModeAnswers() {
+        show();
+        int reloads = 0;
+        int owner = 0;
+        notifications->addObserver(&owner, NotificationName::reloadMenu,
+                                   [&](const auto&) { ++reloads; });
+        vc->keypadModeChosen(1); // the stored mode: nothing at all
+        QCOMPARE(reloads, 0);
+        QVERIFY(!vc->leftArrangement());
+        vc->keypadModeChosen(2);
+        QVERIFY(vc->leftArrangement());
+        QCOMPARE(reloads, 1);
+        store->set(PreferenceKey::modeType, Value(2)); // as the picker stores it
+        vc->keypadModeChosen(1);
+        QVERIFY(!vc->leftArrangement());
+        vc->keypadModeChosen(std::nullopt);
+        QVERIFY(vc->leftArrangement());
+        QCOMPARE(reloads, 3);
+        notifications->removeObserver(&owner);
+    }
+
+    void themeAnswerIsStoredAppliedAndAnnounced() {
+        show();
+        int reloads = 0;
+        int owner = 0;
+        notifications->addObserver(&owner, NotificationName::reloadMenu,
+                                   [&](const auto&) { ++reloads; });
+        vc->themeChosen("0CA69F");
+        QCOMPARE(store->stringValue(PreferenceKey::themeColor),
+                 std::optional<std::string>("0CA69F"));
+        QCOMPARE(reloads, 1);
+        queue->runDue(); // the theme is applied on the main queue
+        QCOMPARE(findItem(window.get(), "btnEqual")->property("fill").value<QColor>(),
+                 QColor("#0CA69F"));
+        notifications->removeObserver(&owner);
+    }
+
+    void longPressOnARateKeyOpensTheEditorOncePerAppearance() {
+        show();
+        int editors = 0;
+        connect(vc.get(), &CalculatorVC::rateEditorRequested, this, [&] { ++editors; });
+        auto longPress = [this] {
+            const QPoint at = uitest::centreOf(findItem(window.get(), "GstBtn2"));
+            QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+            QTest::qWait(650);
+            QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+        };
+        longPress();
+        longPress();
+        QCOMPARE(editors, 1);
+        QCOMPARE(reporter->events.back(), std::string("long_press_to_change_gst"));
+        QCOMPARE(input(), QString("0")); // a long press is not a tap
+        vc->screenWillAppear();          // the calculator comes back into view
+        longPress();
+        QCOMPARE(editors, 2);
+    }
+
     void menuOpensTheSideMenuAndLogs() {
         show();
         int opened = 0;
