@@ -28,6 +28,16 @@ public:
     void openRateEditor() override {}
 };
 
+// An engine and the list model over its tape, wired as the calculator screen wires them.
+struct Tape {
+    explicit Tape(bool tablet = false) : engine("en_IN", &reloader), model(engine, tablet) {
+        reloader.model = &model;
+    }
+    Reloader reloader;
+    CalculatorEngine engine;
+    TapeListModel model;
+};
+
 void press(CalculatorEngine& engine, const QString& keys) {
     const RateKeyTitles titles = engine.rateKeyTitles();
     for (const QString& name : keys.split(' ', Qt::SkipEmptyParts)) {
@@ -91,10 +101,8 @@ private slots:
         QFETCH(int, inserted);
         QFETCH(int, removed);
         QFETCH(QStringList, newestFirst);
-        Reloader reloader;
-        CalculatorEngine engine("en_IN", &reloader);
-        TapeListModel model(engine, false);
-        reloader.model = &model;
+        Tape tape;
+        auto& [reloader, engine, model] = tape;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         press(engine, before);
@@ -109,10 +117,8 @@ private slots:
     }
 
     void rolesCarryTheLook() {
-        Reloader reloader;
-        CalculatorEngine engine("en_IN", &reloader);
-        TapeListModel model(engine, true);
-        reloader.model = &model;
+        Tape tape(true);
+        auto& [reloader, engine, model] = tape;
         press(engine, "1000 G4 7 + 2 =");
         // Newest first: "= 9", "+ 2", "7", then the GST calculation from its total down.
         QCOMPARE(rows(model, TapeListModel::KindRole),
@@ -125,10 +131,8 @@ private slots:
     }
 
     void newCalculationOpensTheGapBelowThePreviousOne() {
-        Reloader reloader;
-        CalculatorEngine engine("en_IN", &reloader);
-        TapeListModel model(engine, false);
-        reloader.model = &model;
+        Tape tape;
+        auto& [reloader, engine, model] = tape;
         press(engine, "1 + 2 =");
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         press(engine, "5 +");    // "5" starts a new calculation below the first
