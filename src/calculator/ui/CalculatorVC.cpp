@@ -25,10 +25,7 @@ QString qs(const std::string& s) {
 CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
     : QObject(parent), services_(services), device_(std::move(device)),
       engine_(device_.localeId, this, &services_.reporter), tape_(engine_, device_.tablet),
-      themeColor_(QColor("#3A82F7")) {
-    keyboardHeight_ = 60;
-    shownInput_ = inputLine();
-}
+      shownInput_(inputLine()), themeColor_(QColor(QStringLiteral("#") + defaultTheme)) {}
 
 CalculatorVC::~CalculatorVC() {
     *alive_ = false;

@@ -183,7 +183,7 @@ private:
     KeypadDrag drag_;
     QStringList rateTitles_;
     QString shownInput_;
-    double keyboardHeight_ = 0;
+    double keyboardHeight_ = 60;
     KeypadArrangement arrangement_ = KeypadArrangement::Right;
     QColor themeColor_;
     bool gameVisible_ = false;
