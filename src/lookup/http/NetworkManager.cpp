@@ -1,5 +1,6 @@
 #include "lookup/http/NetworkManager.h"
 
+#include "base/Utils.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/http/JsonDecoding.h"
 #include "lookup/http/UrlEncoding.h"
@@ -36,7 +37,7 @@ NetworkManager::NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformU
 void NetworkManager::getJson(const std::string& url, const Parameters& parameters,
                              OnSuccess onSuccess, OnFailure onFailure) const {
     if (!reachable_()) {
-        showWindowAlert(ui_, kCheckConnectionMessage);
+        Utils(ui_, mainQueue_).showWindowAlert(kCheckConnectionMessage);
         ui_.hideLoader();
         return;
     }
