@@ -1,0 +1,14 @@
+#pragma once
+// The fixed alert texts of the lookup; the alerts themselves are Utils::showAlert and
+// Utils::showWindowAlert.
+
+namespace velmora {
+
+inline constexpr const char* kNoInternetTitle = "No Internet Connection";
+inline constexpr const char* kCheckConnectionMessage =
+    "Please check your internet connection and try again.";
+inline constexpr const char* kInvalidGstinTitle = "Invalid GSTIN";
+inline constexpr const char* kInvalidGstinMessage = "Please enter a correct GSTIN.";
+inline constexpr const char* kInvalidGstinOrUidMessage = "Invalid GSTIN / UID";
+
+} // namespace velmora
