@@ -6,3 +6,25 @@ velmora_add_test(test_lookup_screens_core
     ${CMAKE_CURRENT_LIST_DIR}/SavedLookupsTest.cpp
     LIBS PkgConfig::ZBAR
 )
+
+# The screens' controllers against the sandbox server, with a manual queue and a temporary store.
+if(TARGET velmora_lookup_ui)
+    velmora_add_test(test_lookup_screens_ui
+        ${CMAKE_CURRENT_LIST_DIR}/GSTQRVCTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GSTverfyVCTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MyGSTVCTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/PageViewVCTest.cpp
+        LIBS velmora_lookup_ui velmora_sandbox_server Qt6::Test
+    )
+endif()
+
+# The screens in an offscreen window, clicked and typed into; screenshots go to build/screenshots.
+if(TARGET velmora_lookup_ui)
+    velmora_add_test(test_lookup_screens_e2e
+        ${CMAKE_CURRENT_LIST_DIR}/LookupScreensEndToEndTest.cpp
+        LIBS velmora_lookup_ui velmora_lookup_uiplugin velmora_base_ui velmora_base_uiplugin
+             velmora_sandbox_server PkgConfig::ZBAR Qt6::Test Qt6::Quick
+    )
+    target_compile_definitions(test_lookup_screens_e2e PRIVATE
+        VELMORA_SCREENSHOTS_DIR="${CMAKE_SOURCE_DIR}/build/screenshots")
+endif()
