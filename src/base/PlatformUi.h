@@ -1,7 +1,8 @@
 #pragma once
 // The platform's interface services as the screens use them: alerts, the share sheet, opening
-// outside addresses, the store review prompt, mail availability, key feedback and the progress
-// loader. The application implements it with Qt; tests use RecordingPlatformUi.
+// outside addresses, the store review prompt, mail availability, key feedback, the progress
+// loader and the state of the key window. The application implements it with Qt; tests use
+// RecordingPlatformUi.
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,13 @@ struct ShareAnchor {
 
 enum class ImpactStyle { Light, Medium };
 
+// The application's key window, as far as the shared helpers need to know it.
+struct KeyWindow {
+    std::string rootScreen;        // its root screen's name, the presenter for alerts over it
+    bool rootIsPresenting = false; // another screen is presented over the root
+    double bottomInset = 0;        // the bottom safe-area inset, in points
+};
+
 class PlatformUi {
 public:
     virtual ~PlatformUi() = default;
@@ -62,6 +70,10 @@ public:
     virtual void playSystemSound(int soundId) = 0;
     virtual void showLoader() = 0;
     virtual void hideLoader() = 0;
+    // Nothing when the application has no key window.
+    virtual std::optional<KeyWindow> keyWindow() = 0;
+    // True when one of the application's window scenes is active in the foreground.
+    virtual bool hasForegroundActiveWindowScene() = 0;
 };
 
 } // namespace velmora

@@ -78,7 +78,7 @@ PreferenceFile::~PreferenceFile() {
         ::close(folderFd_); // releases the lock
 }
 
-PreferenceDocument::Values PreferenceFile::load() {
+PreferenceDocument::Members PreferenceFile::load() {
     std::string content;
     int fd = ::open(document_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT)
@@ -94,9 +94,9 @@ PreferenceDocument::Values PreferenceFile::load() {
         return {};
     }
     std::string problem;
-    auto values = PreferenceDocument::decode(content, problem);
-    if (values)
-        return std::move(*values);
+    auto members = PreferenceDocument::decode(content, problem);
+    if (members)
+        return std::move(*members);
     setAside(problem);
     return {};
 }

@@ -27,7 +27,7 @@ public:
     // The stored values; empty when there is no document yet. A document that cannot be
     // understood is renamed with a time stamp (never deleted), reported on the console, and
     // reads empty; one that cannot even be read leaves the file read-only.
-    PreferenceDocument::Values load();
+    PreferenceDocument::Members load();
 
     // Replaces the document with `text`: written to a temporary file, flushed to the device,
     // renamed over the old document, and the folder flushed, so that the document on disk is

@@ -7,9 +7,7 @@ namespace velmora {
 PreferenceStore::PreferenceStore(InMemory) {}
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder, ConsoleSink console)
-    : file_(std::make_unique<PreferenceFile>(folder, std::move(console))) {
-    for (auto& [key, value] : file_->load())
-        entries_.emplace_hint(entries_.end(), key, Entry{std::move(value), {}});
+    : file_(std::make_unique<PreferenceFile>(folder, std::move(console))), entries_(file_->load()) {
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -53,7 +51,7 @@ void PreferenceStore::set(std::string_view key, std::optional<Value> value) {
     }
     auto it = entries_.find(key);
     if (it == entries_.end())
-        it = entries_.emplace(std::string(key), Entry{}).first;
+        it = entries_.emplace(std::string(key), PreferenceDocument::Member{}).first;
     it->second.value = std::move(*value);
     it->second.encoded.clear();
     save();
@@ -74,19 +72,7 @@ bool PreferenceStore::persistent() const {
 void PreferenceStore::save() {
     if (!persistent())
         return;
-    // Each value keeps its encoded text, so a small write next to a long saved list costs a
-    // copy of the list's text, not its encoding.
-    std::string document;
-    PreferenceDocument::beginDocument(document);
-    bool first = true;
-    for (auto& [key, entry] : entries_) {
-        if (entry.encoded.empty())
-            entry.encoded = PreferenceDocument::encodeValue(entry.value);
-        PreferenceDocument::appendMember(document, key, entry.encoded, first);
-        first = false;
-    }
-    PreferenceDocument::endDocument(document);
-    file_->save(document);
+    file_->save(PreferenceDocument::assemble(entries_));
 }
 
 } // namespace velmora

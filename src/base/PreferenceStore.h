@@ -50,15 +50,13 @@ public:
     bool persistent() const;
 
 private:
-    struct Entry {
-        Value value;
-        std::string encoded; // the value's text in the document, made when first needed
-    };
     const Value* find(std::string_view key) const;
     void save();
 
-    std::map<std::string, Entry, std::less<>> entries_;
-    std::unique_ptr<PreferenceFile> file_;
+    std::unique_ptr<PreferenceFile> file_; // before entries_, which it fills
+    // Each value keeps its text in the document, so a small write next to a long saved list
+    // costs a copy of the list's text, not its encoding.
+    PreferenceDocument::Members entries_;
 };
 
 } // namespace velmora

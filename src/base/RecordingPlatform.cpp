@@ -79,4 +79,14 @@ void RecordingPlatformUi::hideLoader() {
     loaderVisible = false;
 }
 
+std::optional<KeyWindow> RecordingPlatformUi::keyWindow() {
+    calls.push_back("keyWindow");
+    return keyWindowAnswer;
+}
+
+bool RecordingPlatformUi::hasForegroundActiveWindowScene() {
+    calls.push_back("hasForegroundActiveWindowScene");
+    return foregroundActiveAnswer;
+}
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles of PlatformUi and UsageReporter: they keep every call with its arguments and
-// answer the questions (canOpenExternal, canSendMail, openExternal's outcome) as a test says.
+// answer the questions (canOpenExternal, canSendMail, openExternal's outcome, the key window and
+// whether a scene is active) as a test says.
 
 #include "base/PlatformUi.h"
 #include "base/UsageReporter.h"
@@ -40,6 +41,8 @@ public:
     bool canOpenExternalAnswer = true;
     bool canSendMailAnswer = true;
     bool openExternalOutcome = true;
+    std::optional<KeyWindow> keyWindowAnswer = KeyWindow{"root"};
+    bool foregroundActiveAnswer = true;
 
     // Taps the action titled `title` of the newest alert: closes it, then runs its handler.
     // Returns false when there is no alert or no such action.
@@ -58,6 +61,8 @@ public:
     void playSystemSound(int soundId) override;
     void showLoader() override;
     void hideLoader() override;
+    std::optional<KeyWindow> keyWindow() override;
+    bool hasForegroundActiveWindowScene() override;
 };
 
 class RecordingUsageReporter final : public UsageReporter {

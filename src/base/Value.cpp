@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace velmora {
 
@@ -104,6 +105,10 @@ bool operator==(const Value& a, const Value& b) {
     if (const auto* members = a.asDictionary())
         return members == b.asDictionary() || *members == *b.asDictionary();
     return a.data_ == b.data_;
+}
+
+std::ostream& operator<<(std::ostream& out, const Value& value) {
+    return out << value.toJson().dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 void to_json(json& j, const Value& value) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <concepts>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +79,9 @@ private:
                  std::shared_ptr<const Array>, std::shared_ptr<const Dictionary>>
         data_;
 };
+
+// Writes the value as JSON text (dates as ISO text); test failures print values this way.
+std::ostream& operator<<(std::ostream& out, const Value& value);
 
 // Lets nlohmann::json convert implicitly: `nlohmann::json j = value; j.get<Value>()`.
 void to_json(nlohmann::json& json, const Value& value);

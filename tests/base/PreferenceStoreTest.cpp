@@ -188,22 +188,50 @@ TEST_F(PreferenceStoreTest, SettingNoValueRemovesAndEveryChangeIsOnDiskAtOnce) {
     EXPECT_FALSE(fs::exists(folder.path() / "preferences.json.tmp"));
 }
 
+TEST_F(PreferenceStoreTest, ReadsTheDocumentInAnyJsonLayout) {
+    const std::string texts[] = {
+        R"({"values": {"off": false, "when": {"$date": 86400000}, "$x": {"$dict": {"$a": 1}},
+             "two": 2}, "version": 1})",
+        "{\"version\":1,\"values\":{\n\"off\":false,\"two\":2\n}}\n",
+        "{\"version\":1,\"values\":{\n\"off\":false\n,\"two\":2}}",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        writeText(document(), text);
+        auto store = open();
+        EXPECT_TRUE(store->has("off"));
+        EXPECT_FALSE(store->boolValue("off"));
+        EXPECT_EQ(store->integerValue("two"), 2);
+        if (text.find("$x") != std::string::npos) {
+            EXPECT_EQ(store->objectValue("$x"), Value(Value::Dictionary{{"$a", 1}}));
+            EXPECT_EQ(store->objectValue("when"), Value(Value::Date(std::chrono::days(1))));
+        }
+        store->set(Key::intro, true);
+        store.reset();
+        auto reopened = open();
+        EXPECT_EQ(reopened->integerValue("two"), 2);
+        EXPECT_TRUE(reopened->has(Key::intro));
+    }
+    EXPECT_TRUE(console.empty());
+}
+
 TEST_F(PreferenceStoreTest, RemovingAnAbsentKeyWritesNothing) {
     open()->remove(Key::sound);
     EXPECT_FALSE(fs::exists(document()));
 }
 
 TEST_F(PreferenceStoreTest, DocumentAndFolderArePrivateToTheUser) {
-    open()->set(Key::gstArray, Value::Array{});
+    fs::path created = folder.path() / "config" / "velmora";
+    PreferenceStore(created, {}).set(Key::gstArray, Value::Array{});
     struct stat info {};
-    ASSERT_EQ(::stat(document().c_str(), &info), 0);
+    ASSERT_EQ(::stat((created / "preferences.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    ASSERT_EQ(::stat(folder.path().c_str(), &info), 0);
+    ASSERT_EQ(::stat(created.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 TEST_F(PreferenceStoreTest, UnreadableDocumentIsSetAsideAndTheStoreStartsEmpty) {
-    std::string whole = R"({"version":1,"values":{"DarkDefault":true,"sound":false}})";
+    std::string whole = R"({"version":1,"values":{"on":true,"off":false}})";
     const std::pair<const char*, std::string> rows[] = {
         {"cut short", whole.substr(0, whole.size() - 5)},
         {"empty file", ""},
@@ -216,6 +244,8 @@ TEST_F(PreferenceStoreTest, UnreadableDocumentIsSetAsideAndTheStoreStartsEmpty) 
         {"unknown tag", R"({"version":1,"values":{"k":{"$when":1}}})"},
         {"bad date", R"({"version":1,"values":{"k":{"$date":"today"}}})"},
         {"loose tag key", R"({"version":1,"values":{"k":{"$date":1,"x":2}}})"},
+        {"bad tag in line layout", "{\"version\":1,\"values\":{\n\"k\":{\"$date\":null}\n}}\n"},
+        {"line layout cut short", "{\"version\":1,\"values\":{\n\"k\":1,\n\"j\":[1,\n"},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);
@@ -225,7 +255,7 @@ TEST_F(PreferenceStoreTest, UnreadableDocumentIsSetAsideAndTheStoreStartsEmpty) 
         writeText(document(), text);
 
         auto store = open();
-        EXPECT_FALSE(store->has(Key::darkDefault));
+        EXPECT_FALSE(store->has("on"));
         auto aside = setAside();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readText(aside[0]), text);

@@ -221,8 +221,8 @@ protected:
     test::ConsoleRecorder console;
     test::LookupServiceStack services{queue, platform, [] { return true; }, console.log(),
                                       sandbox.baseAddress()};
-    LookupScreens screens{
-        LookupContext{store, queue, platform, reporter, services.lookup, services.filings, false}};
+    LookupScreens screens{LookupScreenContext{store, queue, platform, reporter, services.lookup,
+                                              services.filings, false}};
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };

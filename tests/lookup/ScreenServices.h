@@ -15,7 +15,7 @@
 #include "lookup/TaxpayerLookup.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
-#include "lookup/ui/LookupContext.h"
+#include "lookup/ui/LookupScreenContext.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +81,10 @@ private:
 // The lookup and filing services over one HTTP client, as the application wires them.
 struct LookupServiceStack {
     LookupServiceStack(MainQueue& queue, PlatformUi& ui, ReachabilityCheck reachable,
-                       ConsoleLog console, const std::string& base)
+                       ConsoleSink console, const std::string& base)
         : network(*http, queue, ui, reachable, std::chrono::seconds(5)),
-          lookup(network, queue, ui, reachable, console, base),
-          filings(network, queue, ui, reachable, console, base, base) {}
+          lookup({network, queue, ui, reachable, console}, base),
+          filings({network, queue, ui, reachable, console}, base, base) {}
 
     std::unique_ptr<HttpClient> http = std::make_unique<HttpClient>();
     NetworkManager network;
@@ -94,7 +94,7 @@ struct LookupServiceStack {
 
 class ScreenServices : public testing::Test {
 protected:
-    LookupContext context(bool tablet = false) {
+    LookupScreenContext context(bool tablet = false) {
         return {*store, queue, ui, reporter, services.lookup, services.filings, tablet};
     }
 

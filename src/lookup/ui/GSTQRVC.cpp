@@ -16,8 +16,8 @@ QImage toQImage(const GrayImage& image) {
 
 } // namespace
 
-GSTQRVC::GSTQRVC(const LookupContext& context, GrayImage image, std::function<void()> onPresented,
-                 QObject* parent)
+GSTQRVC::GSTQRVC(const LookupScreenContext& context, GrayImage image,
+                 std::function<void()> onPresented, QObject* parent)
     : QObject(parent), context_(context), image_(std::move(image)), qimage_(toQImage(image_)),
       onPresented_(std::move(onPresented)), sheetBottom_(hiddenBottom()) {}
 

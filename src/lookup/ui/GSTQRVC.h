@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/PlatformUi.h"
-#include "lookup/ui/LookupContext.h"
+#include "lookup/ui/LookupScreenContext.h"
 
 #include <QImage>
 #include <QObject>
@@ -29,7 +29,7 @@ public:
     static constexpr double kAppearDelaySeconds = 0.1;
 
     // `onPresented` runs once the sheet has been presented.
-    GSTQRVC(const LookupContext& context, GrayImage image, std::function<void()> onPresented,
+    GSTQRVC(const LookupScreenContext& context, GrayImage image, std::function<void()> onPresented,
             QObject* parent = nullptr);
 
     const QImage& image() const { return qimage_; }
@@ -56,7 +56,7 @@ private:
     double hiddenBottom() const { return context_.tablet ? -600 : -400; }
     void setSheetBottom(double bottom);
 
-    LookupContext context_;
+    LookupScreenContext context_;
     GrayImage image_;
     QImage qimage_;
     std::function<void()> onPresented_;

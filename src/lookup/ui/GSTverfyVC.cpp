@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kPresenter = "GSTverfyVC";
 }
 
-GSTverfyVC::GSTverfyVC(const LookupContext& context, QObject* parent)
+GSTverfyVC::GSTverfyVC(const LookupScreenContext& context, QObject* parent)
     : GstinFieldController(parent), context_(context), rows_(this) {}
 
 void GSTverfyVC::textEdited() {

@@ -2,7 +2,7 @@
 
 #include "lookup/ui/ActionLook.h"
 #include "lookup/ui/GstinFieldController.h"
-#include "lookup/ui/LookupContext.h"
+#include "lookup/ui/LookupScreenContext.h"
 #include "lookup/ui/PageViewVC.h"
 #include "lookup/ui/SavedLookupsModel.h"
 
@@ -24,7 +24,7 @@ class GSTverfyVC : public GstinFieldController {
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
 
 public:
-    explicit GSTverfyVC(const LookupContext& context, QObject* parent = nullptr);
+    explicit GSTverfyVC(const LookupScreenContext& context, QObject* parent = nullptr);
 
     ActionLook searchLook() const { return searchLook_; }
     bool tableVisible() const { return tableVisible_; }
@@ -51,7 +51,7 @@ private:
     void reloadRows();
     void setTableVisible(bool visible);
 
-    LookupContext context_;
+    LookupScreenContext context_;
     SavedLookupsModel rows_;
     ActionLook searchLook_;
     bool tableVisible_ = false;

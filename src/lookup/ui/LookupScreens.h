@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookup/ui/GSTverfyVC.h"
-#include "lookup/ui/LookupContext.h"
+#include "lookup/ui/LookupScreenContext.h"
 #include "lookup/ui/MyGSTVC.h"
 
 #include "lookup/ui/HandOver.h"
@@ -22,7 +22,7 @@ class LookupScreens : public QObject {
     Q_PROPERTY(QUrl myGstinScreen READ myGstinScreen CONSTANT)
 
 public:
-    explicit LookupScreens(const LookupContext& context, QObject* parent = nullptr)
+    explicit LookupScreens(const LookupScreenContext& context, QObject* parent = nullptr)
         : QObject(parent), context_(context) {}
 
     Q_INVOKABLE velmora::GSTverfyVC* newSearchScreen() {
@@ -36,7 +36,7 @@ public:
     static QUrl myGstinScreen() { return QUrl("qrc:/qt/qml/Velmora/Lookup/MyGSTScreen.qml"); }
 
 private:
-    LookupContext context_;
+    LookupScreenContext context_;
 };
 
 } // namespace velmora

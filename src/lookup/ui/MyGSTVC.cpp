@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kPresenter = "MyGSTVC";
 }
 
-MyGSTVC::MyGSTVC(const LookupContext& context, QObject* parent)
+MyGSTVC::MyGSTVC(const LookupScreenContext& context, QObject* parent)
     : GstinFieldController(parent), context_(context), details_(this) {
     load();
 }

@@ -5,7 +5,7 @@
 #include "lookup/ui/DetailRowsModel.h"
 #include "lookup/ui/GSTQRVC.h"
 #include "lookup/ui/GstinFieldController.h"
-#include "lookup/ui/LookupContext.h"
+#include "lookup/ui/LookupScreenContext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +32,7 @@ public:
     enum Tag { AddTag = 1, GenerateTag = 2 };
     Q_ENUM(Tag)
 
-    explicit MyGSTVC(const LookupContext& context, QObject* parent = nullptr);
+    explicit MyGSTVC(const LookupScreenContext& context, QObject* parent = nullptr);
 
     ActionLook addLook() const { return ActionLook::from(buttons_.add); }
     bool addReadsUpdate() const { return buttons_.addReadsUpdate; }
@@ -56,7 +56,7 @@ private:
     void showQrCode();
     void setButtons(const MyGstinButtons& buttons);
 
-    LookupContext context_;
+    LookupScreenContext context_;
     std::string gstNumber_;
     MyGstinButtons buttons_;
     DetailRowsModel details_;

@@ -15,7 +15,7 @@ private:
     PageViewVC& screen_;
 };
 
-PageViewVC::PageViewVC(const LookupContext& context, nlohmann::json record, QObject* parent)
+PageViewVC::PageViewVC(const LookupScreenContext& context, nlohmann::json record, QObject* parent)
     : QObject(parent), context_(context), gstDict_(std::move(record)),
       strGSTnumber_(stringMember(gstDict_, "gstin").toStdString()),
       title_(stringMember(gstDict_, "name")), details_(this), filings_(this),

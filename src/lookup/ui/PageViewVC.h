@@ -3,7 +3,7 @@
 #include "lookup/FilingHistory.h"
 #include "lookup/ui/DetailRowsModel.h"
 #include "lookup/ui/FilingRowsModel.h"
-#include "lookup/ui/LookupContext.h"
+#include "lookup/ui/LookupScreenContext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +29,8 @@ class PageViewVC : public QObject {
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
 
 public:
-    PageViewVC(const LookupContext& context, nlohmann::json record, QObject* parent = nullptr);
+    PageViewVC(const LookupScreenContext& context, nlohmann::json record,
+               QObject* parent = nullptr);
     ~PageViewVC() override;
 
     const QString& title() const { return title_; }
@@ -52,7 +53,7 @@ private:
     class Filings;
     void reloadFilings();
 
-    LookupContext context_;
+    LookupScreenContext context_;
     nlohmann::json gstDict_;
     std::string strGSTnumber_;
     QString title_;

@@ -3,10 +3,11 @@
 //
 // LookupScreens, made once by the composition root, creates the search screen's controller
 // GSTverfyVC and My GSTIN's MyGSTVC for whoever opens them; GSTverfyVC creates the details
-// screen's PageViewVC and MyGSTVC the QR sheet's GSTQRVC. Each controller is owned by its QML
-// screen (GSTverfyScreen.qml, PageViewScreen.qml, MyGSTScreen.qml, GSTQRSheet.qml), which
-// destroys it when it goes; answers that arrive later find nothing to change. Rules, storage and
-// services are the core's; the controllers turn them into properties, models and signals.
+// screen's PageViewVC and MyGSTVC the QR sheet's GSTQRVC. Each controller is a child of its
+// maker and is destroyed by its QML page (GSTverfyScreen.qml, PageViewScreen.qml,
+// MyGSTScreen.qml, GSTQRSheet.qml) when the page goes; answers that arrive later find nothing to
+// change. Rules, storage and services are the core's; the controllers turn them into
+// properties, models and signals.
 
 #include "base/MainQueue.h"
 #include "base/PlatformUi.h"
@@ -18,7 +19,7 @@
 namespace velmora {
 
 // What every lookup screen works with; all of it outlives the screens.
-struct LookupContext {
+struct LookupScreenContext {
     PreferenceStore& store;
     MainQueue& queue;
     PlatformUi& ui;

@@ -1,0 +1,50 @@
+#include "base/JsonLinesUsageReporter.h"
+
+#include "base/IsoTime.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace velmora {
+
+JsonLinesUsageReporter::JsonLinesUsageReporter(std::filesystem::path logFile, ConsoleSink console,
+                                               Clock clock)
+    : logFile_(std::move(logFile)), console_(std::move(console)), clock_(std::move(clock)) {}
+
+JsonLinesUsageReporter::~JsonLinesUsageReporter() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Value::Date JsonLinesUsageReporter::systemClock() {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+bool JsonLinesUsageReporter::open() {
+    if (fd_ >= 0)
+        return true;
+    std::error_code ignored;
+    std::filesystem::create_directories(logFile_.parent_path(), ignored);
+    fd_ = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    return fd_ >= 0;
+}
+
+void JsonLinesUsageReporter::logEvent(const std::string& name) {
+    nlohmann::ordered_json entry = {{"time", formatIsoTimeUtc(clock_())}, {"event", name}};
+    std::string line =
+        entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    // One write with O_APPEND keeps lines whole even if two processes log at once.
+    if (open() && ::write(fd_, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
+        failed_ = false;
+        return;
+    }
+    if (!failed_)
+        reportError(console_, "cannot write usage events to " + logFile_.string() + ": " +
+                                  std::strerror(errno));
+    failed_ = true;
+}
+
+} // namespace velmora

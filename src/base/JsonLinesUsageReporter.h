@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Console.h"
+#include "base/UsageReporter.h"
+#include "base/Value.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace velmora {
+
+// The desktop's usage analytics: each event is appended as one JSON line,
+//   {"time":"2024-01-31T09:30:00.250Z","event":"GST_tapped"}
+// to a local log (normally stateFolder() / "events.jsonl"). Nothing is sent anywhere. When the
+// log cannot be written the event is dropped and the console says so once.
+class JsonLinesUsageReporter final : public UsageReporter {
+public:
+    using Clock = std::function<Value::Date()>;
+
+    explicit JsonLinesUsageReporter(std::filesystem::path logFile,
+                                    ConsoleSink console = standardErrorConsole(),
+                                    Clock clock = systemClock);
+    ~JsonLinesUsageReporter() override;
+    JsonLinesUsageReporter(const JsonLinesUsageReporter&) = delete;
+    JsonLinesUsageReporter& operator=(const JsonLinesUsageReporter&) = delete;
+
+    void logEvent(const std::string& name) override;
+
+    static Value::Date systemClock();
+
+private:
+    bool open();
+
+    std::filesystem::path logFile_;
+    ConsoleSink console_;
+    Clock clock_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,138 @@
+#pragma once
+// The calculator: a printing desk calculator driven by key presses.
+//
+// CalculatorEngine owns the whole state in CalculatorState: the line being typed
+// (inputLine / calculationString), the flags that say what that line is, and the tape
+// (groups: one list of lines per finished calculation; array: lines of a first calculation not
+// yet filed). Every key is one operation; keys read and write text lines, never a parse tree,
+// because the tape itself is the calculator's memory of what was done. Results go through
+// ExpressionEvaluator and NumberDisplay; the screen that shows the engine is told about tape
+// changes through CalculatorListener. The engine is not thread-safe: one key at a time, on the
+// thread that owns the screen.
+//
+// The operations are spread over one source file per concern: CalculatorEntryKeys.cpp (digits,
+// operators, sign, backspace, all clear) and CalculatorEquals.cpp (equals and the running
+// evaluation).
+
+#include "calculator/CalculatorListener.h"
+#include "calculator/NumberDisplay.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// One calculation on the tape: its lines, oldest first.
+using Calculation = std::vector<std::string>;
+
+struct CalculatorState {
+    // The line shown on the input field; keys read it as part of the state.
+    std::string inputLine = "0";
+    // The raw text of the line being typed: inputLine with numbers not grouped. Emptied
+    // whenever a line is handed over.
+    std::string calculationString;
+    // Memory entries: the first as shown ("1,250"), later ones "+value" or "-value".
+    std::vector<std::string> memoryString;
+    // The line being typed already has a decimal point.
+    bool pointExist = false;
+    // A number key was accepted since the last all clear (cleared by a refused leading zero).
+    bool numberExist = false;
+    // The number on the input line is taken to be positive (toggled by the sign key).
+    bool currentSign = true;
+    // The input line holds a fresh operator (or a result) with no number typed after it.
+    bool operatorExist = false;
+    // The input line shows a memory value; the next digit starts a fresh line.
+    bool isMemory = false;
+    // While true, lines handed over go to the stored calculation groups[count]; while false,
+    // the lines collected in array are filed as a new calculation. Flipped by every equals.
+    bool isContinue = false;
+    // The input line is a "+ GST " / "- GST " / "+ MU " entry waiting for a rate.
+    bool isGST = false;
+    bool isNGST = false;
+    bool isMU = false;
+    // The last step was a percent step.
+    bool isPercentage = false;
+    // Index in groups of the calculation in progress, or where the next one will go.
+    int count = 0;
+    // The tape: one calculation per entry, oldest first.
+    std::vector<Calculation> groups;
+    // Lines of a calculation that is not yet in groups.
+    Calculation array;
+};
+
+class CalculatorEngine {
+public:
+    // Key tags, as the keypad layout sets them.
+    static constexpr int kTagDoubleZero = 18;
+    static constexpr int kTagPoint = 19;
+    static constexpr int kTagPlus = 10;
+    static constexpr int kTagMinus = 11;
+    static constexpr int kTagTimes = 12;
+    static constexpr int kTagDivide = 13;
+
+    // `localeId` is an ICU locale id ("en_IN", "en_US"); its region decides the grouping of
+    // numbers. Empty means the process's default locale. The listener may be null.
+    explicit CalculatorEngine(std::string_view localeId, CalculatorListener* listener = nullptr);
+
+    CalculatorEngine(const CalculatorEngine&) = delete;
+    CalculatorEngine& operator=(const CalculatorEngine&) = delete;
+
+    void setListener(CalculatorListener* listener) { listener_ = listener; }
+    const CalculatorState& state() const { return s_; }
+    const NumberDisplay& display() const { return display_; }
+
+    // --- Entry keys ---
+    // Digits (tags 0-9), "00" (18) and "." (19).
+    void buttonPressed(int tag);
+    // "+" (10), "-" (11), "×" (12), "÷" (13). `title` is the key's title; it matters only when
+    // an operator replaces another on a line without a number ("×" then writes "*").
+    void mainMathOperators(int tag, std::string_view title);
+    // The same with the key's usual title ("+", "-", "×", "÷").
+    void mainMathOperators(int tag);
+    // The ± key.
+    void signBtn();
+    // The C key: deletes the last character of the line.
+    void clearTapped();
+    // The AC key and the long press on C; both empty the line, the tape and the memory.
+    void AllClear();
+    void clearAll();
+    // The display form of a number being typed: grouped integer part, fraction as typed.
+    std::string formatEntryNumber(std::string_view text) const;
+
+    // --- Evaluation and equals ---
+    // The "=" key.
+    void calculateBtn();
+    // Ends the calculation in progress (equals and the memory keys).
+    void finishPending();
+    // Evaluates the current calculation, writes the result line and files the calculation.
+    void computeEquals();
+    // Evaluation and display in this engine's locale (see ExpressionEvaluator.h).
+    std::string evaluateExpression(std::string_view text) const;
+    std::string formatResult(double value) const { return display_.formatResult(value); }
+
+private:
+    // Tape edits all go through these, so that screens can follow what changed.
+    void insertCalculation(std::size_t position, Calculation lines);
+    void appendToCalculation(std::size_t index, const std::string& line);
+    void eraseCalculation(std::size_t position);
+    void appendToArray(const std::string& line);
+    void clearArray();
+    void clearTape();
+
+    bool hasCalculationAt(int index) const;
+    // Evaluates lines one after another against the running result, like a desk calculator.
+    std::string runningEvaluation(const Calculation& lines, std::size_t from,
+                                  bool resultLinesAsValues) const;
+
+    void reloadTape();
+    void showTableTip();
+    void resetKeypadPosition();
+
+    CalculatorState s_;
+    NumberDisplay display_;
+    CalculatorListener* listener_;
+};
+
+} // namespace velmora

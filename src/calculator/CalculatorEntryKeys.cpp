@@ -1,0 +1,337 @@
+// Keys that build the line being typed: digits, "00", point, the four operators, the sign
+// key, backspace and all clear.
+
+#include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorText.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+using namespace calctext;
+
+namespace {
+
+bool isDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isBareOperatorLine(std::string_view line) {
+    return line == "+ " || line == "× " || line == "÷ " || line == "- ";
+}
+
+std::string_view keyText(int tag) {
+    static constexpr std::string_view kDigits[] = {"0", "1", "2", "3", "4",
+                                                   "5", "6", "7", "8", "9"};
+    if (tag >= 0 && tag <= 9)
+        return kDigits[tag];
+    return tag == CalculatorEngine::kTagDoubleZero ? "00" : ".";
+}
+
+std::string_view operatorTitle(int tag) {
+    switch (tag) {
+    case CalculatorEngine::kTagPlus:
+        return "+";
+    case CalculatorEngine::kTagMinus:
+        return "-";
+    case CalculatorEngine::kTagTimes:
+        return "×";
+    case CalculatorEngine::kTagDivide:
+        return "÷";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+std::string CalculatorEngine::formatEntryNumber(std::string_view text) const {
+    std::string digits = withoutCommas(text);
+    if (digits.empty())
+        return "";
+    std::string_view rest = digits;
+    std::string sign;
+    if (rest.front() == '-') {
+        sign = "-";
+        rest.remove_prefix(1);
+        if (rest.empty())
+            return sign;
+    }
+    bool endsWithPoint = rest.ends_with('.');
+    std::size_t point = rest.find('.');
+    std::string_view integer = rest.substr(0, point);
+    std::optional<std::string_view> fraction;
+    if (point != std::string_view::npos) {
+        std::string_view after = rest.substr(point + 1);
+        fraction = after.substr(0, after.find('.'));
+    }
+    if (!isDigits(integer))
+        return sign + std::string(rest);
+
+    std::string out = sign;
+    if (integer.empty())
+        out += "0";
+    else if (integer.size() >= 2 && integer.find_first_not_of('0') == std::string_view::npos)
+        out += integer; // "00" is shown as typed, not as 0
+    else
+        out += display_.groupDigits(integer);
+    if (endsWithPoint)
+        out += ".";
+    else if (fraction) {
+        out += ".";
+        out += *fraction;
+    }
+    return out;
+}
+
+void CalculatorEngine::buttonPressed(int tag) {
+    s_.pointExist = contains(s_.inputLine, ".");
+    s_.numberExist = true;
+    s_.operatorExist = false;
+    if (s_.isMemory) {
+        // A digit after a memory key starts a fresh number.
+        s_.isMemory = false;
+        s_.inputLine.clear();
+        s_.calculationString.clear();
+    }
+    if (charCount(s_.inputLine) >= 20 && !contains(s_.inputLine, "="))
+        return;
+
+    if (tag >= 0 && tag <= 9) {
+        if (tag == 0 && s_.inputLine == "0") {
+            s_.numberExist = false;
+            return;
+        }
+        s_.calculationString += keyText(tag);
+    } else if (tag == kTagDoubleZero) {
+        if (s_.inputLine == "0" || lastPart(s_.inputLine) == "0") {
+            s_.numberExist = false;
+            return;
+        }
+        s_.calculationString += "00";
+    } else if (tag == kTagPoint) {
+        if (contains(s_.inputLine, "=")) {
+            s_.calculationString += "0.";
+            s_.pointExist = true;
+        } else if (!s_.pointExist) {
+            s_.calculationString += ".";
+        }
+    }
+
+    {
+        std::vector<std::string_view> p = parts(s_.calculationString);
+        if (p.size() < 2) {
+            s_.isContinue = false;
+        } else {
+            s_.isContinue = true;
+            // The number after an operator never keeps a leading zero: "+ 05" becomes "+ 5".
+            if (p[1].starts_with('0')) {
+                if (tag != kTagDoubleZero && !contains(s_.calculationString, "0."))
+                    s_.calculationString = std::string(p[0]) + " " + std::string(keyText(tag));
+            } else if (p[1].starts_with('.')) {
+                s_.calculationString = std::string(p[0]) + " 0.";
+            }
+        }
+    }
+
+    std::vector<std::string_view> p = parts(s_.calculationString);
+    std::string shown;
+    if (p.size() < 2) {
+        shown = s_.calculationString == "." ? "0." : s_.calculationString;
+        s_.inputLine = formatEntryNumber(shown);
+    } else {
+        shown = std::string(p.back());
+        s_.inputLine = std::string(p[0]) + " " + formatEntryNumber(shown);
+    }
+    if (s_.isMU)
+        s_.inputLine = "+ MU " + formatEntryNumber(shown);
+    else if (s_.isGST)
+        s_.inputLine = "+ GST " + formatEntryNumber(shown);
+    else if (s_.isNGST)
+        s_.inputLine = "- GST " + formatEntryNumber(shown);
+}
+
+void CalculatorEngine::mainMathOperators(int tag) {
+    mainMathOperators(tag, operatorTitle(tag));
+}
+
+void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
+    if (s_.inputLine == "0" || s_.inputLine == "0." || s_.inputLine == "= 0")
+        return;
+
+    if (!s_.numberExist) {
+        // Operator replacement on a line without a number.
+        std::vector<std::string_view> p = parts(s_.calculationString);
+        if (p.size() >= 2) {
+            std::string symbol = title == "÷" ? "/" : title == "×" ? "*" : std::string(title);
+            s_.calculationString = symbol + " " + std::string(p[1]);
+            s_.inputLine = s_.calculationString;
+        }
+        return;
+    }
+
+    // Hand the typed line over.
+    std::size_t typedParts = partCount(s_.calculationString);
+    if (!s_.groups.empty() && typedParts == 1 && !s_.calculationString.empty())
+        ++s_.count; // a new calculation starts after a stored one
+    if (s_.calculationString.ends_with('.') &&
+        std::count(s_.calculationString.begin(), s_.calculationString.end(), '.') == 1) {
+        s_.calculationString.pop_back();
+        std::vector<std::string_view> p = parts(s_.calculationString);
+        s_.inputLine = p.size() < 2 ? formatEntryNumber(s_.calculationString)
+                                    : std::string(p[0]) + " " + formatEntryNumber(p.back());
+    }
+    if (typedParts == 1)
+        s_.operatorExist = false;
+    if (!s_.operatorExist && !s_.calculationString.empty()) {
+        const std::string line = s_.inputLine;
+        appendToArray(line);
+        if (!s_.groups.empty()) {
+            if (s_.isContinue) {
+                if (hasCalculationAt(s_.count)) {
+                    appendToCalculation(static_cast<std::size_t>(s_.count), line);
+                } else {
+                    insertCalculation(s_.groups.size(), {line});
+                    s_.count = static_cast<int>(s_.groups.size()) - 1;
+                }
+            } else {
+                insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
+            }
+        }
+        reloadTape();
+    }
+
+    s_.isMemory = false;
+    s_.operatorExist = true;
+    s_.currentSign = true;
+    s_.pointExist = false;
+    s_.isPercentage = false;
+    s_.inputLine = "0";
+    s_.calculationString.clear();
+    std::string_view start = tag == kTagPlus     ? "+ "
+                             : tag == kTagMinus  ? "- "
+                             : tag == kTagTimes  ? "× "
+                             : tag == kTagDivide ? "÷ "
+                                                 : "";
+    if (start.empty())
+        return;
+    s_.calculationString = start;
+    s_.inputLine = s_.calculationString;
+}
+
+void CalculatorEngine::signBtn() {
+    static constexpr std::string_view kIgnored[] = {"+ GST ", "- GST ", "+ MU ", "+ ",
+                                                    "× ",     "÷ ",     "- "};
+    if (std::find(std::begin(kIgnored), std::end(kIgnored), s_.inputLine) != std::end(kIgnored))
+        return;
+
+    if (s_.numberExist) {
+        std::vector<std::string> p;
+        for (std::string_view piece : parts(s_.inputLine))
+            p.emplace_back(piece);
+        bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
+        // A result line becomes a plain number, whichever way its sign turns.
+        bool resultTurnedIntoNumber = p.size() >= 2 && p[0] == "=";
+        if (resultTurnedIntoNumber)
+            p.erase(p.begin());
+        // Follow the sign of the number actually shown: the flag can be left over from an
+        // earlier line (a result, a memory value), and toggling by it would drop a digit.
+        std::string_view number = rateEntry ? (p.size() >= 3 ? std::string_view(p[2]) : "")
+                                            : std::string_view(p.size() >= 2 ? p[1] : p[0]);
+        s_.currentSign = !number.starts_with('-');
+        if (s_.currentSign) {
+            if (!rateEntry)
+                s_.inputLine = p.size() >= 2 ? p[0] + " -" + p[1] : "-" + p[0];
+            else if (p.size() >= 3)
+                s_.inputLine = p[0] + " " + p[1] + " -" + p[2];
+        } else if (!rateEntry) {
+            s_.inputLine = p.size() >= 2 ? p[0] + " " + std::string(dropFirstChar(p[1]))
+                                         : std::string(dropFirstChar(p[0]));
+        } else if (p.size() >= 3) {
+            s_.inputLine = p[0] + " " + p[1] + " " + std::string(dropFirstChar(p[2]));
+        }
+        if (resultTurnedIntoNumber) {
+            s_.isContinue = false;
+            s_.operatorExist = false;
+        }
+    }
+    s_.calculationString = s_.inputLine;
+    s_.currentSign = !s_.currentSign;
+}
+
+void CalculatorEngine::clearTapped() {
+    const std::string line = s_.inputLine;
+    if (isBareOperatorLine(line))
+        return;
+    bool rateEntry = s_.isGST || s_.isNGST || s_.isMU;
+    if (rateEntry && lastPart(line).empty()) {
+        s_.calculationString.clear();
+        return;
+    }
+
+    auto resetLine = [this] {
+        s_.inputLine = "0";
+        s_.calculationString.clear();
+        resetKeypadPosition();
+    };
+    auto setBoth = [this](std::string text) {
+        s_.inputLine = text;
+        s_.calculationString = std::move(text);
+    };
+
+    const std::string cleaned = withoutCommas(trimmed(line));
+    if (charCount(cleaned) <= 1)
+        return resetLine();
+    std::vector<std::string> p;
+    for (std::string_view piece : parts(cleaned))
+        p.emplace_back(piece);
+    const std::string last = p.back();
+    if (last.empty())
+        return resetLine();
+    const std::string shortened(charCount(last) < 2 ? std::string_view() : dropLastChar(last));
+
+    if (p.size() >= 2) {
+        if (contains(p[0], "=")) {
+            p[0].clear();
+            s_.isContinue = false;
+        }
+        if (shortened.empty()) {
+            setBoth(rateEntry ? p[0] + " " + p[1] + " 0" : p[0] + " 0");
+            return;
+        }
+        std::string number = formatEntryNumber(shortened);
+        if (rateEntry)
+            setBoth(p[0] + " " + p[1] + " " + number);
+        else
+            setBoth(p[0].empty() ? number : p[0] + " " + number);
+    } else {
+        if (shortened.empty() || shortened == "-")
+            return resetLine();
+        setBoth(formatEntryNumber(shortened));
+    }
+    s_.pointExist = false;
+    s_.currentSign = true;
+}
+
+void CalculatorEngine::AllClear() {
+    clearAll();
+}
+
+void CalculatorEngine::clearAll() {
+    s_.inputLine = "0";
+    s_.calculationString.clear();
+    s_.pointExist = false;
+    s_.numberExist = false;
+    s_.currentSign = true;
+    clearTape();
+    s_.count = 0;
+    s_.isContinue = false;
+    s_.isMU = false;
+    s_.isGST = false;
+    s_.isNGST = false;
+    reloadTape();
+    s_.memoryString.clear();
+    resetKeypadPosition();
+}
+
+} // namespace velmora

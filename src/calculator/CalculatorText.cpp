@@ -1,0 +1,102 @@
+#include "calculator/CalculatorText.h"
+
+#include <algorithm>
+
+namespace velmora::calctext {
+
+namespace {
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+bool isTrimmable(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+} // namespace
+
+std::vector<std::string_view> parts(std::string_view line) {
+    std::vector<std::string_view> out;
+    out.reserve(partCount(line));
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t space = line.find(' ', start);
+        if (space == std::string_view::npos) {
+            out.push_back(line.substr(start));
+            return out;
+        }
+        out.push_back(line.substr(start, space - start));
+        start = space + 1;
+    }
+}
+
+std::size_t partCount(std::string_view line) {
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), ' ')) + 1;
+}
+
+std::string_view firstPart(std::string_view line) {
+    return line.substr(0, line.find(' '));
+}
+
+std::string_view lastPart(std::string_view line) {
+    std::size_t space = line.rfind(' ');
+    return space == std::string_view::npos ? line : line.substr(space + 1);
+}
+
+std::string_view beforePoint(std::string_view text) {
+    return text.substr(0, text.find('.'));
+}
+
+std::string_view withoutTrailingPoint(std::string_view line) {
+    return line.ends_with('.') ? beforePoint(line) : line;
+}
+
+std::string withoutCommas(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ',')
+            out.push_back(c);
+    return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isTrimmable(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isTrimmable(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::size_t charCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
+}
+
+std::string_view dropFirstChar(std::string_view text) {
+    if (text.empty())
+        return text;
+    std::size_t n = 1;
+    while (n < text.size() && isContinuationByte(text[n]))
+        ++n;
+    return text.substr(n);
+}
+
+std::string_view dropLastChar(std::string_view text) {
+    if (text.empty())
+        return text;
+    std::size_t end = text.size() - 1;
+    while (end > 0 && isContinuationByte(text[end]))
+        --end;
+    return text.substr(0, end);
+}
+
+std::string join(const std::vector<std::string>& lines, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        out += lines[i];
+    }
+    return out;
+}
+
+} // namespace velmora::calctext

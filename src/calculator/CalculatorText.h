@@ -1,0 +1,42 @@
+#pragma once
+// Small readers of tape text. Every line of the calculator is a string of tokens separated by
+// single spaces; keys decide what to do by looking at these pieces, so the splitting rules
+// (empty pieces kept) matter as much as the tokens themselves. All text is UTF-8: "×", "÷"
+// and "∞" are one character each.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::calctext {
+
+// The line split at every single space, empty pieces kept: "+ " gives "+" and "".
+std::vector<std::string_view> parts(std::string_view line);
+// Number of parts, without building them.
+std::size_t partCount(std::string_view line);
+std::string_view firstPart(std::string_view line);
+std::string_view lastPart(std::string_view line);
+
+// The text before the first "." (the first piece of a split at ".").
+std::string_view beforePoint(std::string_view text);
+// A line that ends in "." loses everything from its first "." on, so a number typed as
+// "12." is taken as "12"; other lines are returned unchanged.
+std::string_view withoutTrailingPoint(std::string_view line);
+
+std::string withoutCommas(std::string_view text);
+// Trims spaces, tabs and line breaks from both ends.
+std::string_view trimmed(std::string_view text);
+
+inline bool contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+// Characters (code points), not bytes.
+std::size_t charCount(std::string_view text);
+std::string_view dropFirstChar(std::string_view text);
+std::string_view dropLastChar(std::string_view text);
+
+// Joins lines with `separator` between them.
+std::string join(const std::vector<std::string>& lines, std::string_view separator);
+
+} // namespace velmora::calctext

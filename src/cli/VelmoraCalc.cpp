@@ -1,0 +1,166 @@
+// velmora-calc [--locale LOCALE] [--rates R1,...,R8] [--json] [KEY ...]
+// Feeds key names to the calculator engine and prints the tape. With no KEY arguments the
+// keys are read from standard input, separated by white space.
+
+#include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorKeys.h"
+#include "cli/VelmoraCalcOutput.h"
+
+#include <unicode/locid.h>
+
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using velmora::CalculatorKey;
+using velmora::RateKeyTitles;
+
+constexpr int kUsageError = 2;
+
+const char* const kUsage =
+    "usage: velmora-calc [--locale LOCALE] [--rates R1,R2,R3,R4,R5,R6,R7,R8] [--json] [KEY ...]\n"
+    "Presses the keys on the calculator and prints the tape; with no KEY, reads keys from\n"
+    "standard input. Keys: 0-9 00 . + - * or × / or ÷ = +- or ± % C CA AC MU MR M- M+ MC GT\n"
+    "UNDO +GST -GST G1-G8"
+    " or a rate key's title such as +18%. A number such as 1000 is typed digit by digit.\n"
+    "--locale takes an ICU locale id (en_IN, en_US); --rates sets the eight rate keys\n"
+    "(default +3,+5,+12,+18,-3,-5,-12,-18).\n";
+
+struct Options {
+    std::string locale;
+    RateKeyTitles rateTitles = {"+3%", "+5%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"};
+    bool json = false;
+    std::vector<std::string> keys;
+    bool keysGiven = false;
+};
+
+int usageError(const std::string& message) {
+    std::cerr << "velmora-calc: " << message << "\n" << kUsage;
+    return kUsageError;
+}
+
+// The canonical form of an ICU locale id whose language ICU knows ("en-us" gives "en_US").
+std::optional<std::string> knownLocale(const std::string& id) {
+    icu::Locale locale(id.c_str());
+    if (id.empty() || locale.isBogus())
+        return std::nullopt;
+    for (const char* const* language = icu::Locale::getISOLanguages(); *language; ++language)
+        if (std::string_view(*language) == locale.getLanguage())
+            return std::string(locale.getName());
+    return std::nullopt;
+}
+
+// A sign, then digits with at most one point: "+18", "-12.5".
+bool isRate(const std::string& rate, char sign) {
+    if (rate.size() < 2 || rate[0] != sign || rate[1] == '.')
+        return false;
+    int points = 0;
+    for (std::size_t i = 1; i < rate.size(); ++i) {
+        if (rate[i] == '.')
+            ++points;
+        else if (rate[i] < '0' || rate[i] > '9')
+            return false;
+    }
+    return points <= 1;
+}
+
+// Eight signed rates: four adding ("+18") then four removing ("-18").
+std::optional<RateKeyTitles> parseRates(const std::string& text) {
+    RateKeyTitles titles;
+    std::istringstream in(text);
+    std::string rate;
+    std::size_t index = 0;
+    while (std::getline(in, rate, ',')) {
+        if (index >= titles.size() || !isRate(rate, index < 4 ? '+' : '-'))
+            return std::nullopt;
+        titles[index++] = rate + "%";
+    }
+    if (index != titles.size() || text.ends_with(','))
+        return std::nullopt;
+    return titles;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool keysOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (keysOnly || !arg.starts_with("--")) {
+            options.keys.push_back(arg);
+            options.keysGiven = true;
+            continue;
+        }
+        std::optional<std::string> value;
+        std::string name = arg;
+        if (std::size_t eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        auto takeValue = [&]() -> std::optional<std::string> {
+            if (value)
+                return value;
+            if (i + 1 < argc)
+                return std::string(argv[++i]);
+            return std::nullopt;
+        };
+        if (arg == "--") {
+            keysOnly = true;
+        } else if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (name == "--locale") {
+            std::optional<std::string> id = takeValue();
+            std::optional<std::string> locale = id ? knownLocale(*id) : std::nullopt;
+            if (!locale)
+                return usageError("--locale needs an ICU locale id such as en_IN");
+            options.locale = *locale;
+        } else if (name == "--rates") {
+            std::optional<std::string> text = takeValue();
+            std::optional<RateKeyTitles> titles = text ? parseRates(*text) : std::nullopt;
+            if (!titles)
+                return usageError("--rates needs eight rates, four adding then four removing, "
+                                  "such as +3,+5,+12,+18,-3,-5,-12,-18");
+            options.rateTitles = *titles;
+        } else {
+            return usageError("unknown option: " + arg);
+        }
+    }
+    if (!options.keysGiven) {
+        options.keys.assign(std::istream_iterator<std::string>(std::cin),
+                            std::istream_iterator<std::string>());
+    }
+
+    // Every key is checked before any is pressed, so a bad name changes nothing.
+    velmora::CalculatorEngine engine(options.locale);
+    std::vector<std::pair<CalculatorKey, const std::string*>> keys;
+    for (const std::string& name : options.keys) {
+        std::optional<std::vector<CalculatorKey>> parsed =
+            velmora::parseKeyName(name, options.rateTitles);
+        if (!parsed) {
+            std::cerr << "unknown key: " << name << "\n";
+            return kUsageError;
+        }
+        for (const CalculatorKey& key : *parsed)
+            keys.emplace_back(key, &name);
+    }
+    for (const auto& [key, name] : keys) {
+        if (!velmora::pressKey(engine, key)) {
+            std::cerr << "not yet available: " << *name << "\n";
+            return kUsageError;
+        }
+    }
+
+    const velmora::CalculatorState& state = engine.state();
+    std::cout << (options.json ? velmora::cli::renderJson(state) : velmora::cli::renderTape(state));
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "lookup/FilingHistory.h"
+
+#include "lookup/LookupAlerts.h"
+#include "lookup/TaxpayerLookup.h"
+#include "lookup/http/UrlEncoding.h"
+
+namespace velmora {
+
+namespace {
+
+void appendEntries(FilingScreen& screen, const nlohmann::json& list) {
+    if (list.is_array())
+        screen.fillArray.insert(screen.fillArray.end(), list.begin(), list.end());
+}
+
+// Queues the window alert "Invalid GSTIN / UID", unless the screen has gone meanwhile.
+void queueInvalidGstinOrUid(const LookupContext& context, std::weak_ptr<FilingScreen> screen) {
+    context.mainQueue.post([&ui = context.ui, screen] {
+        if (!screen.expired())
+            showWindowAlert(ui, kInvalidGstinOrUidMessage);
+    });
+}
+
+void fetchOverview(const LookupContext& context, const std::string& overviewServiceBase,
+                   const std::string& gstin, std::weak_ptr<FilingScreen> screen) {
+    context.ui.showLoader();
+    // The GSTIN is the last path segment; encoded, it cannot add a segment or a query.
+    std::string url = overviewServiceBase + "/apps/gst-verification/gstin-overview/" +
+                      percentEncodeComponent(gstin);
+    context.network.getJson(
+        url, {},
+        [context, screen](const nlohmann::json& value) {
+            if (!value.is_object() || value.empty()) {
+                queueInvalidGstinOrUid(context, screen);
+                return;
+            }
+            context.mainQueue.post([screen, list = value.value("filings", nlohmann::json())] {
+                if (auto target = screen.lock()) {
+                    appendEntries(*target, list);
+                    // These are overview entries, also when an earlier empty answer of the
+                    // lookup service had set the flag: read as service entries, every row
+                    // would come out blank.
+                    target->isFirstCall = false;
+                    target->reloadRows();
+                }
+            });
+        },
+        [console = context.console](const NetworkError& error) {
+            reportError(console, error.description);
+        });
+}
+
+} // namespace
+
+FilingHistory::FilingHistory(LookupContext context, std::string lookupServiceBase,
+                             std::string overviewServiceBase)
+    : context_(std::move(context)), lookupServiceBase_(std::move(lookupServiceBase)),
+      overviewServiceBase_(std::move(overviewServiceBase)) {}
+
+void FilingHistory::fetch(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const {
+    if (!context_.reachable()) {
+        if (auto target = screen.lock())
+            showOkAlert(context_.ui, kNoInternetTitle, kCheckConnectionMessage,
+                        target->presenterName());
+        return;
+    }
+    context_.ui.showLoader();
+    std::string url =
+        lookupServiceBase_ + "/wisdom/rest/searchFiling?gstin=" + percentEncodeComponent(gstin);
+    context_.network.getJson(
+        url, {},
+        [context = context_, screen](const nlohmann::json& value) {
+            if (!hasSuccessStatus(value)) {
+                queueInvalidGstinOrUid(context, screen);
+                return;
+            }
+            auto data = value.find("data");
+            if (data == value.end() || !data->is_object())
+                return;
+            context.mainQueue.post([screen, list = data->value("EFiledlist", nlohmann::json())] {
+                if (auto target = screen.lock()) {
+                    appendEntries(*target, list);
+                    target->isFirstCall = true;
+                    target->reloadRows();
+                }
+            });
+        },
+        [context = context_, overviewBase = overviewServiceBase_, gstin,
+         screen](const NetworkError& error) {
+            reportError(context.console, error.description);
+            context.mainQueue.post([context, overviewBase, gstin, screen] {
+                if (!screen.expired())
+                    fetchOverview(context, overviewBase, gstin, screen);
+            });
+        });
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The four texts of one filing row.
+struct FilingRowTexts {
+    std::string period;
+    std::string type;
+    std::string filingDate;
+    std::string status;
+
+    bool operator==(const FilingRowTexts&) const = default;
+};
+
+// The row of one filing entry. `fromService`: the entry came from the lookup service ("ret_prd",
+// "rtntype", "dof", "status"); otherwise from the overview service ("tax_period",
+// "financial_year", "filing_type", "date_of_filing", "status"). A missing field or one that is
+// not a string gives an empty text; so does an overview filing date that is not a
+// "yyyy-MM-dd'T'HH:mm:ss" time stamp.
+FilingRowTexts filingRowTexts(const nlohmann::json& entry, bool fromService);
+
+// "MMyyyy" as "<month name> (Y-Y+1)" in the device's locale, as ‘042024’ gives April (2024-2025);
+// empty when the text is not such a period.
+std::string periodLabel(std::string_view retPrd);
+
+} // namespace velmora

@@ -1,0 +1,186 @@
+#include "lookup/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kUserAgent = "Velmora";
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// One request in flight; owned by the worker thread.
+struct Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+    HttpClient::Completion completion;
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        curl_slist_free_all(headers);
+        if (easy)
+            curl_easy_cleanup(easy);
+    }
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (transfer->body.size() + bytes > HttpClient::kMaxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0; // anything short of `bytes` makes libcurl abort the transfer
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+NetworkError transportError(const Transfer& transfer, CURLcode code) {
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return {kTransportDomain, CURLE_FILESIZE_EXCEEDED,
+                "The response body is larger than 16 MiB."};
+    std::string text = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+    return {kTransportDomain, static_cast<int>(code), text};
+}
+
+} // namespace
+
+struct HttpClient::Impl {
+    std::mutex mutex;
+    std::vector<std::pair<HttpRequest, Completion>> pending;
+    bool stopping = false;
+    CURLM* multi = nullptr;
+    // Touched by the worker thread only.
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+    std::thread worker;
+
+    Impl() {
+        initCurlOnce();
+        multi = curl_multi_init();
+        worker = std::thread([this] { run(); });
+    }
+
+    ~Impl() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        worker.join();
+        for (auto& [easy, transfer] : transfers)
+            curl_multi_remove_handle(multi, easy);
+        transfers.clear();
+        curl_multi_cleanup(multi);
+    }
+
+    void run() {
+        while (startPending()) {
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE)
+                    finish(message->easy_handle, message->data.result);
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    // Moves newly sent requests into the multi handle; false once the client is stopping.
+    bool startPending() {
+        std::vector<std::pair<HttpRequest, Completion>> batch;
+        {
+            std::lock_guard lock(mutex);
+            if (stopping)
+                return false;
+            batch.swap(pending);
+        }
+        for (auto& [request, completion] : batch)
+            start(request, std::move(completion));
+        return true;
+    }
+
+    void start(const HttpRequest& request, Completion completion) {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->completion = std::move(completion);
+        transfer->easy = curl_easy_init();
+        CURL* easy = transfer->easy;
+        if (!easy) {
+            transfer->completion(NetworkError{kTransportDomain, CURLE_OUT_OF_MEMORY,
+                                              "The request could not be created."});
+            return;
+        }
+        for (const auto& [name, value] : request.headers)
+            transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+        // Empty: offer every encoding libcurl can decode; the size limit applies to the
+        // decoded body, so a small compressed answer cannot unpack into gigabytes.
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(HttpClient::kMaxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            transfer->completion(NetworkError{kTransportDomain, CURLE_FAILED_INIT,
+                                              "The request could not be started."});
+            return;
+        }
+        transfers.emplace(easy, std::move(transfer));
+    }
+
+    void finish(CURL* easy, CURLcode code) {
+        auto node = transfers.extract(easy);
+        if (node.empty())
+            return;
+        std::unique_ptr<Transfer> transfer = std::move(node.mapped());
+        curl_multi_remove_handle(multi, easy);
+        if (code != CURLE_OK) {
+            transfer->completion(transportError(*transfer, code));
+            return;
+        }
+        HttpResponse response;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        response.body = std::move(transfer->body);
+        transfer->completion(std::move(response));
+    }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request, Completion completion) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->pending.emplace_back(std::move(request), std::move(completion));
+    }
+    curl_multi_wakeup(impl_->multi);
+}
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "lookup/http/NetworkError.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+struct HttpRequest {
+    std::string url;
+    // Header fields of the caller's own, on top of the client's defaults (Host, Accept,
+    // Accept-Encoding, User-Agent).
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::chrono::milliseconds timeout = std::chrono::seconds(120);
+};
+
+struct HttpResponse {
+    long status = 0;
+    std::string body;
+};
+
+using HttpResult = std::variant<HttpResponse, NetworkError>;
+
+// GET requests over libcurl on one worker thread of its own, several at once. The completion
+// of each request runs on that worker thread. TLS peer and host verification are always on,
+// only http and https are spoken (also across redirects), nothing is cached, and a body larger
+// than kMaxBodyBytes fails the request instead of filling memory. Destroying the client aborts
+// the requests still in flight without calling their completions. The first client sets up
+// libcurl for the process, so create it before other threads start.
+class HttpClient {
+public:
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{16} << 20;
+
+    using Completion = std::function<void(HttpResult)>;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Returns at once; safe from any thread, including from a completion.
+    void send(HttpRequest request, Completion completion);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace velmora

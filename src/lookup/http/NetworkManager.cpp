@@ -1,0 +1,62 @@
+#include "lookup/http/NetworkManager.h"
+
+#include "lookup/LookupAlerts.h"
+#include "lookup/http/JsonDecoding.h"
+#include "lookup/http/UrlEncoding.h"
+
+namespace velmora {
+
+namespace {
+
+std::string withParameters(std::string url, const NetworkManager::Parameters& parameters) {
+    if (parameters.empty())
+        return url;
+    char separator = url.find('?') == std::string::npos ? '?' : '&';
+    for (const auto& [name, value] : parameters) {
+        url += separator;
+        url += percentEncodeComponent(name) + '=' + percentEncodeComponent(value);
+        separator = '&';
+    }
+    return url;
+}
+
+} // namespace
+
+NetworkManager::NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformUi& ui,
+                               ReachabilityCheck reachable, std::chrono::milliseconds timeout)
+    : http_(http), mainQueue_(mainQueue), ui_(ui), reachable_(std::move(reachable)),
+      timeout_(timeout) {}
+
+void NetworkManager::getJson(const std::string& url, const Parameters& parameters,
+                             OnSuccess onSuccess, OnFailure onFailure) const {
+    if (!reachable_()) {
+        showWindowAlert(ui_, kCheckConnectionMessage);
+        ui_.hideLoader();
+        return;
+    }
+    HttpRequest request;
+    request.url = withParameters(encodeAddress(url), parameters);
+    request.timeout = timeout_;
+    http_.send(std::move(request), [&queue = mainQueue_, &ui = ui_,
+                                    onSuccess = std::move(onSuccess),
+                                    onFailure = std::move(onFailure)](HttpResult result) mutable {
+        // Decoded here, on the network thread, so a large body never holds up the main thread.
+        std::variant<nlohmann::json, NetworkError> outcome;
+        if (auto* error = std::get_if<NetworkError>(&result))
+            outcome = std::move(*error);
+        else
+            outcome = decodeJson(std::get<HttpResponse>(result).body, JsonTopLevel::AnyValue);
+        queue.post([&ui, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+                    outcome = std::move(outcome)] {
+            if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {
+                onSuccess(*value);
+                ui.hideLoader();
+            } else {
+                ui.hideLoader();
+                onFailure(std::get<NetworkError>(outcome));
+            }
+        });
+    });
+}
+
+} // namespace velmora

@@ -1,0 +1,96 @@
+#include "base/BuildSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using velmora::BuildSettings;
+using Kind = BuildSettings::Kind;
+
+TEST(BuildSettings, DefaultsAreHttpsOrReservedAndAcceptable) {
+    std::vector<std::string> lines;
+    BuildSettings settings =
+        BuildSettings::fromEnvironment([](const char*) -> const char* { return nullptr; },
+                                       [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(lines.empty());
+    int count = 0;
+#define CHECK_DEFAULT(field, variable, value, kind)                                                \
+    ++count;                                                                                       \
+    EXPECT_EQ(settings.field, value);                                                              \
+    EXPECT_EQ(BuildSettings::accept(Kind::kind, settings.field), settings.field) << variable;      \
+    EXPECT_TRUE(std::string_view(variable).starts_with("VELMORA_"));
+    VELMORA_BUILD_SETTINGS(CHECK_DEFAULT)
+#undef CHECK_DEFAULT
+    EXPECT_EQ(count, 17);
+    EXPECT_EQ(settings.servicesPortal, "https://services.gst.gov.in");
+    EXPECT_EQ(settings.ewayBillDocsSite, "https://docs.ewaybillgst.gov.in");
+    EXPECT_TRUE(settings.lookupServiceBase.ends_with(".invalid"));
+    EXPECT_TRUE(settings.supportAddress.ends_with(".invalid"));
+}
+
+TEST(BuildSettings, EnvironmentOverridesWhenAcceptable) {
+    std::map<std::string, std::string> environment = {
+        {"VELMORA_LOOKUP_SERVICE_BASE", "http://127.0.0.1:8080/"},
+        {"VELMORA_OVERVIEW_SERVICE_BASE", "http://example.com"},
+        {"VELMORA_REVIEW_STORE_PAGE", "https://apps.example.com/app/id1?action=write-review"},
+        {"VELMORA_SUPPORT_ADDRESS", "help@example.com?cc=someone@else.com"},
+        {"VELMORA_MAIN_PORTAL", ""},
+    };
+    std::vector<std::string> lines;
+    BuildSettings defaults = BuildSettings::fromEnvironment(nullptr, {});
+    BuildSettings settings = BuildSettings::fromEnvironment(
+        [&](const char* name) -> const char* {
+            auto it = environment.find(name);
+            return it == environment.end() ? nullptr : it->second.c_str();
+        },
+        [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(settings.lookupServiceBase, "http://127.0.0.1:8080");
+    EXPECT_EQ(settings.overviewServiceBase, defaults.overviewServiceBase);
+    EXPECT_EQ(settings.reviewStorePage, "https://apps.example.com/app/id1?action=write-review");
+    EXPECT_EQ(settings.supportAddress, defaults.supportAddress);
+    EXPECT_EQ(settings.mainPortal, defaults.mainPortal);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("❌ Error: VELMORA_OVERVIEW_SERVICE_BASE"));
+    EXPECT_TRUE(lines[1].starts_with("❌ Error: VELMORA_SUPPORT_ADDRESS"));
+}
+
+TEST(BuildSettings, AcceptsOnlySafeAddresses) {
+    struct Row {
+        Kind kind;
+        const char* value;
+        const char* accepted;
+    };
+    const Row rows[] = {
+        {Kind::Site, "https://services.gst.gov.in", "https://services.gst.gov.in"},
+        {Kind::Site, "https://services.gst.gov.in/", "https://services.gst.gov.in"},
+        {Kind::Site, "https://host:8443", "https://host:8443"},
+        {Kind::Site, "http://localhost:9000", "http://localhost:9000"},
+        {Kind::Site, "http://[::1]:9000", "http://[::1]:9000"},
+        {Kind::Site, "http://127.0.0.1", "http://127.0.0.1"},
+        {Kind::Site, "http://services.gst.gov.in", ""},
+        {Kind::Site, "http://127.0.0.1.evil.com", ""},
+        {Kind::Site, "https://host/path", ""},
+        {Kind::Site, "https://user@host", ""},
+        {Kind::Site, "ftp://host", ""},
+        {Kind::Site, "https://", ""},
+        {Kind::Site, "services.gst.gov.in", ""},
+        {Kind::Site, "https://host\n", ""},
+        {Kind::Page, "https://store.example/app/id1?action=write-review",
+         "https://store.example/app/id1?action=write-review"},
+        {Kind::Page, "https://www.example.com", "https://www.example.com"},
+        {Kind::Page, "https://www.example.com/a b", ""},
+        {Kind::Page, "https://www.example.com/\"><script>", ""},
+        {Kind::Page, "javascript:alert(1)", ""},
+        {Kind::Page, "http://docs.example.com/privacy", ""},
+        {Kind::Mail, "support@velmora.invalid", "support@velmora.invalid"},
+        {Kind::Mail, "first.last+gst@mail.example.co.in", "first.last+gst@mail.example.co.in"},
+        {Kind::Mail, "a@b", ""},
+        {Kind::Mail, "a@b.com?subject=x", ""},
+        {Kind::Mail, "a@b.com,c@d.com", ""},
+        {Kind::Mail, "a b@c.com", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(BuildSettings::accept(row.kind, row.value), row.accepted);
+    }
+}

@@ -1,0 +1,122 @@
+#include "CalculatorTestSupport.h"
+
+namespace velmora::test {
+namespace {
+
+struct EntryCase {
+    std::string keys;
+    std::string inputLine;
+    std::string calculationString;
+};
+
+class EntryKeys : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryKeys, BuildTheInputLine) {
+    const EntryCase& c = GetParam();
+    CalculatorEngine engine("en_US");
+    press(engine, c.keys);
+    EXPECT_EQ(engine.state().inputLine, c.inputLine);
+    EXPECT_EQ(engine.state().calculationString, c.calculationString);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryKeys,
+    testing::Values(
+        // Leading zeros are refused on a cleared line.
+        EntryCase{"0", "0", ""}, EntryCase{"00", "0", ""}, EntryCase{"0 00 0", "0", ""},
+        // The point.
+        EntryCase{".", "0.", "."}, EntryCase{". 5", "0.5", ".5"},
+        EntryCase{"1 . . 5", "1.5", "1.5"}, EntryCase{"1 + 2 = .", "0.", "0."},
+        EntryCase{"1 + 2 = . 5", "0.5", "0.5"},
+        // Grouping while typing; the fraction stays as typed.
+        EntryCase{"1234567", "1,234,567", "1234567"}, EntryCase{"1234.50", "1,234.50", "1234.50"},
+        EntryCase{"12.", "12.", "12."},
+        // The number after an operator loses its leading zero, but "00" shows as typed.
+        EntryCase{"1 + 0 5", "+ 5", "+ 5"}, EntryCase{"1 + 00", "+ 00", "+ 00"},
+        EntryCase{"1 + 00 5", "+ 5", "+ 5"}, EntryCase{"1 + .", "+ 0.", "+ 0."},
+        EntryCase{"1 + 0 . 0 5", "+ 0.05", "+ 0.05"},
+        // Twenty characters at most on a line without "=".
+        EntryCase{"12345678901234567890", "1,234,567,890,123,456", "1234567890123456"},
+        EntryCase{"1 + 123456789012345678901", "+ 12,345,678,901,234", "+ 12345678901234"},
+        // Operators: the trailing point is dropped, and an operator right after another
+        // replaces it without committing anything.
+        EntryCase{"1 2 . +", "+ ", "+ "}, EntryCase{"1 2 + ×", "× ", "× "},
+        EntryCase{"1 2 + - ÷", "÷ ", "÷ "},
+        // Operators are ignored while "0" or "0." is shown.
+        EntryCase{"+", "0", ""}, EntryCase{". +", "0.", "."},
+        // Sign.
+        EntryCase{"1 + 5 ±", "+ -5", "+ -5"}, EntryCase{"1 + 5 ± ±", "+ 5", "+ 5"},
+        EntryCase{"5 ±", "-5", "-5"}, EntryCase{"5 ± ±", "5", "5"},
+        EntryCase{"1 2 + 3 = ±", "-15", "-15"}, EntryCase{"1 +", "+ ", "+ "},
+        EntryCase{"1 + ±", "+ ", "+ "},
+        // The sign follows the number shown, even when the last sign key acted on an earlier
+        // line, and a result whose sign changes becomes a plain number.
+        EntryCase{"1 0 + 2 ± = ±", "-8", "-8"}, EntryCase{"2 8 ÷ 9 ± = ±", "3.11", "3.11"},
+        EntryCase{"2 8 ÷ 9 ± = ± 0", "3.110", "3.110"}, EntryCase{"1 + 5 ± C 5 ±", "+ 5", "+ 5"},
+        // Backspace.
+        EntryCase{"1 + 5 C", "+ 0", "+ 0"}, EntryCase{"1234 C", "123", "123"},
+        EntryCase{"1234 C C C", "1", "1"}, EntryCase{"7 C", "0", ""},
+        EntryCase{"1 + C", "+ ", "+ "}, EntryCase{"12345 C", "1,234", "1,234"},
+        EntryCase{"5 ± C", "0", ""}, EntryCase{"1 2 + 3 = C", "1", "1"},
+        EntryCase{"1 2 . 5 C", "12.", "12."},
+        // All clear.
+        EntryCase{"1 2 + 3 = AC", "0", ""}, EntryCase{"1 2 + 3 CA", "0", ""}));
+
+TEST(CalculatorEntryKeys, SecondCalculationIsFiledAtTheNextOperator) {
+    CalculatorEngine engine("en_US");
+    press(engine, "1 2 + 3 = 4 ×");
+    EXPECT_EQ(engine.state().groups, (std::vector<Calculation>{{"12", "+ 3", "= 15"}, {"4"}}));
+    EXPECT_EQ(engine.state().count, 1);
+}
+
+TEST(CalculatorEntryKeys, AllClearEmptiesTheTapeAndTheFlags) {
+    RecordingCalculatorListener listener;
+    CalculatorEngine engine("en_US", &listener);
+    press(engine, "1 2 + 3 = 4 × 2");
+    listener.calls.clear();
+    press(engine, "AC");
+    const CalculatorState& s = engine.state();
+    EXPECT_TRUE(s.groups.empty());
+    EXPECT_TRUE(s.array.empty());
+    EXPECT_EQ(s.count, 0);
+    EXPECT_FALSE(s.numberExist);
+    EXPECT_FALSE(s.isContinue);
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"reloadTape", "resetKeypadPosition"}));
+}
+
+TEST(CalculatorEntryKeys, BackspaceThatEmptiesTheLineResetsTheKeypad) {
+    RecordingCalculatorListener listener;
+    CalculatorEngine engine("en_US", &listener);
+    press(engine, "7");
+    press(engine, "C");
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"resetKeypadPosition"}));
+}
+
+struct GroupingCase {
+    std::string locale;
+    std::string text;
+    std::string shown;
+};
+
+class FormatEntryNumber : public testing::TestWithParam<GroupingCase> {};
+
+TEST_P(FormatEntryNumber, GroupsTheIntegerPartOnly) {
+    CalculatorEngine engine(GetParam().locale);
+    EXPECT_EQ(engine.formatEntryNumber(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatEntryNumber,
+    testing::Values(GroupingCase{"en_US", "1234567", "1,234,567"},
+                    GroupingCase{"en_IN", "1234567", "12,34,567"},
+                    GroupingCase{"en_US", "1234.50", "1,234.50"},
+                    GroupingCase{"en_IN", "123456.7890", "1,23,456.7890"},
+                    GroupingCase{"en_US", "12.", "12."}, GroupingCase{"en_US", ".5", "0.5"},
+                    GroupingCase{"en_US", "-", "-"}, GroupingCase{"en_US", "00", "00"},
+                    GroupingCase{"en_US", "", ""}, GroupingCase{"en_US", "-1,234", "-1,234"},
+                    GroupingCase{"en_IN", "-12345", "-12,345"},
+                    GroupingCase{"en_US", "12345678901234567890", "12,345,678,901,234,567,890"},
+                    GroupingCase{"en_US", "Error", "Error"}, GroupingCase{"en_US", "007", "7"}));
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,84 @@
+#include "calculator/NumberDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+namespace {
+
+struct ResultCase {
+    double value;
+    std::string western; // en_US
+    std::string indian;  // en_IN
+};
+
+class FormatResult : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(FormatResult, RoundsTwiceAndGroupsByRegion) {
+    EXPECT_EQ(NumberDisplay("en_US").formatResult(GetParam().value), GetParam().western);
+    EXPECT_EQ(NumberDisplay("en_IN").formatResult(GetParam().value), GetParam().indian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatResult,
+    testing::Values(ResultCase{12.5, "12.5", "12.5"}, ResultCase{12.0, "12", "12"},
+                    // Half to even on the shortest decimal form of the double.
+                    ResultCase{2.125, "2.12", "2.12"}, ResultCase{2.135, "2.14", "2.14"},
+                    ResultCase{0.125, "0.12", "0.12"}, ResultCase{0.135, "0.14", "0.14"},
+                    ResultCase{1234567.891, "1,234,567.89", "12,34,567.89"},
+                    ResultCase{1000000.0, "1,000,000", "10,00,000"},
+                    ResultCase{1234.0, "1,234", "1,234"},
+                    // Four decimals first: 133.33333 is 133.3333 before it becomes 133.33, and
+                    // 0.00499 becomes 0.005 and then 0 rather than 0.00499 becoming 0.
+                    ResultCase{133.33333, "133.33", "133.33"}, ResultCase{2.99985, "3", "3"},
+                    ResultCase{-1234.5, "-1,234.5", "-1,234.5"},
+                    // A value that rounds to zero shows no minus sign.
+                    ResultCase{-0.001, "0", "0"}, ResultCase{-0.0, "0", "0"},
+                    ResultCase{1e20, "100,000,000,000,000,000,000",
+                               "10,00,00,00,00,00,00,00,00,000"},
+                    ResultCase{std::numeric_limits<double>::infinity(), "∞", "∞"},
+                    ResultCase{std::nan(""), "Error", "Error"}));
+
+TEST(FormatResult, HandlesTheLargestDouble) {
+    std::string shown = NumberDisplay("en_US").formatResult(std::numeric_limits<double>::max());
+    EXPECT_EQ(shown.substr(0, 8), "179,769,");
+    EXPECT_EQ(shown.size(), 309u + 102u); // 309 digits and a separator per group of three
+}
+
+struct SeparatorCase {
+    std::string locale;
+    std::string shown;
+};
+
+class RegionsWithOtherSeparators : public testing::TestWithParam<SeparatorCase> {};
+
+// The calculator reads its own numbers back with "," and ".", so those stay the separators
+// whatever the region; the region still decides the grouping and the digits stay Latin.
+TEST_P(RegionsWithOtherSeparators, KeepCommaAndPoint) {
+    EXPECT_EQ(NumberDisplay(GetParam().locale).formatResult(1234567.5), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RegionsWithOtherSeparators,
+                         testing::Values(SeparatorCase{"de_DE", "1,234,567.5"},
+                                         SeparatorCase{"fr_FR", "1,234,567.5"},
+                                         SeparatorCase{"ar_EG", "1,234,567.5"},
+                                         SeparatorCase{"hi_IN", "12,34,567.5"},
+                                         SeparatorCase{"es_ES", "1,234,567.5"}));
+
+TEST(NumberDisplay, GroupsDigitRunsOfAnyLength) {
+    NumberDisplay indian("en_IN");
+    EXPECT_EQ(indian.groupDigits("123"), "123");
+    EXPECT_EQ(indian.groupDigits("12345678901234567890"), "1,23,45,67,89,01,23,45,67,890");
+    EXPECT_EQ(NumberDisplay("en_US").groupDigits("1234"), "1,234");
+}
+
+TEST(NumberDisplay, SharesOneFormatterPerLocale) {
+    NumberDisplay a("en_IN"), b("en_IN");
+    EXPECT_EQ(&a.localeId(), &b.localeId());
+    EXPECT_EQ(a.localeId(), "en_IN");
+}
+
+} // namespace
+} // namespace velmora
