@@ -2,6 +2,7 @@
 // typed into, with Qt's main queue and platform services, against the sandbox server. Each
 // scenario saves screenshots under build/screenshots/.
 
+#include "QrDecoding.h"
 #include "ScreenServices.h"
 
 #include "base/PreferenceKeys.h"
@@ -10,7 +11,6 @@
 #include "lookup/ui/LookupScreens.h"
 
 #include <gmock/gmock.h>
-#include <zbar.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -77,21 +77,7 @@ std::vector<std::string> decodeQr(const QImage& picture) {
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < gray.height(); ++y)
         pixels.insert(pixels.end(), gray.constScanLine(y), gray.constScanLine(y) + gray.width());
-    zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
-    zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::zbar_image_t* image = zbar::zbar_image_create();
-    zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-    zbar::zbar_image_set_size(image, gray.width(), gray.height());
-    zbar::zbar_image_set_data(image, pixels.data(), pixels.size(), nullptr);
-    zbar::zbar_scan_image(scanner, image);
-    std::vector<std::string> found;
-    for (auto* symbol = zbar::zbar_image_first_symbol(image); symbol;
-         symbol = zbar::zbar_symbol_next(symbol))
-        found.emplace_back(zbar::zbar_symbol_get_data(symbol));
-    zbar::zbar_image_destroy(image);
-    zbar::zbar_image_scanner_destroy(scanner);
-    return found;
+    return test::decodeQrCodes(pixels.data(), gray.width(), gray.height());
 }
 
 // Items are looked for along the visual tree: list rows and popups are not QObject children of

@@ -1,7 +1,8 @@
 #include "lookup/QrImage.h"
 
+#include "QrDecoding.h"
+
 #include <gtest/gtest.h>
-#include <zbar.h>
 
 #include <algorithm>
 #include <string>
@@ -12,26 +13,8 @@ using velmora::qrImage;
 
 namespace {
 
-// Every QR symbol zbar reads in the picture, as raw payload bytes.
 std::vector<std::string> decodeAll(const GrayImage& image) {
-    using namespace zbar;
-    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    zbar_image_scanner_set_config(scanner, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
-    // Raw bytes: no guessing of a character set behind the payload.
-    zbar_image_scanner_set_config(scanner, ZBAR_QRCODE, ZBAR_CFG_BINARY, 1);
-    zbar_image_t* picture = zbar_image_create();
-    zbar_image_set_format(picture, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(picture, image.width, image.height);
-    zbar_image_set_data(picture, image.pixels.data(), image.pixels.size(), nullptr);
-    zbar_scan_image(scanner, picture);
-    std::vector<std::string> found;
-    for (const zbar_symbol_t* symbol = zbar_image_first_symbol(picture); symbol;
-         symbol = zbar_symbol_next(symbol))
-        found.emplace_back(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol));
-    zbar_image_destroy(picture);
-    zbar_image_scanner_destroy(scanner);
-    return found;
+    return velmora::test::decodeQrCodes(image.pixels.data(), image.width, image.height);
 }
 
 bool dark(const GrayImage& image, int x, int y) {

@@ -14,7 +14,8 @@ Button {
     enabled: look.enabled
     opacity: look.opacity
     implicitHeight: Style.tablet ? 56 : 46
-    focusPolicy: Qt.StrongFocus
+    // Reached by Tab; a click leaves the focus (and the keyboard) with the field.
+    focusPolicy: Qt.TabFocus
     Accessible.name: text
 
     contentItem: Text {
