@@ -1,5 +1,6 @@
 #include "lookup/FilingHistory.h"
 
+#include "base/Utils.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/TaxpayerLookup.h"
 #include "lookup/http/UrlEncoding.h"
@@ -15,9 +16,9 @@ void appendEntries(FilingScreen& screen, const nlohmann::json& list) {
 
 // Queues the window alert "Invalid GSTIN / UID", unless the screen has gone meanwhile.
 void queueInvalidGstinOrUid(const LookupContext& context, std::weak_ptr<FilingScreen> screen) {
-    context.mainQueue.post([&ui = context.ui, screen] {
+    context.mainQueue.post([&ui = context.ui, &queue = context.mainQueue, screen] {
         if (!screen.expired())
-            showWindowAlert(ui, kInvalidGstinOrUidMessage);
+            Utils(ui, queue).showWindowAlert(kInvalidGstinOrUidMessage);
     });
 }
 
@@ -60,8 +61,8 @@ FilingHistory::FilingHistory(LookupContext context, std::string lookupServiceBas
 void FilingHistory::fetch(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const {
     if (!context_.reachable()) {
         if (auto target = screen.lock())
-            showOkAlert(context_.ui, kNoInternetTitle, kCheckConnectionMessage,
-                        target->presenterName());
+            Utils(context_.ui, context_.mainQueue)
+                .showAlert(kNoInternetTitle, kCheckConnectionMessage, target->presenterName());
         return;
     }
     context_.ui.showLoader();

@@ -1,15 +1,14 @@
 #include "lookup/FilingRecord.h"
 
-#include "lookup/DateText.h"
+#include "base/DateText.h"
 
-#include <unicode/calendar.h>
-#include <unicode/gregocal.h>
-
-#include <memory>
+#include <charconv>
 
 namespace velmora {
 
 namespace {
+
+constexpr const char* kPeriodPattern = "MMyyyy";
 
 std::string stringField(const nlohmann::json& entry, const char* key) {
     if (!entry.is_object())
@@ -18,12 +17,12 @@ std::string stringField(const nlohmann::json& entry, const char* key) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-int gregorianYear(UDate date) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
-    calendar.setTime(date, status);
-    int year = calendar.get(UCAL_EXTENDED_YEAR, status);
-    return U_SUCCESS(status) ? year : 0;
+std::optional<long long> asciiNumber(std::string_view text) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 bool replaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -35,40 +34,35 @@ bool replaceAll(std::string& text, const std::string& from, const std::string& t
     return replaced;
 }
 
-// "<month> (<year>-<next year>)" assembled from parts, for locales whose year text is not the
-// Gregorian year in ASCII digits (another calendar, other digits).
-std::string labelFromParts(UDate date) {
-    auto month = strictDateFormat("MMMM");
-    auto year = strictDateFormat("yyyy");
-    if (!month || !year)
+// "<month> (<year>-<next year>)" assembled from parts, for locales whose years are not written
+// as the Gregorian year in ASCII digits (another calendar, other digits). The period has been
+// read strictly, so it is two month digits followed by the year's digits.
+std::string labelFromParts(std::string_view retPrd) {
+    auto year = asciiNumber(retPrd.substr(2));
+    if (!year)
         return {};
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> calendar(year->getCalendar()->clone());
-    calendar->setTime(date, status);
-    calendar->add(UCAL_YEAR, 1, status);
-    UDate nextYear = calendar->getTime(status);
-    if (U_FAILURE(status))
+    std::string nextPeriod = std::string(retPrd.substr(0, 2)) + std::to_string(*year + 1);
+    auto month = reformatDate(retPrd, kPeriodPattern, "MMMM");
+    auto first = reformatDate(retPrd, kPeriodPattern, "yyyy");
+    auto second = reformatDate(nextPeriod, kPeriodPattern, "yyyy");
+    if (!month || !first || !second)
         return {};
-    return formatDate(*month, date) + " (" + formatDate(*year, date) + "-" +
-           formatDate(*year, nextYear) + ")";
+    return *month + " (" + *first + "-" + *second + ")";
 }
 
 } // namespace
 
 std::string periodLabel(std::string_view retPrd) {
-    auto input = strictDateFormat("MMyyyy");
-    auto output = strictDateFormat("MMMM (yyyy-yyyy)");
-    if (!input || !output)
+    auto label = reformatDate(retPrd, kPeriodPattern, "MMMM (yyyy-yyyy)");
+    if (!label)
         return {};
-    auto date = parseWhole(*input, retPrd);
-    if (!date)
-        return {};
-    int year = gregorianYear(*date);
-    std::string label = formatDate(*output, *date);
-    if (replaceAll(label, std::to_string(year).insert(0, 1, '-'),
-                   std::to_string(year + 1).insert(0, 1, '-')))
-        return label;
-    return labelFromParts(*date);
+    // "r" is the Gregorian year of the period, whatever the locale's calendar.
+    auto gregorianYear = reformatDate(retPrd, kPeriodPattern, "r");
+    auto year = gregorianYear ? asciiNumber(*gregorianYear) : std::nullopt;
+    if (year && replaceAll(*label, std::to_string(*year).insert(0, 1, '-'),
+                           std::to_string(*year + 1).insert(0, 1, '-')))
+        return *label;
+    return labelFromParts(retPrd);
 }
 
 FilingRowTexts filingRowTexts(const nlohmann::json& entry, bool fromService) {

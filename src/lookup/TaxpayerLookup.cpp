@@ -1,5 +1,6 @@
 #include "lookup/TaxpayerLookup.h"
 
+#include "base/Utils.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/http/UrlEncoding.h"
 
@@ -19,12 +20,13 @@ TaxpayerLookup::TaxpayerLookup(LookupContext context, std::string lookupServiceB
 bool TaxpayerLookup::search(const std::string& gstin, const std::string& screen,
                             OnFound onFound) const {
     if (!context_.reachable()) {
-        showOkAlert(context_.ui, kNoInternetTitle, kCheckConnectionMessage, screen);
+        Utils(context_.ui, context_.mainQueue)
+            .showAlert(kNoInternetTitle, kCheckConnectionMessage, screen);
         return false;
     }
     context_.ui.showLoader();
-    auto showInvalid = [&ui = context_.ui, screen] {
-        showOkAlert(ui, kInvalidGstinTitle, kInvalidGstinMessage, screen);
+    auto showInvalid = [&ui = context_.ui, &queue = context_.mainQueue, screen] {
+        Utils(ui, queue).showAlert(kInvalidGstinTitle, kInvalidGstinMessage, screen);
     };
     // The GSTIN is typed text: encoded as one query value it can add no parameter of its own.
     std::string url =

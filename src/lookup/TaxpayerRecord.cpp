@@ -1,6 +1,6 @@
 #include "lookup/TaxpayerRecord.h"
 
-#include "lookup/DateText.h"
+#include "base/Utils.h"
 
 namespace velmora {
 
@@ -91,8 +91,7 @@ std::optional<std::vector<std::string>> detailValues(const TaxpayerRecord& recor
     auto values = valuesOf(record, kMainKeys);
     if (form == DetailForm::own) {
         if (values)
-            (*values)[kDateRow] = reformatDate((*values)[kDateRow], "yyyy-MM-dd", "MMM dd yyyy")
-                                      .value_or((*values)[kDateRow]);
+            (*values)[kDateRow] = Utils::formatRegistrationDate((*values)[kDateRow]);
         return values;
     }
     return values ? values : valuesOf(record, kAlternativeKeys);

@@ -2,7 +2,6 @@
 
 #include "lookup/FilingHistory.h"
 #include "lookup/FilingRecord.h"
-#include "lookup/LookupAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -48,7 +47,7 @@ protected:
         ASSERT_EQ(ui.alerts.size(), 1u);
         EXPECT_EQ(ui.alerts[0].title, "Alert");
         EXPECT_EQ(ui.alerts[0].message, "Invalid GSTIN / UID");
-        EXPECT_EQ(ui.alerts[0].presenter, kWindowRootPresenter);
+        EXPECT_EQ(ui.alerts[0].presenter, "root");
         EXPECT_TRUE(screen->fillArray.empty());
     }
 

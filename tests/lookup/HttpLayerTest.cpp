@@ -359,6 +359,7 @@ TEST_F(HttpLayerTest, WithoutNetworkGetJsonSendsNothingAndCallsNeitherCallback) 
     ASSERT_EQ(ui.alerts.size(), 1u);
     EXPECT_EQ(ui.alerts[0].title, "Alert");
     EXPECT_EQ(ui.alerts[0].message, "Please check your internet connection and try again.");
+    EXPECT_EQ(ui.alerts[0].presenter, "root"); // the key window's root screen
     ASSERT_EQ(ui.alerts[0].actions.size(), 1u);
     EXPECT_EQ(ui.alerts[0].actions[0].title, "OK");
     EXPECT_FALSE(queue.waitAndRun(200ms));

@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdio>
 #include <future>
-#include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,7 +74,10 @@ private:
 TEST(SandboxProgram, PrintsItsBaseAddressAndServesTheFixtures) {
     SandboxProcess sandbox({"--port", "0", "--fixtures", test::kSandboxFixtures});
     std::string base = sandbox.firstLine();
-    ASSERT_TRUE(std::regex_match(base, std::regex(R"(http://127\.0\.0\.1:[0-9]+)"))) << base;
+    const std::string prefix = "http://127.0.0.1:";
+    ASSERT_EQ(base.rfind(prefix, 0), 0u) << base;
+    ASSERT_GT(base.size(), prefix.size()) << base;
+    EXPECT_EQ(base.find_first_not_of("0123456789", prefix.size()), std::string::npos) << base;
 
     HttpClient http;
     std::promise<HttpResult> answer;

@@ -1,5 +1,6 @@
 #include "lookup/http/NetworkManager.h"
 
+#include "base/Utils.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/http/JsonDecoding.h"
 #include "lookup/http/UrlEncoding.h"
@@ -20,6 +21,12 @@ std::string withParameters(std::string url, const NetworkManager::Parameters& pa
     return url;
 }
 
+std::variant<nlohmann::json, NetworkError> decodedOutcome(HttpResult result) {
+    if (auto* error = std::get_if<NetworkError>(&result))
+        return std::move(*error);
+    return decodeJson(std::get<HttpResponse>(result).body, JsonTopLevel::AnyValue);
+}
+
 } // namespace
 
 NetworkManager::NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformUi& ui,
@@ -30,33 +37,30 @@ NetworkManager::NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformU
 void NetworkManager::getJson(const std::string& url, const Parameters& parameters,
                              OnSuccess onSuccess, OnFailure onFailure) const {
     if (!reachable_()) {
-        showWindowAlert(ui_, kCheckConnectionMessage);
+        Utils(ui_, mainQueue_).showWindowAlert(kCheckConnectionMessage);
         ui_.hideLoader();
         return;
     }
     HttpRequest request;
     request.url = withParameters(encodeAddress(url), parameters);
     request.timeout = timeout_;
-    http_.send(std::move(request), [&queue = mainQueue_, &ui = ui_,
-                                    onSuccess = std::move(onSuccess),
-                                    onFailure = std::move(onFailure)](HttpResult result) mutable {
-        // Decoded here, on the network thread, so a large body never holds up the main thread.
-        std::variant<nlohmann::json, NetworkError> outcome;
-        if (auto* error = std::get_if<NetworkError>(&result))
-            outcome = std::move(*error);
-        else
-            outcome = decodeJson(std::get<HttpResponse>(result).body, JsonTopLevel::AnyValue);
-        queue.post([&ui, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
-                    outcome = std::move(outcome)] {
-            if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {
-                onSuccess(*value);
-                ui.hideLoader();
-            } else {
-                ui.hideLoader();
-                onFailure(std::get<NetworkError>(outcome));
-            }
-        });
-    });
+    http_.send(std::move(request),
+               [&queue = mainQueue_, &ui = ui_, onSuccess = std::move(onSuccess),
+                onFailure = std::move(onFailure)](HttpResult result) mutable {
+                   // Decoded here, on the network thread, so a large body never holds up the main
+                   // thread.
+                   auto outcome = decodedOutcome(std::move(result));
+                   queue.post([&ui, onSuccess = std::move(onSuccess),
+                               onFailure = std::move(onFailure), outcome = std::move(outcome)] {
+                       if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {
+                           onSuccess(*value);
+                           ui.hideLoader();
+                       } else {
+                           ui.hideLoader();
+                           onFailure(std::get<NetworkError>(outcome));
+                       }
+                   });
+               });
 }
 
 } // namespace velmora
