@@ -1,6 +1,7 @@
 #include "lookup/ui/MyGSTVC.h"
 
 #include "base/PreferenceKeys.h"
+#include "base/Utils.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/QrImage.h"
 #include "lookup/TaxpayerRecord.h"
@@ -68,17 +69,22 @@ void MyGSTVC::buttonTapped(int tag) {
 
 void MyGSTVC::added(const nlohmann::json& answer) {
     if (!answer.is_object() || answer.empty()) {
-        showOkAlert(context_.ui, kInvalidGstinTitle, kInvalidGstinMessage, kPresenter);
+        showInvalidGstin();
         return;
     }
     storeOwnRecord(context_.store, cleanRecord(answer));
     load();
 }
 
+void MyGSTVC::showInvalidGstin() {
+    Utils(context_.ui, context_.queue)
+        .showAlert(kInvalidGstinTitle, kInvalidGstinMessage, kPresenter);
+}
+
 void MyGSTVC::showQrCode() {
     auto image = qrImage(trimmedText());
     if (!image) {
-        showOkAlert(context_.ui, kInvalidGstinTitle, kInvalidGstinMessage, kPresenter);
+        showInvalidGstin();
         return;
     }
     auto& reporter = context_.reporter;

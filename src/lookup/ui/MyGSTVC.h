@@ -54,6 +54,7 @@ private:
     void textEdited() override;
     void added(const nlohmann::json& answer);
     void showQrCode();
+    void showInvalidGstin();
     void setButtons(const MyGstinButtons& buttons);
 
     LookupScreenContext context_;
