@@ -1,13 +1,16 @@
 #include "calculator/CalculatorEngine.h"
 
+#include "base/UsageReporter.h"
 #include "calculator/ExpressionEvaluator.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 
-CalculatorEngine::CalculatorEngine(std::string_view localeId, CalculatorListener* listener)
-    : display_(localeId), listener_(listener) {}
+CalculatorEngine::CalculatorEngine(std::string_view localeId, CalculatorListener* listener,
+                                   UsageReporter* reporter)
+    : display_(localeId), listener_(listener), reporter_(reporter) {}
 
 std::string CalculatorEngine::evaluateExpression(std::string_view text) const {
     return velmora::evaluateExpression(text, display_);
@@ -17,30 +20,79 @@ bool CalculatorEngine::hasCalculationAt(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < s_.groups.size();
 }
 
+void CalculatorEngine::nextCalculation() {
+    s_.count = std::min(s_.count + 1, static_cast<int>(s_.groups.size()));
+}
+
+// Every change of groups and array goes through the functions below, which remember the
+// oldest calculation touched so that a screen reloads only what changed.
+
+void CalculatorEngine::touchTape(std::size_t index) {
+    unchangedTapePrefix_ = std::min(unchangedTapePrefix_, index);
+}
+
+std::size_t CalculatorEngine::takeUnchangedTapePrefix() {
+    std::size_t prefix = unchangedTapePrefix_;
+    unchangedTapePrefix_ = std::numeric_limits<std::size_t>::max();
+    return prefix;
+}
+
 void CalculatorEngine::insertCalculation(std::size_t position, Calculation lines) {
     position = std::min(position, s_.groups.size());
+    touchTape(position);
     s_.groups.insert(s_.groups.begin() + static_cast<std::ptrdiff_t>(position), std::move(lines));
 }
 
 void CalculatorEngine::appendToCalculation(std::size_t index, const std::string& line) {
-    if (index < s_.groups.size())
-        s_.groups[index].push_back(line);
+    if (index >= s_.groups.size())
+        return;
+    touchTape(index);
+    s_.groups[index].push_back(line);
 }
 
 void CalculatorEngine::eraseCalculation(std::size_t position) {
-    if (position < s_.groups.size())
-        s_.groups.erase(s_.groups.begin() + static_cast<std::ptrdiff_t>(position));
+    if (position >= s_.groups.size())
+        return;
+    touchTape(position);
+    s_.groups.erase(s_.groups.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+void CalculatorEngine::replaceCalculation(std::size_t index, Calculation lines) {
+    if (index >= s_.groups.size())
+        return;
+    touchTape(index);
+    s_.groups[index] = std::move(lines);
+}
+
+void CalculatorEngine::popFromCalculation(std::size_t index) {
+    if (index >= s_.groups.size() || s_.groups[index].empty())
+        return;
+    touchTape(index);
+    s_.groups[index].pop_back();
 }
 
 void CalculatorEngine::appendToArray(const std::string& line) {
+    if (s_.groups.empty())
+        touchTape(0); // array is what the tape shows while groups is empty
     s_.array.push_back(line);
 }
 
+void CalculatorEngine::popArray() {
+    if (s_.array.empty())
+        return;
+    if (s_.groups.empty())
+        touchTape(0);
+    s_.array.pop_back();
+}
+
 void CalculatorEngine::clearArray() {
+    if (s_.groups.empty() && !s_.array.empty())
+        touchTape(0);
     s_.array.clear();
 }
 
 void CalculatorEngine::clearTape() {
+    touchTape(0);
     s_.groups.clear();
     s_.array.clear();
 }
@@ -58,6 +110,11 @@ void CalculatorEngine::showTableTip() {
 void CalculatorEngine::resetKeypadPosition() {
     if (listener_)
         listener_->resetKeypadPosition();
+}
+
+void CalculatorEngine::logEvent(const std::string& name) {
+    if (reporter_)
+        reporter_->logEvent(name);
 }
 
 } // namespace velmora

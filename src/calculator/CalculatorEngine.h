@@ -11,12 +11,16 @@
 // thread that owns the screen.
 //
 // The operations are spread over one source file per concern: CalculatorEntryKeys.cpp (digits,
-// operators, sign, backspace, all clear) and CalculatorEquals.cpp (equals and the running
-// evaluation).
+// operators, sign, backspace, all clear), CalculatorEquals.cpp (equals and the running
+// evaluation), CalculatorGstKeys.cpp (the eight rate keys and typed GST entries),
+// CalculatorMemoryKeys.cpp (memory, grand total, percent, mark-up) and CalculatorTape.cpp
+// (undo, sharing, and the record of tape changes that TapeModel hands to a screen).
 
 #include "calculator/CalculatorListener.h"
 #include "calculator/NumberDisplay.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +28,14 @@
 
 namespace velmora {
 
+class PreferenceStore;
+class UsageReporter;
+
 // One calculation on the tape: its lines, oldest first.
 using Calculation = std::vector<std::string>;
+
+// The titles of the eight rate keys in key order: four adding ("+18%"), four removing.
+using RateKeyTitles = std::array<std::string, 8>;
 
 struct CalculatorState {
     // The line shown on the input field; keys read it as part of the state.
@@ -71,10 +81,17 @@ public:
     static constexpr int kTagMinus = 11;
     static constexpr int kTagTimes = 12;
     static constexpr int kTagDivide = 13;
+    static constexpr int kTagFirstRateKey = 20; // 20-23 add GST, 24-27 remove it
+    static constexpr int kTagLastRateKey = 27;
+    static constexpr int kTagMU = 30;
+    static constexpr int kTagMR = 31;
+    static constexpr int kTagMMinus = 32;
+    static constexpr int kTagMPlus = 33;
 
     // `localeId` is an ICU locale id ("en_IN", "en_US"); its region decides the grouping of
-    // numbers. Empty means the process's default locale. The listener may be null.
-    explicit CalculatorEngine(std::string_view localeId, CalculatorListener* listener = nullptr);
+    // numbers. Empty means the process's default locale. Listener and reporter may be null.
+    explicit CalculatorEngine(std::string_view localeId, CalculatorListener* listener = nullptr,
+                              UsageReporter* reporter = nullptr);
 
     CalculatorEngine(const CalculatorEngine&) = delete;
     CalculatorEngine& operator=(const CalculatorEngine&) = delete;
@@ -112,27 +129,91 @@ public:
     std::string evaluateExpression(std::string_view text) const;
     std::string formatResult(double value) const { return display_.formatResult(value); }
 
+    // --- GST keys ---
+    // The screen is about to appear: re-arms the rate editor's long press and reloads the
+    // rate key titles.
+    void willAppear(PreferenceStore& store);
+    // Titles the rate keys from the rate list under "GSTValue", or seeds the list from the
+    // current titles when none is stored.
+    void loadRateKeys(PreferenceStore& store);
+    const RateKeyTitles& rateKeyTitles() const { return rateKeyTitles_; }
+    // A rate key (tags 20-27) with its title ("+18%"): adds or removes GST on the amount and
+    // writes the tax, CGST, SGST and total lines. A title without a readable rate does nothing.
+    void GSTTapped(int tag, std::string_view title);
+    // The same with the key's own title.
+    void GSTTapped(int tag);
+    // +GST and -GST: start an entry line on which the user types any rate.
+    void PosGSTTapped();
+    void NegGSTTapped();
+    // Computes a typed "+ GST 18" / "- GST 18" entry.
+    void applyTypedGst();
+    // Long press on a rate key: asks the screen once per appearance to open the rate editor.
+    void gstpress();
+
+    // --- Memory, grand total, percent and mark-up ---
+    // MU (30), MR (31), M- (32), M+ (33). Any other tag is a faulty layout and stops the
+    // program with "Unknown button tag".
+    void memoryTapped(int tag);
+    // Long press on MR (and part of all clear).
+    void clearAllMemery();
+    void GTTapped();
+    void percentBtn();
+    // Computes a pending "+ MU 25" entry: the selling price for a margin on the cost.
+    void applyMarkup();
+    void percentOfNumber();
+
+    // --- Tape ---
+    // Undo: takes back the last step of the newest calculation onto the input line.
+    void reversTapped();
+    // The whole tape as text, one line per line, calculations oldest first.
+    std::string shareText() const;
+    // How many of the oldest calculations are unchanged, in content and in position, since
+    // the previous call (the first call counts from the start). While the tape is empty the
+    // lines of array count as calculation 0. TapeModel turns this into section updates.
+    std::size_t takeUnchangedTapePrefix();
+
 private:
     // Tape edits all go through these, so that screens can follow what changed.
     void insertCalculation(std::size_t position, Calculation lines);
     void appendToCalculation(std::size_t index, const std::string& line);
     void eraseCalculation(std::size_t position);
+    void replaceCalculation(std::size_t index, Calculation lines);
+    void popFromCalculation(std::size_t index);
     void appendToArray(const std::string& line);
+    void popArray();
     void clearArray();
     void clearTape();
+    void touchTape(std::size_t index);
 
     bool hasCalculationAt(int index) const;
+    // Moves count on to where the next calculation goes, never past the end of the tape.
+    void nextCalculation();
+    // computeEquals, telling which calculation received the result line.
+    std::optional<std::size_t> evaluateAndFile();
+    // Files array as the calculation at count; returns its index (none when array is empty).
+    std::optional<std::size_t> fileArrayAsCalculation();
     // Evaluates lines one after another against the running result, like a desk calculator.
     std::string runningEvaluation(const Calculation& lines, std::size_t from,
                                   bool resultLinesAsValues) const;
 
+    void startGstEntry(bool plus);
+    void memoryAddOrSubtract(int tag);
+    void memoryRecall();
+    void markupKey();
+
     void reloadTape();
     void showTableTip();
     void resetKeypadPosition();
+    void logEvent(const std::string& name);
 
     CalculatorState s_;
     NumberDisplay display_;
     CalculatorListener* listener_;
+    UsageReporter* reporter_;
+    RateKeyTitles rateKeyTitles_ = {"+3%", "+5%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"};
+    // The rate editor opens once per appearance of the screen.
+    bool isPush = true;
+    std::size_t unchangedTapePrefix_ = 0;
 };
 
 } // namespace velmora

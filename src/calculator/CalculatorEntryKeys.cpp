@@ -16,10 +16,6 @@ bool isDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isBareOperatorLine(std::string_view line) {
-    return line == "+ " || line == "× " || line == "÷ " || line == "- ";
-}
-
 std::string_view keyText(int tag) {
     static constexpr std::string_view kDigits[] = {"0", "1", "2", "3", "4",
                                                    "5", "6", "7", "8", "9"};
@@ -159,6 +155,20 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
     if (s_.inputLine == "0" || s_.inputLine == "0." || s_.inputLine == "= 0")
         return;
 
+    // An operator finishes a pending rate entry.
+    if (s_.isMU) {
+        s_.isMU = false;
+        if (!lastPart(s_.inputLine).empty())
+            applyMarkup();
+        else
+            s_.calculationString.clear();
+    } else if (s_.isGST || s_.isNGST) {
+        if (!lastPart(s_.inputLine).empty())
+            applyTypedGst();
+        s_.isGST = false;
+        s_.isNGST = false;
+    }
+
     if (!s_.numberExist) {
         // Operator replacement on a line without a number.
         std::vector<std::string_view> p = parts(s_.calculationString);
@@ -173,7 +183,7 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
     // Hand the typed line over.
     std::size_t typedParts = partCount(s_.calculationString);
     if (!s_.groups.empty() && typedParts == 1 && !s_.calculationString.empty())
-        ++s_.count; // a new calculation starts after a stored one
+        nextCalculation(); // a new calculation starts after a stored one
     if (s_.calculationString.ends_with('.') &&
         std::count(s_.calculationString.begin(), s_.calculationString.end(), '.') == 1) {
         s_.calculationString.pop_back();
@@ -261,7 +271,7 @@ void CalculatorEngine::signBtn() {
 
 void CalculatorEngine::clearTapped() {
     const std::string line = s_.inputLine;
-    if (isBareOperatorLine(line))
+    if (isFreshOperatorLine(line))
         return;
     bool rateEntry = s_.isGST || s_.isNGST || s_.isMU;
     if (rateEntry && lastPart(line).empty()) {
@@ -330,7 +340,7 @@ void CalculatorEngine::clearAll() {
     s_.isGST = false;
     s_.isNGST = false;
     reloadTape();
-    s_.memoryString.clear();
+    clearAllMemery();
     resetKeypadPosition();
 }
 

@@ -4,6 +4,8 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorText.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 using namespace calctext;
@@ -31,74 +33,122 @@ void CalculatorEngine::calculateBtn() {
         return; // a rate entry without a rate
     if (partCount(line) == 1)
         return;
+    if (isBareOperatorLine(line))
+        return; // no number after the operator: nothing to compute yet
     finishPending();
 }
 
 void CalculatorEngine::finishPending() {
+    if (s_.isMU) {
+        s_.isMU = false;
+        applyMarkup();
+        return;
+    }
+    if (s_.isGST || s_.isNGST) {
+        applyTypedGst();
+        if (s_.isGST)
+            s_.isGST = false;
+        else
+            s_.isNGST = false;
+        return;
+    }
     if (s_.array.size() < 2 && s_.operatorExist)
         return;
     computeEquals();
 }
 
 void CalculatorEngine::computeEquals() {
+    evaluateAndFile();
+}
+
+std::optional<std::size_t> CalculatorEngine::fileArrayAsCalculation() {
+    if (s_.array.empty())
+        return std::nullopt;
+    // An operator key may already have filed the first lines of this calculation; that copy
+    // is brought up to date rather than filed twice.
+    if (hasCalculationAt(s_.count)) {
+        const Calculation& filed = s_.groups[static_cast<std::size_t>(s_.count)];
+        if (filed.size() <= s_.array.size() &&
+            std::equal(filed.begin(), filed.end(), s_.array.begin())) {
+            replaceCalculation(static_cast<std::size_t>(s_.count), s_.array);
+            return static_cast<std::size_t>(s_.count);
+        }
+    }
+    std::size_t at = std::min(static_cast<std::size_t>(std::max(s_.count, 0)), s_.groups.size());
+    insertCalculation(at, s_.array);
+    return at;
+}
+
+std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
     if (s_.array.empty() && s_.groups.empty())
-        return;
+        return std::nullopt;
 
     // Take in the typed line.
     if (!s_.calculationString.empty() && !s_.operatorExist)
         appendToArray(std::string(withoutTrailingPoint(s_.inputLine)));
 
+    std::optional<std::size_t> target;
     if (s_.groups.empty()) {
         std::string result = runningEvaluation(s_.array, 0, false);
         s_.calculationString.clear();
         s_.inputLine = "= " + result;
         appendToArray(s_.inputLine);
+        insertCalculation(0, s_.array);
+        target = 0;
     } else {
+        // A calculation that is not continued is filed once, at count; nothing else on the
+        // tape is removed or replaced.
+        std::optional<std::size_t> filed;
         if (!s_.isPercentage) {
             if (s_.isContinue) {
                 if (!s_.calculationString.empty() && !s_.operatorExist &&
                     hasCalculationAt(s_.count))
                     appendToCalculation(static_cast<std::size_t>(s_.count), s_.inputLine);
             } else {
-                insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
-                if (static_cast<std::size_t>(s_.count) + 1 < s_.groups.size())
-                    eraseCalculation(0);
+                filed = fileArrayAsCalculation();
             }
         }
         s_.calculationString.clear();
 
         // Continue from the last result line that is not a percent step.
-        const Calculation& newest = s_.groups.back();
+        const std::size_t evaluated = filed.value_or(s_.groups.size() - 1);
+        const Calculation& lines = s_.groups[evaluated];
         std::size_t from = 0;
-        for (std::size_t i = newest.size(); i-- > 0;) {
-            if (contains(newest[i], "=") && !contains(newest[i], "%")) {
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            if (contains(lines[i], "=") && !contains(lines[i], "%")) {
                 from = i;
                 break;
             }
         }
-        std::string result = runningEvaluation(newest, from, from != 0);
+        std::string result = runningEvaluation(lines, from, from != 0);
         s_.inputLine = "= " + result;
         if (!s_.isPercentage)
             appendToArray(s_.inputLine);
-    }
 
-    // File the calculation.
-    if (s_.groups.empty()) {
-        insertCalculation(s_.groups.size(), s_.array);
-    } else if (!s_.isContinue) {
-        insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
-        if (static_cast<std::size_t>(s_.count) + 1 < s_.groups.size())
-            eraseCalculation(s_.groups.size() - 1);
-    } else if (hasCalculationAt(s_.count)) {
-        appendToCalculation(static_cast<std::size_t>(s_.count), s_.inputLine);
+        // Write the result line.
+        if (s_.isContinue) {
+            if (hasCalculationAt(s_.count)) {
+                appendToCalculation(static_cast<std::size_t>(s_.count), s_.inputLine);
+                target = static_cast<std::size_t>(s_.count);
+            }
+        } else if (filed) {
+            replaceCalculation(*filed, s_.array);
+            target = filed;
+        } else if (!s_.array.empty()) {
+            target = fileArrayAsCalculation(); // a percent step's typed line
+        } else {
+            appendToCalculation(evaluated, s_.inputLine); // the result ends what was evaluated
+            target = evaluated;
+        }
     }
 
     clearArray();
     if (!s_.isContinue)
-        ++s_.count;
+        s_.count = target ? static_cast<int>(*target) + 1 : s_.count + 1;
     reloadTape();
     showTableTip();
     s_.isContinue = !s_.isContinue;
+    return target;
 }
 
 } // namespace velmora

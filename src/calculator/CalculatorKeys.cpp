@@ -93,31 +93,53 @@ std::vector<CalculatorKey> allCalculatorKeys() {
     return keys;
 }
 
-bool pressKey(CalculatorEngine& engine, const CalculatorKey& key) {
+void pressKey(CalculatorEngine& engine, const CalculatorKey& key) {
     switch (key.kind) {
     case Kind::Digit:
         engine.buttonPressed(key.tag);
-        return true;
+        return;
     case Kind::Operator:
         engine.mainMathOperators(key.tag);
-        return true;
+        return;
     case Kind::Equals:
         engine.calculateBtn();
-        return true;
+        return;
     case Kind::Sign:
         engine.signBtn();
-        return true;
+        return;
+    case Kind::Percent:
+        engine.percentBtn();
+        return;
     case Kind::Backspace:
         engine.clearTapped();
-        return true;
+        return;
     case Kind::ClearAll:
         engine.clearAll();
-        return true;
+        return;
     case Kind::AllClear:
         engine.AllClear();
-        return true;
-    default:
-        return false; // the memory, percent, grand total, undo and GST keys come later
+        return;
+    case Kind::Memory:
+        engine.memoryTapped(key.tag);
+        return;
+    case Kind::MemoryClear:
+        engine.clearAllMemery();
+        return;
+    case Kind::GrandTotal:
+        engine.GTTapped();
+        return;
+    case Kind::Undo:
+        engine.reversTapped();
+        return;
+    case Kind::PosGst:
+        engine.PosGSTTapped();
+        return;
+    case Kind::NegGst:
+        engine.NegGSTTapped();
+        return;
+    case Kind::RateKey:
+        engine.GSTTapped(key.tag);
+        return;
     }
 }
 

@@ -4,15 +4,14 @@
 // such as "+18%". A token made only of digits and at most one point ("1000", "12.5") stands
 // for its characters typed one by one; "00" stays the 00 key.
 
-#include <array>
+#include "calculator/CalculatorEngine.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velmora {
-
-class CalculatorEngine;
 
 struct CalculatorKey {
     enum class Kind {
@@ -38,9 +37,6 @@ struct CalculatorKey {
     bool operator==(const CalculatorKey&) const = default;
 };
 
-// The eight rate key titles in key order, e.g. "+18%".
-using RateKeyTitles = std::array<std::string, 8>;
-
 // The keys one token stands for; none when the token names no key.
 std::optional<std::vector<CalculatorKey>> parseKeyName(std::string_view token,
                                                        const RateKeyTitles& rateTitles);
@@ -48,7 +44,7 @@ std::optional<std::vector<CalculatorKey>> parseKeyName(std::string_view token,
 // Every distinct key of the keypad, for random key sequences.
 std::vector<CalculatorKey> allCalculatorKeys();
 
-// Presses the key on the engine. Returns false when the engine does not offer that key.
-bool pressKey(CalculatorEngine& engine, const CalculatorKey& key);
+// Presses the key on the engine, through the operation the keypad wires it to.
+void pressKey(CalculatorEngine& engine, const CalculatorKey& key);
 
 } // namespace velmora

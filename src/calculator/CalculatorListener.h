@@ -13,6 +13,8 @@ public:
     virtual void showTableTip() = 0;
     // The input line was cleared; a keypad dragged down comes back into place.
     virtual void resetKeypadPosition() = 0;
+    // A long press on a rate key: open the rate editor.
+    virtual void openRateEditor() = 0;
 };
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "calculator/CalculatorText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace velmora::calctext {
 
@@ -64,6 +66,41 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isTrimmable(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+bool isFreshOperatorLine(std::string_view line) {
+    return line == "+ " || line == "- " || line == "× " || line == "÷ ";
+}
+
+bool isBareOperatorLine(std::string_view line) {
+    return isFreshOperatorLine(line) || line == "* " || line == "/ ";
+}
+
+std::optional<double> parsePlainNumber(std::string_view text) {
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
+    bool sawDigit = false;
+    int points = 0;
+    for (char c : digits) {
+        if (c >= '0' && c <= '9')
+            sawDigit = true;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (!sawDigit || points > 1)
+        return std::nullopt;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        value = digits.substr(0, digits.find('.')).find_first_not_of('0') == std::string_view::npos
+                    ? 0.0
+                    : HUGE_VAL;
+    else if (ec != std::errc() || ptr != digits.data() + digits.size())
+        return std::nullopt;
+    return text.starts_with('-') ? -value : value;
 }
 
 std::size_t charCount(std::string_view text) {

@@ -4,6 +4,7 @@
 // (empty pieces kept) matter as much as the tokens themselves. All text is UTF-8: "×", "÷"
 // and "∞" are one character each.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,16 @@ std::string_view trimmed(std::string_view text);
 inline bool contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
+
+// The line an operator key writes: "+ ", "- ", "× " or "÷ ".
+bool isFreshOperatorLine(std::string_view line);
+// An operator line with no number after it yet: "+ ", "- ", "× ", "÷ ", or "* " / "/ " after
+// one operator replaced another.
+bool isBareOperatorLine(std::string_view line);
+
+// A whole plain number ("1180", "-12.5", "+18", "12."), read exactly and locale-free; none for
+// anything else, including text such as "Error", "∞" or "1e5".
+std::optional<double> parsePlainNumber(std::string_view text);
 
 // Characters (code points), not bytes.
 std::size_t charCount(std::string_view text);

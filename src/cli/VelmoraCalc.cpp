@@ -2,6 +2,8 @@
 // Feeds key names to the calculator engine and prints the tape. With no KEY arguments the
 // keys are read from standard input, separated by white space.
 
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorKeys.h"
 #include "cli/VelmoraCalcOutput.h"
@@ -19,7 +21,7 @@
 namespace {
 
 using velmora::CalculatorKey;
-using velmora::RateKeyTitles;
+using velmora::Value;
 
 constexpr int kUsageError = 2;
 
@@ -34,7 +36,7 @@ const char* const kUsage =
 
 struct Options {
     std::string locale;
-    RateKeyTitles rateTitles = {"+3%", "+5%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"};
+    std::optional<Value::Array> rates;
     bool json = false;
     std::vector<std::string> keys;
     bool keysGiven = false;
@@ -71,19 +73,18 @@ bool isRate(const std::string& rate, char sign) {
 }
 
 // Eight signed rates: four adding ("+18") then four removing ("-18").
-std::optional<RateKeyTitles> parseRates(const std::string& text) {
-    RateKeyTitles titles;
+std::optional<Value::Array> parseRates(const std::string& text) {
+    Value::Array rates;
     std::istringstream in(text);
     std::string rate;
-    std::size_t index = 0;
     while (std::getline(in, rate, ',')) {
-        if (index >= titles.size() || !isRate(rate, index < 4 ? '+' : '-'))
+        if (rates.size() >= 8 || !isRate(rate, rates.size() < 4 ? '+' : '-'))
             return std::nullopt;
-        titles[index++] = rate + "%";
+        rates.emplace_back(rate);
     }
-    if (index != titles.size() || text.ends_with(','))
+    if (rates.size() != 8 || text.ends_with(','))
         return std::nullopt;
-    return titles;
+    return rates;
 }
 
 } // namespace
@@ -126,11 +127,10 @@ int main(int argc, char** argv) {
             options.locale = *locale;
         } else if (name == "--rates") {
             std::optional<std::string> text = takeValue();
-            std::optional<RateKeyTitles> titles = text ? parseRates(*text) : std::nullopt;
-            if (!titles)
+            options.rates = text ? parseRates(*text) : std::nullopt;
+            if (!options.rates)
                 return usageError("--rates needs eight rates, four adding then four removing, "
                                   "such as +3,+5,+12,+18,-3,-5,-12,-18");
-            options.rateTitles = *titles;
         } else {
             return usageError("unknown option: " + arg);
         }
@@ -140,25 +140,27 @@ int main(int argc, char** argv) {
                             std::istream_iterator<std::string>());
     }
 
-    // Every key is checked before any is pressed, so a bad name changes nothing.
+    // The rate keys take their titles from the rate list, as on the calculator screen; this
+    // store lives for the run only.
     velmora::CalculatorEngine engine(options.locale);
-    std::vector<std::pair<CalculatorKey, const std::string*>> keys;
+    velmora::PreferenceStore preferences{velmora::PreferenceStore::InMemory{}};
+    if (options.rates)
+        preferences.set(velmora::PreferenceKey::gstValue, Value(*options.rates));
+    engine.willAppear(preferences);
+
+    // Every key is checked before any is pressed, so a bad name changes nothing.
+    std::vector<CalculatorKey> keys;
     for (const std::string& name : options.keys) {
         std::optional<std::vector<CalculatorKey>> parsed =
-            velmora::parseKeyName(name, options.rateTitles);
+            velmora::parseKeyName(name, engine.rateKeyTitles());
         if (!parsed) {
             std::cerr << "unknown key: " << name << "\n";
             return kUsageError;
         }
-        for (const CalculatorKey& key : *parsed)
-            keys.emplace_back(key, &name);
+        keys.insert(keys.end(), parsed->begin(), parsed->end());
     }
-    for (const auto& [key, name] : keys) {
-        if (!velmora::pressKey(engine, key)) {
-            std::cerr << "not yet available: " << *name << "\n";
-            return kUsageError;
-        }
-    }
+    for (const CalculatorKey& key : keys)
+        velmora::pressKey(engine, key);
 
     const velmora::CalculatorState& state = engine.state();
     std::cout << (options.json ? velmora::cli::renderJson(state) : velmora::cli::renderTape(state));

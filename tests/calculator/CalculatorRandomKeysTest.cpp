@@ -1,4 +1,5 @@
-// Long random key sequences: whatever the order of keys, the engine stays consistent.
+// Long random key sequences: whatever the order of keys, the engine stays consistent and no
+// key but undo and the two clears ever takes a line off a finished calculation.
 
 #include "CalculatorTestSupport.h"
 
@@ -9,6 +10,8 @@
 namespace velmora::test {
 namespace {
 
+using Kind = CalculatorKey::Kind;
+
 // A result as the calculator shows it: "Error", "∞" or a grouped number with at most two
 // decimals ("-12,34,567.5").
 bool isResultText(std::string_view text) {
@@ -18,18 +21,16 @@ bool isResultText(std::string_view text) {
         text.remove_prefix(1);
     std::size_t point = text.find('.');
     std::string_view integer = text.substr(0, point);
-    if (integer.empty() || integer.front() == ',' || integer.back() == ',')
-        return false;
-    if (!std::all_of(integer.begin(), integer.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c)) || c == ',';
-        }))
+    auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (integer.empty() || integer.front() == ',' || integer.back() == ',' ||
+        !std::all_of(integer.begin(), integer.end(),
+                     [&](char c) { return isDigit(c) || c == ','; }))
         return false;
     if (point == std::string_view::npos)
         return true;
     std::string_view fraction = text.substr(point + 1);
     return !fraction.empty() && fraction.size() <= 2 &&
-           std::all_of(fraction.begin(), fraction.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+           std::all_of(fraction.begin(), fraction.end(), isDigit);
 }
 
 bool holdsNanOrInf(std::string text) {
@@ -38,19 +39,11 @@ bool holdsNanOrInf(std::string text) {
     return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
 }
 
-// Checks one line of the tape or input; returns a description of what is wrong, or "".
-std::string problemWithLine(const std::string& line) {
-    if (holdsNanOrInf(line))
-        return "holds nan or inf";
-    if (line.starts_with("= ") && std::count(line.begin(), line.end(), ' ') == 1 &&
-        !isResultText(std::string_view(line).substr(2)))
-        return "result is not a display number";
-    return "";
-}
-
 std::string problemWithState(const CalculatorState& s) {
     if (s.count < 0)
         return "count is negative";
+    if (static_cast<std::size_t>(s.count) > s.groups.size())
+        return "count is past the end of the tape";
     std::vector<const std::string*> texts = {&s.inputLine, &s.calculationString};
     for (const auto& line : s.array)
         texts.push_back(&line);
@@ -60,22 +53,54 @@ std::string problemWithState(const CalculatorState& s) {
     for (const auto& entry : s.memoryString)
         texts.push_back(&entry);
     for (const std::string* text : texts)
-        if (std::string problem = problemWithLine(*text); !problem.empty())
-            return problem + ": '" + *text + "'";
+        if (holdsNanOrInf(*text))
+            return "holds nan or inf: '" + *text + "'";
     return "";
 }
 
-std::string describe(const std::vector<std::string>& history) {
-    std::string out;
-    std::size_t from = history.size() > 40 ? history.size() - 40 : 0;
-    for (std::size_t i = from; i < history.size(); ++i)
-        out += history[i] + " ";
-    return out;
+// Keys that compute leave a result on the input line: "= " and a result, a bare result (grand
+// total, memory recall) or "Error". Other keys may leave a line being edited, such as "= 152"
+// after undo brought back "= 15" and a digit was typed.
+bool computes(const CalculatorKey& key) {
+    return key.kind == Kind::Equals || key.kind == Kind::Percent || key.kind == Kind::RateKey ||
+           key.kind == Kind::GrandTotal ||
+           (key.kind == Kind::Memory && key.tag == CalculatorEngine::kTagMR);
 }
 
-// The key's command-line name, so a failing sequence can be replayed with velmora-calc.
+std::string problemWithComputedLine(const std::string& line) {
+    std::string_view result = line;
+    if (result.starts_with("= "))
+        result.remove_prefix(2);
+    return isResultText(result) ? "" : "not a result: '" + line + "'";
+}
+
+bool isFinished(const Calculation& calculation) {
+    return !calculation.empty() && calculation.back().find('=') != std::string::npos;
+}
+
+// Every finished calculation among the first `count` of `before` is still on the tape, in
+// order, possibly continued with more lines.
+bool keepsFinishedCalculations(const std::vector<Calculation>& before, std::size_t count,
+                               const std::vector<Calculation>& after) {
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!isFinished(before[i]))
+            continue;
+        auto continues = [&](const Calculation& candidate) {
+            return candidate.size() >= before[i].size() &&
+                   std::equal(before[i].begin(), before[i].end(), candidate.begin());
+        };
+        while (next < after.size() && !continues(after[next]))
+            ++next;
+        if (next == after.size())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+// The key's command-line name, so that a failing sequence can be replayed with velmora-calc.
 std::string keyName(const CalculatorKey& key) {
-    using Kind = CalculatorKey::Kind;
     static const std::vector<std::pair<std::string, CalculatorKey>> named = [] {
         std::vector<std::pair<std::string, CalculatorKey>> out;
         for (std::string name : {"00",   ".",  "+",  "-",  "×",  "÷",  "=",  "±",  "%",    "C",
@@ -92,29 +117,50 @@ std::string keyName(const CalculatorKey& key) {
     return "?";
 }
 
+std::string lastKeys(const std::vector<std::string>& history) {
+    std::string out;
+    for (std::size_t i = history.size() > 60 ? history.size() - 60 : 0; i < history.size(); ++i)
+        out += history[i] + " ";
+    return out;
+}
+
 class RandomKeys : public testing::TestWithParam<unsigned> {};
 
-TEST_P(RandomKeys, KeepTheStateConsistent) {
-    std::vector<CalculatorKey> keys;
-    CalculatorEngine probe("en_IN");
-    for (const CalculatorKey& key : allCalculatorKeys())
-        if (pressKey(probe, key))
-            keys.push_back(key);
-
+// Twenty seeds of 50,000 presses: a million presses of every key of the keypad.
+TEST_P(RandomKeys, KeepTheStateConsistentAndNeverLoseAFinishedCalculation) {
+    const std::vector<CalculatorKey> keys = allCalculatorKeys();
     std::mt19937 random(GetParam());
     std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
     CalculatorEngine engine(GetParam() % 2 ? "en_IN" : "en_US");
     std::vector<std::string> history;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         const CalculatorKey& key = keys[pick(random)];
         history.push_back(keyName(key));
+        const std::vector<Calculation> before = engine.state().groups;
+        const std::string lineBefore = engine.state().inputLine;
         pressKey(engine, key);
-        std::string problem = problemWithState(engine.state());
-        ASSERT_EQ(problem, "") << "after keys " << describe(history);
+        const CalculatorState& after = engine.state();
+
+        ASSERT_EQ(problemWithState(after), "") << "after keys " << lastKeys(history);
+        // (A key that finds nothing to compute may still drop a trailing point.)
+        const std::string lineWithoutPoint =
+            lineBefore.ends_with('.') ? lineBefore.substr(0, lineBefore.find('.')) : lineBefore;
+        if (computes(key) && after.inputLine != lineBefore && after.inputLine != lineWithoutPoint) {
+            ASSERT_EQ(problemWithComputedLine(after.inputLine), "")
+                << "after keys " << lastKeys(history);
+        }
+        if (key.kind == Kind::AllClear || key.kind == Kind::ClearAll)
+            continue;
+        // Undo takes back a step of the newest calculation only.
+        std::size_t guarded = before.size();
+        if (key.kind == Kind::Undo && guarded > 0)
+            --guarded;
+        ASSERT_TRUE(keepsFinishedCalculations(before, guarded, after.groups))
+            << "a finished calculation lost a line after keys " << lastKeys(history);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, testing::Range(1u, 11u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, testing::Range(1u, 21u));
 
 } // namespace
 } // namespace velmora::test

@@ -1,0 +1,39 @@
+#include "app/AppDelegate.h"
+
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+
+namespace velmora {
+
+AppDelegate::AppDelegate(PreferenceStore& store, LaunchPlatform& platform)
+    : store_(store), platform_(platform) {}
+
+void AppDelegate::seedDefaults(PreferenceStore& store) {
+    if (!store.has(PreferenceKey::darkDefault))
+        store.set(PreferenceKey::darkDefault, Value(true));
+    if (!store.has(PreferenceKey::sound))
+        store.set(PreferenceKey::sound, Value(true));
+    if (!store.has(PreferenceKey::modeType))
+        store.set(PreferenceKey::modeType, Value(1));
+}
+
+bool AppDelegate::didFinishLaunching() {
+    // 1. Hold the launch image for half a second: a plain sleep on the main thread.
+    platform_.sleepFor(0.5);
+    // 2. The usage reporter must be ready before the first event.
+    platform_.configureReporting();
+    // 3 and 4. Notification delegate and the permission request on later runs belong to push
+    //    messaging, which is not part of this build yet.
+    // 5. Defaults, before any screen reads them.
+    seedDefaults(store_);
+    // 6. Navigation bars: every bar in this application takes its colours from the shared
+    //    Style, which follows the window's appearance, so there is nothing global to set.
+    // 7. Quick actions, rewritten on every launch so that a changed list replaces the old one.
+    platform_.publishQuickActions(homeScreenQuickActions());
+    // 8. Desktop keyboards are physical: no on-screen keyboard covers a field, so there is no
+    //    keyboard manager to switch on.
+    // 9. Desktop launchers show no badge number, so there is none to clear.
+    return true;
+}
+
+} // namespace velmora

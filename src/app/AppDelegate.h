@@ -1,0 +1,40 @@
+#pragma once
+// Launch: what happens between the process start and the first window scene. AppDelegate runs
+// the launch steps in their order; the platform pieces it needs are behind LaunchPlatform so the
+// steps can be tested without a desktop.
+
+#include "app/QuickActions.h"
+
+#include <vector>
+
+namespace velmora {
+
+class PreferenceStore;
+
+class LaunchPlatform {
+public:
+    virtual ~LaunchPlatform() = default;
+    // Blocks the main thread (the launch image stays up meanwhile).
+    virtual void sleepFor(double seconds) = 0;
+    // Makes the usage reporter ready; nothing may log an event before this.
+    virtual void configureReporting() = 0;
+    // Replaces the application's quick actions with `actions`.
+    virtual void publishQuickActions(const std::vector<QuickAction>& actions) = 0;
+};
+
+class AppDelegate {
+public:
+    AppDelegate(PreferenceStore& store, LaunchPlatform& platform);
+
+    // The launch steps; always reports success.
+    bool didFinishLaunching();
+
+    // Seeds "DarkDefault" = true, "sound" = true and "mode_type" = 1, each only when absent.
+    static void seedDefaults(PreferenceStore& store);
+
+private:
+    PreferenceStore& store_;
+    LaunchPlatform& platform_;
+};
+
+} // namespace velmora

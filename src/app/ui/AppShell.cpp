@@ -1,0 +1,46 @@
+#include "app/ui/AppShell.h"
+
+#include "base/ui/QtPlatformUi.h"
+#include "calculator/ui/CalculatorVC.h"
+
+namespace velmora {
+
+AppShell::AppShell(Window window, QtPlatformUi& platform, CalculatorFactory makeCalculator,
+                   QObject* parent)
+    : QObject(parent), window_(std::move(window)), platform_(platform),
+      makeCalculator_(std::move(makeCalculator)), dark_(window_.dark) {}
+
+AppShell::~AppShell() = default;
+
+AppShell::Window AppShell::phoneWindow() {
+    return {false, 400, 860, true, QColor("#3A82F7")};
+}
+
+AppShell::Window AppShell::tabletWindow() {
+    return {true, 768, 1024, true, QColor("#3A82F7")};
+}
+
+void AppShell::setDarkAppearance(bool dark) {
+    if (dark == dark_)
+        return;
+    dark_ = dark;
+    emit darkChanged();
+}
+
+void AppShell::activatePlatformLayer() {
+    if (platformLayerActive_)
+        return;
+    platformLayerActive_ = true;
+    emit platformLayerChanged();
+}
+
+void AppShell::presentHomeScreen(const HomeScreenLayout& layout) {
+    layout_ = layout;
+    // A new home screen replaces the old one, calculator and all.
+    auto previous = std::move(calculator_);
+    calculator_ = makeCalculator_();
+    emit homeScreenChanged();
+    emit raiseRequested();
+}
+
+} // namespace velmora

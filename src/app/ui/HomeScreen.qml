@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Velmora.Base
+import Velmora.App
+import Velmora.Calculator
+
+// The home screen: a side menu sliding in from the left over a navigation stack whose root is
+// the calculator. It lives for the rest of the run.
+Item {
+    id: home
+    objectName: "homeScreen"
+
+    required property AppShell shell
+
+    StackView {
+        id: navigation
+        objectName: "navigationStack"
+        anchors.fill: parent
+        initialItem: calculatorPage
+    }
+
+    Component {
+        id: calculatorPage
+        CalculatorScreen {
+            id: calculator
+            // The initial item of a stack becomes active without an "activating" step.
+            property bool appearing: false
+            controller: home.shell.calculator
+            StackView.onActivating: {
+                appearing = true
+                controller.screenWillAppear()
+            }
+            StackView.onActivated: {
+                if (!appearing)
+                    controller.screenWillAppear()
+                appearing = false
+                controller.screenDidAppear()
+            }
+            StackView.onDeactivating: controller.screenWillDisappear()
+        }
+    }
+
+    Drawer {
+        id: sideMenu
+        objectName: "sideMenu"
+        edge: Qt.LeftEdge
+        width: home.shell.leftPanelWidth
+        height: home.height
+        modal: true
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        background: Rectangle { color: Style.panel }
+        SideMenuPanel { anchors.fill: parent }
+    }
+
+    Connections {
+        target: home.shell.calculator
+        function onSideMenuRequested() { sideMenu.open() }
+    }
+}

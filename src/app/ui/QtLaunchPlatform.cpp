@@ -1,0 +1,38 @@
+#include "app/ui/QtLaunchPlatform.h"
+
+#include "app/DesktopEntry.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace velmora {
+
+void LaunchReporter::logEvent(const std::string& name) {
+    if (target_)
+        target_->logEvent(name);
+}
+
+QtLaunchPlatform::QtLaunchPlatform(LaunchReporter& reporter,
+                                   std::function<std::unique_ptr<UsageReporter>()> makeReporter,
+                                   std::filesystem::path program, std::filesystem::path dataHome)
+    : reporter_(reporter), makeReporter_(std::move(makeReporter)), program_(std::move(program)),
+      dataHome_(std::move(dataHome)) {}
+
+void QtLaunchPlatform::sleepFor(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void QtLaunchPlatform::configureReporting() {
+    if (!reporter_.ready())
+        reporter_.setTarget(makeReporter_());
+}
+
+void QtLaunchPlatform::publishQuickActions(const std::vector<QuickAction>& actions) {
+    const auto text = desktopEntryText(program_, actions);
+    if (!text || !writeDesktopEntry(dataHome_, *text))
+        std::fprintf(stderr, "velmora: could not write the desktop entry under %s\n",
+                     dataHome_.c_str());
+}
+
+} // namespace velmora

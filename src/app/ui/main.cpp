@@ -1,0 +1,160 @@
+// The composition root: creates the store, the queue, the platform services and the screens'
+// controllers once, hands them to each other, and runs launch and the scene around Main.qml.
+
+#include "app/AppDelegate.h"
+#include "app/DesktopEntry.h"
+#include "app/LaunchOptions.h"
+#include "app/RenderingChoice.h"
+#include "app/SceneDelegate.h"
+#include "app/StartupClock.h"
+#include "app/ui/AppShell.h"
+#include "app/ui/FirstFrame.h"
+#include "app/ui/QtLaunchPlatform.h"
+#include "app/ui/SingleInstance.h"
+#include "base/BuildSettings.h"
+#include "base/JsonLinesUsageReporter.h"
+#include "base/NotificationCenter.h"
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+#include "base/UserFolders.h"
+#include "base/ui/QtMainQueue.h"
+#include "base/ui/QtPlatformUi.h"
+#include "calculator/ui/CalculatorVC.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
+
+using namespace velmora;
+
+namespace {
+
+std::vector<std::string> programArguments(const QStringList& arguments) {
+    std::vector<std::string> out;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        out.push_back(arguments[i].toStdString());
+    return out;
+}
+
+QColor storedThemeColor(const PreferenceStore& store) {
+    const QColor color(
+        QStringLiteral("#") +
+        QString::fromStdString(store.stringValue(PreferenceKey::themeColor).value_or("3A82F7")));
+    return color.isValid() ? color : QColor("#3A82F7");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName("velmora");
+    QGuiApplication::setApplicationDisplayName("Velmora");
+    QGuiApplication::setDesktopFileName("velmora");
+
+    const LaunchOptions options = parseLaunchOptions(programArguments(app.arguments()));
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "velmora: %s\n%s", options.error.c_str(), launchUsage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(launchUsage(), stdout);
+        return 0;
+    }
+
+    SingleInstance instance(SingleInstance::defaultName());
+    if (instance.forwardToRunning(QString::fromStdString(options.shortcut.value_or(""))))
+        return 0;
+
+    if (preferSoftwareRenderer(probeRenderingFacts(QGuiApplication::platformName().toStdString())))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    PreferenceStore store(configFolder());
+    QtMainQueue queue;
+    NotificationCenter notifications;
+    LaunchReporter reporter;
+    const BuildSettings settings = BuildSettings::fromEnvironment();
+    QQuickWindow* root = nullptr;
+    QtPlatformUi platform(queue, {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
+                                  desktopHasMailHandler, settings.reviewStorePage,
+                                  QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                                  [&root]() -> std::optional<KeyWindow> {
+                                      // The one window, once shown; nothing is presented over its
+                                      // root screen by the screens built so far, and desktops have
+                                      // no safe-area insets.
+                                      if (!root || !root->isVisible())
+                                          return std::nullopt;
+                                      return KeyWindow{"homeScreen", false, 0};
+                                  }});
+
+    const bool tablet = options.tablet.value_or(false);
+    AppShell::Window window = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
+    // The launch image already wears the stored appearance; a first run is dark by default.
+    window.dark =
+        !store.has(PreferenceKey::darkDefault) || store.boolValue(PreferenceKey::darkDefault);
+    window.launchColor = storedThemeColor(store);
+
+    AppShell shell(window, platform, [&]() {
+        return std::make_unique<CalculatorVC>(
+            CalculatorVC::Services{store, queue, notifications, platform, reporter},
+            CalculatorVC::Device{tablet, "",
+                                 [&shell](bool dark) { shell.setDarkAppearance(dark); }});
+    });
+    SceneDelegate scene({store, queue, notifications, reporter}, shell, tablet);
+    QtLaunchPlatform launchPlatform(
+        reporter,
+        [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
+        QCoreApplication::applicationFilePath().toStdString(), userDataHome());
+    AppDelegate appDelegate(store, launchPlatform);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)}});
+    engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
+    root = engine.rootObjects().isEmpty()
+               ? nullptr
+               : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!root)
+        return 1;
+
+    const bool exitAfterFirstFrame = qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1";
+    // Launch runs once the launch image is on screen, so the person sees the window at once.
+    afterNextFrame(root, [&] {
+        QMetaObject::invokeMethod(root, "preload");
+        appDelegate.didFinishLaunching();
+        scene.willConnect(options.shortcut);
+        afterNextFrame(root, [&] {
+            if (exitAfterFirstFrame) {
+                std::printf("velmora: home screen first frame %.0f ms after process start\n",
+                            millisecondsSinceProcessStart());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+                return;
+            }
+            shell.activatePlatformLayer();
+            platform.warmUpSound();
+            scene.didBecomeActive();
+        });
+    });
+
+    instance.listen([&](const QString& type) {
+        if (type.isEmpty())
+            emit shell.raiseRequested();
+        else
+            scene.performQuickAction(type.toStdString());
+    });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
+                     [&, wasActive = false](Qt::ApplicationState state) mutable {
+                         const bool active = state == Qt::ApplicationActive;
+                         if (active && !wasActive && scene.homeScreenShown())
+                             scene.didBecomeActive();
+                         wasActive = active;
+                     });
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,90 @@
+import QtQuick
+
+// One key of the calculator: a rounded rectangle that shrinks to 0.95 and back when pressed.
+// `kind` picks the look: "digit" (raised), "operator" and "tinted" (text in the theme colour),
+// "equals" (filled with the theme colour), "quiet" and "rate" (smaller text), "icon" (a picture
+// given as a child, no text).
+Item {
+    id: key
+
+    property string title
+    property string kind: "digit"
+    property color tint: Style.theme
+    property color fill: kind === "equals" ? Style.theme : Style.raised
+    // The first phase of the press animation: 0.1 s for equals, AC and the menu, else 0.05 s.
+    property int pressDuration: 50
+    property bool longPressEnabled: false
+    property alias pressed: area.pressed
+    property real fontSize: kind === "quiet" ? Style.smallKeySize : Style.keySize
+    property color textColor: kind === "equals" ? Style.themeText
+                              : (kind === "operator" || kind === "tinted") ? tint : Style.text
+
+    signal tapped()
+    signal longPressed()
+
+    // What a tap and the keyboard share: the press animation, then the action (which does not
+    // wait for the animation).
+    function activate() {
+        bounce.restart()
+        key.tapped()
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: activate()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: activate()
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: Math.min(width, height) * Style.keyRadiusRatio
+        color: key.kind === "equals" ? (area.pressed ? Qt.darker(key.fill, 1.15) : key.fill)
+                                     : (area.pressed ? Style.raisedPressed : key.fill)
+        border.width: key.activeFocus ? 2 : 0
+        border.color: key.kind === "equals" ? Style.themeText : Style.theme
+
+        Text {
+            // Icon keys draw their own picture; the title stays their accessible name.
+            visible: key.kind !== "icon"
+            anchors.fill: parent
+            anchors.margins: 2
+            text: key.title
+            color: key.textColor
+            font.family: Style.numberFont
+            font.pixelSize: key.fontSize
+            font.weight: key.kind === "quiet" ? Font.Normal : Font.Medium
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+    }
+
+    // The press animation as one linear run of `phase` from 0 to 1: the key shrinks to 0.95
+    // over the first phase and returns over the last 0.1 s. One animation object per key keeps
+    // a keypad of fifty keys quick to build.
+    property real phase: 1
+    readonly property real split: pressDuration / (pressDuration + 100)
+    scale: phase < split ? 1 - 0.05 * phase / split : 1 - 0.05 * (1 - phase) / (1 - split)
+    NumberAnimation {
+        id: bounce
+        target: key
+        property: "phase"
+        from: 0
+        to: 1
+        duration: key.pressDuration + 100
+        easing.type: Easing.Linear
+    }
+
+    // A press held for 0.5 s is a long press on keys that have one; on the others it is the
+    // tap itself, so that a slow tap is never lost.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        pressAndHoldInterval: 500
+        onClicked: key.activate()
+        onPressAndHold: key.longPressEnabled ? key.longPressed() : key.activate()
+    }
+}

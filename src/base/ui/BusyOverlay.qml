@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+
+// The progress loader: covers the whole window and swallows every click, touch and key until it
+// is hidden (the window itself can still be moved and closed). Its spinner is white on dark and
+// black on light.
+Popup {
+    id: overlay
+    objectName: "loaderOverlay"
+
+    property bool dark: true
+
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
+    background: Item {}
+
+    contentItem: Item {
+        focus: true
+        // Every key is taken, also Enter for a field that had focus beneath.
+        Keys.onPressed: (event) => { event.accepted = true }
+        Keys.onShortcutOverride: (event) => { event.accepted = true }
+
+        Item {
+            id: spinner
+            anchors.centerIn: parent
+            width: 44
+            height: 44
+            Repeater {
+                model: 12
+                delegate: Rectangle {
+                    required property int index
+                    x: spinner.width / 2 - width / 2
+                    y: 0
+                    width: 4
+                    height: 12
+                    radius: 2
+                    color: overlay.dark ? "#FFFFFF" : "#000000"
+                    opacity: 0.2 + 0.8 * (index / 11)
+                    transform: Rotation {
+                        origin.x: 2
+                        origin.y: spinner.height / 2
+                        angle: index * 30
+                    }
+                }
+            }
+            RotationAnimator on rotation {
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+                running: overlay.visible
+            }
+        }
+    }
+}

@@ -1,0 +1,192 @@
+#include "base/ui/QtPlatformUi.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+namespace velmora {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QImage toQImage(const GrayImage& gray) {
+    if (gray.width <= 0 || gray.height <= 0 ||
+        gray.pixels.size() < static_cast<size_t>(gray.width) * static_cast<size_t>(gray.height))
+        return {};
+    QImage image(gray.width, gray.height, QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height; ++y)
+        std::copy_n(gray.pixels.data() + static_cast<size_t>(y) * gray.width, gray.width,
+                    image.scanLine(y));
+    return image;
+}
+
+} // namespace
+
+QtPlatformUi::QtPlatformUi(MainQueue& queue, Options options, QObject* parent)
+    : QObject(parent), queue_(queue), options_(std::move(options)), click_(options_.clickSample) {}
+
+void QtPlatformUi::presentAlert(const std::string& title, const std::string& message,
+                                std::vector<AlertAction> actions, const std::string&) {
+    // On a desktop every alert is modal to the one window, whichever screen asked for it.
+    const int id = nextId_++;
+    QStringList titles;
+    QList<bool> cancel;
+    for (const auto& action : actions) {
+        titles << qs(action.title);
+        cancel << (action.style == AlertAction::Style::Cancel);
+    }
+    alerts_[id] = std::move(actions);
+    whenLayerReady([this, id, title = qs(title), message = qs(message), titles, cancel] {
+        emit alertRequested(id, title, message, titles, cancel);
+    });
+}
+
+void QtPlatformUi::whenLayerReady(std::function<void()> request) {
+    if (layerReady_)
+        request();
+    else
+        pending_.push_back(std::move(request));
+}
+
+void QtPlatformUi::layerReady() {
+    layerReady_ = true;
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& request : pending)
+        request();
+}
+
+void QtPlatformUi::chooseAlertAction(int alertId, int actionIndex) {
+    auto it = alerts_.find(alertId);
+    if (it == alerts_.end())
+        return;
+    std::vector<AlertAction> actions = std::move(it->second);
+    alerts_.erase(it);
+    if (actionIndex < 0 || actionIndex >= static_cast<int>(actions.size()))
+        return;
+    // The dialog has closed by now; the handler runs after it, as a separate main-queue task.
+    if (auto handler = actions[static_cast<size_t>(actionIndex)].handler)
+        queue_.post(std::move(handler));
+}
+
+void QtPlatformUi::presentShareSheet(std::vector<ShareItem> items, const std::string&,
+                                     std::optional<ShareAnchor>, std::function<void()> completion) {
+    // The desktop has no share sheet: texts and addresses go to the clipboard, a picture goes to
+    // the clipboard and is offered for saving. A tablet anchor has no meaning here.
+    QStringList texts;
+    QImage image;
+    for (const auto& item : items) {
+        if (item.kind == ShareItem::Kind::Image)
+            image = toQImage(item.image);
+        else
+            texts << qs(item.text);
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!image.isNull()) {
+        clipboard->setImage(image);
+        const int id = nextId_++;
+        images_[id] = {image, std::move(completion)};
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QUrl suggested = QUrl::fromLocalFile(QDir(folder).filePath("velmora.png"));
+        whenLayerReady([this, id, suggested] { emit imageSaveRequested(id, suggested); });
+        return;
+    }
+    clipboard->setText(texts.join('\n'));
+    const QString confirmation =
+        texts.join("").isEmpty() ? tr("Nothing to copy") : tr("Copied to clipboard");
+    whenLayerReady([this, confirmation] { emit toastRequested(confirmation); });
+    if (completion)
+        queue_.post(std::move(completion));
+}
+
+void QtPlatformUi::finishImageShare(int shareId, const QUrl& saveTo) {
+    auto it = images_.find(shareId);
+    if (it == images_.end())
+        return;
+    PendingImage pending = std::move(it->second);
+    images_.erase(it);
+    if (saveTo.isLocalFile()) {
+        if (pending.image.save(saveTo.toLocalFile(), "PNG"))
+            emit toastRequested(tr("Saved to %1").arg(saveTo.fileName()));
+        else
+            emit toastRequested(tr("Could not save %1").arg(saveTo.fileName()));
+    } else {
+        emit toastRequested(tr("Picture copied to clipboard"));
+    }
+    if (pending.completion)
+        queue_.post(std::move(pending.completion));
+}
+
+bool QtPlatformUi::isExternalAddress(const QUrl& url) {
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == "mailto")
+        return !url.path().isEmpty();
+    return (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+}
+
+bool QtPlatformUi::canOpenExternal(const std::string& address) {
+    return isExternalAddress(QUrl(qs(address), QUrl::StrictMode));
+}
+
+void QtPlatformUi::openExternal(const std::string& address, std::function<void(bool)> completion) {
+    const QUrl url(qs(address), QUrl::StrictMode);
+    // Anything but a web or mail address stays inside, even when a caller skipped the check:
+    // handing file: or custom schemes to the desktop would run other programs.
+    const bool opened = isExternalAddress(url) && QDesktopServices::openUrl(url);
+    if (completion)
+        queue_.post([completion = std::move(completion), opened] { completion(opened); });
+}
+
+void QtPlatformUi::requestStoreReview() {
+    // No rating prompt on a desktop: the store page opens in the browser when one is configured.
+    if (!options_.storeReviewAddress.empty() && canOpenExternal(options_.storeReviewAddress))
+        openExternal(options_.storeReviewAddress, {});
+}
+
+bool QtPlatformUi::canSendMail() {
+    return options_.mailHandlerExists ? options_.mailHandlerExists() : false;
+}
+
+void QtPlatformUi::impact(ImpactStyle) {
+    // Desktops have no haptic engine.
+}
+
+void QtPlatformUi::playSystemSound(int soundId) {
+    constexpr int keyboardClick = 1105;
+    if (soundId == keyboardClick)
+        click_.play();
+}
+
+void QtPlatformUi::showLoader() {
+    loaderDark_ = options_.darkAppearance ? options_.darkAppearance() : true;
+    loaderVisible_ = true;
+    emit loaderChanged();
+}
+
+void QtPlatformUi::hideLoader() {
+    if (!loaderVisible_)
+        return;
+    loaderVisible_ = false;
+    emit loaderChanged();
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+std::optional<KeyWindow> QtPlatformUi::keyWindow() {
+    return options_.keyWindow ? options_.keyWindow() : std::nullopt;
+}
+
+bool QtPlatformUi::hasForegroundActiveWindowScene() {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+} // namespace velmora

@@ -1,0 +1,341 @@
+// The keys of a business desk calculator beyond the four operations: memory (M+, M-, MR and
+// memory clear), grand total, a percent key that works like a desk calculator's, and mark-up.
+
+#include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorText.h"
+#include "calculator/Decimal.h"
+#include "calculator/ExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velmora {
+
+using namespace calctext;
+
+namespace {
+
+struct PercentStep {
+    Decimal amount;
+    Decimal result;
+};
+
+// A percent step on base `base`: "×" and "÷" work with p/100 itself, "-" takes the share off,
+// anything else adds it. None when a division by a zero percentage is asked for.
+std::optional<PercentStep> percentStep(std::string_view op, const Decimal& base,
+                                       const Decimal& percentage) {
+    const Decimal hundred(100);
+    if (op == "×" || op == "÷") {
+        Decimal amount = percentage / hundred;
+        if (op == "×")
+            return PercentStep{amount, base * amount};
+        if (amount.isZero())
+            return std::nullopt;
+        return PercentStep{amount, base / amount};
+    }
+    Decimal amount = base * percentage / hundred;
+    return PercentStep{amount, op == "-" ? base - amount : base + amount};
+}
+
+} // namespace
+
+void CalculatorEngine::memoryTapped(int tag) {
+    switch (tag) {
+    case kTagMU:
+        s_.isMemory = true;
+        markupKey();
+        return;
+    case kTagMR:
+        s_.isMemory = true;
+        memoryRecall();
+        return;
+    case kTagMMinus:
+    case kTagMPlus:
+        memoryAddOrSubtract(tag);
+        return;
+    default:
+        // Only a faulty keypad layout can send another tag.
+        std::fputs("Unknown button tag\n", stderr);
+        std::abort();
+    }
+}
+
+void CalculatorEngine::memoryAddOrSubtract(int tag) {
+    // An operator without a number after it has nothing to store; computing there would file
+    // the calculation a second time.
+    if (isBareOperatorLine(s_.inputLine))
+        return;
+    s_.isMemory = true;
+    const std::size_t typedParts = partCount(s_.calculationString);
+    const bool typedNumber = !lastPart(s_.calculationString).empty();
+    if (s_.inputLine.ends_with('.'))
+        s_.inputLine = std::string(beforePoint(s_.inputLine));
+    if (!contains(s_.inputLine, "=") && typedParts > 1)
+        computeEquals(); // an operator line is being typed
+    if ((s_.operatorExist || s_.isGST || s_.isNGST || s_.isMU) && typedNumber)
+        finishPending();
+
+    const std::vector<std::string_view> q = parts(s_.inputLine);
+    if (q.size() > 2)
+        return; // an entry that is still open stores nothing
+    const std::string value(q.size() == 2 ? q[1] : q[0]);
+    if (tag == kTagMMinus)
+        s_.memoryString.push_back("-" + value);
+    else
+        s_.memoryString.push_back(s_.memoryString.empty() ? value : "+" + value);
+}
+
+void CalculatorEngine::memoryRecall() {
+    if (!s_.array.empty() && s_.groups.empty()) {
+        // A calculation in progress is filed before the recall.
+        insertCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.array);
+        clearArray();
+    }
+    s_.isMU = s_.isGST = s_.isNGST = false;
+    if (s_.memoryString.empty()) {
+        s_.inputLine = "0";
+        s_.calculationString = "0";
+        clearArray();
+    } else {
+        std::string sum = withoutCommas(join(s_.memoryString, ""));
+        std::optional<double> value = readArithmetic(trimmed(sum));
+        // "Error" or "∞" stored by M+ cannot be added up: the recall shows "Error".
+        s_.inputLine = value && !std::isnan(*value) ? formatResult(*value) : "Error";
+        s_.calculationString = s_.inputLine;
+    }
+    s_.isContinue = false;
+    s_.operatorExist = false;
+}
+
+void CalculatorEngine::clearAllMemery() {
+    if (s_.memoryString.empty())
+        return;
+    s_.memoryString.clear();
+    s_.inputLine = "0";
+    s_.calculationString.clear();
+}
+
+void CalculatorEngine::markupKey() {
+    s_.isMU = true;
+    s_.calculationString.clear();
+    const std::string line = s_.inputLine;
+    const std::vector<std::string_view> p = parts(line);
+    if (line.ends_with('.'))
+        s_.inputLine = std::string(beforePoint(line));
+    const bool hasNumber = !p.back().empty();
+    const bool handOver = (!contains(s_.inputLine, "MU") && hasNumber) || s_.array.size() > 1;
+    if (handOver) {
+        if (s_.isGST || s_.isNGST) {
+            s_.isGST = s_.isNGST = false;
+        } else {
+            if (hasNumber && p.size() > 1) {
+                if (s_.groups.empty())
+                    appendToArray(s_.inputLine);
+                else if (p[0] != "=")
+                    appendToCalculation(static_cast<std::size_t>(std::max(s_.count, 0)),
+                                        s_.inputLine);
+            }
+            if (contains(s_.inputLine, "=")) {
+                // The result already stands on the tape.
+            } else if (p.size() < 2) {
+                if (s_.groups.empty()) {
+                    appendToArray(s_.inputLine);
+                } else {
+                    nextCalculation();
+                    appendToArray(s_.inputLine);
+                    insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
+                    clearArray();
+                }
+                reloadTape();
+            } else {
+                // An operator line such as "+ 20": the mark-up applies to its result.
+                s_.operatorExist = false;
+                computeEquals();
+            }
+        }
+    }
+    s_.inputLine = "+ MU ";
+}
+
+void CalculatorEngine::applyMarkup() {
+    const std::string line = s_.inputLine;
+    const std::string marginText(lastPart(line));
+    std::optional<double> margin = parsePlainNumber(withoutCommas(marginText));
+    std::optional<double> cost;
+    if (s_.groups.empty()) {
+        if (!s_.array.empty())
+            cost = parsePlainNumber(withoutCommas(s_.array.back()));
+    } else if (hasCalculationAt(s_.count) &&
+               !s_.groups[static_cast<std::size_t>(s_.count)].empty()) {
+        const std::string last =
+            withoutCommas(s_.groups[static_cast<std::size_t>(s_.count)].back());
+        const std::vector<std::string_view> costParts = parts(last);
+        cost = parsePlainNumber(costParts.size() > 1 ? costParts[1] : costParts[0]);
+    }
+    if (!margin || !cost)
+        return; // nothing to mark up: the line stays as it is
+
+    // Margin pricing: the margin is a share of the selling price.
+    const double factor = *margin / -100 + 1;
+    const double price = *cost / factor;
+    const double profit = price - *cost;
+    const std::string stepLine = "+ MU " + marginText + " %  = " + formatResult(profit);
+    const std::string resultLine = "= " + formatResult(price);
+    if (s_.groups.empty()) {
+        appendToArray(stepLine);
+        appendToArray(resultLine);
+        insertCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.array);
+    } else {
+        appendToCalculation(static_cast<std::size_t>(s_.count), stepLine);
+        appendToCalculation(static_cast<std::size_t>(s_.count), resultLine);
+    }
+    s_.inputLine = resultLine;
+    reloadTape();
+    s_.operatorExist = false;
+    s_.pointExist = false;
+    s_.calculationString.clear();
+    clearArray();
+    if (s_.count != 0)
+        --s_.count;
+    if (s_.groups.size() > 1)
+        nextCalculation();
+}
+
+void CalculatorEngine::GTTapped() {
+    if (s_.groups.empty())
+        return;
+    s_.calculationString.clear();
+    bool first = true;
+    for (const Calculation& calculation : s_.groups) {
+        if (calculation.empty())
+            continue;
+        const std::string& last = calculation.back();
+        std::size_t equals = last.find('=');
+        if (equals == std::string::npos)
+            continue;
+        std::string_view value = std::string_view(last).substr(equals + 1);
+        value = value.substr(0, value.find('=')); // the second piece of a split at "="
+        if (first || contains(last, "-"))
+            s_.calculationString += value;
+        else
+            s_.calculationString += "+" + std::string(value);
+        first = false;
+    }
+    s_.isContinue = false;
+    // The grand total is shown without "= " and is not written to the tape.
+    s_.inputLine = evaluateExpression(s_.calculationString);
+    s_.calculationString = s_.inputLine;
+    clearArray();
+}
+
+void CalculatorEngine::percentBtn() {
+    const std::string t(trimmed(s_.inputLine));
+    if (t == "0" || t == "0." || t == "= 0")
+        return;
+    // A percent of nothing: an operator with no number after it changes nothing.
+    if (isBareOperatorLine(s_.inputLine))
+        return;
+    if (s_.isMU) {
+        s_.isMU = false;
+        applyMarkup();
+        return;
+    }
+    if (s_.isGST || s_.isNGST) {
+        applyTypedGst();
+        if (s_.isGST)
+            s_.isGST = false;
+        else
+            s_.isNGST = false;
+        return;
+    }
+    if (s_.inputLine.ends_with('.'))
+        s_.inputLine = std::string(beforePoint(s_.inputLine));
+    const std::string line = s_.inputLine;
+    const std::vector<std::string_view> p = parts(line);
+    const std::string_view op = p[0];
+    auto fail = [this] {
+        s_.inputLine = "Error";
+        s_.calculationString.clear();
+    };
+
+    if (s_.groups.empty()) {
+        if (s_.array.empty()) {
+            percentOfNumber();
+            return;
+        }
+        if (p.size() > 1)
+            s_.calculationString = withoutCommas(p[1]);
+        std::optional<Decimal> percentage = parseDecimal(s_.calculationString);
+        std::optional<double> base = evaluateToNumber(join(s_.array, ""));
+        std::optional<PercentStep> step =
+            percentage && base ? percentStep(op, Decimal::fromDouble(*base), *percentage)
+                               : std::nullopt;
+        if (!step)
+            return fail();
+        appendToArray(std::string(op) + " " + formatEntryNumber(s_.calculationString) +
+                      " %  = " + formatResult(step->amount.toDouble()));
+        appendToArray("= " + formatResult(step->result.toDouble()));
+        s_.inputLine = s_.array.back();
+        insertCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.array);
+    } else {
+        if (p.size() == 1 || contains(t, "=")) {
+            percentOfNumber();
+            return;
+        }
+        s_.isPercentage = true;
+        const Decimal percentage = parseDecimal(p[1]).value_or(Decimal());
+        // Evaluates the calculation so far without the percentage line and appends its result
+        // as the base line, which the step lines below replace.
+        const std::optional<std::size_t> target = evaluateAndFile();
+        if (partCount(s_.inputLine) > 1)
+            s_.calculationString = withoutCommas(parts(s_.inputLine)[1]);
+        std::optional<Decimal> base = parseDecimal(s_.calculationString);
+        std::optional<PercentStep> step = base ? percentStep(op, *base, percentage) : std::nullopt;
+        if (target)
+            popFromCalculation(*target);
+        if (!step) {
+            // The tape goes back to what it was: the base line is gone, and a calculation
+            // that held only it goes too.
+            if (target && s_.groups[*target].empty()) {
+                eraseCalculation(*target);
+                s_.count = std::min(s_.count, static_cast<int>(s_.groups.size()));
+            }
+            reloadTape();
+            return fail();
+        }
+        const std::size_t into = target.value_or(s_.groups.size() - 1);
+        appendToCalculation(into, std::string(op) + " " + std::string(p[1]) +
+                                      " %  = " + formatResult(step->amount.toDouble()));
+        appendToCalculation(into, "= " + formatResult(step->result.toDouble()));
+        s_.inputLine = s_.groups[into].back();
+    }
+    reloadTape();
+    showTableTip();
+    s_.calculationString.clear();
+    clearArray();
+}
+
+void CalculatorEngine::percentOfNumber() {
+    const std::vector<std::string_view> p = parts(s_.inputLine);
+    const std::string number(p.size() < 2 ? std::string_view(s_.inputLine) : p[1]);
+    std::optional<double> value = parsePlainNumber(withoutCommas(number));
+    if (!value)
+        return; // not a number: nothing changes
+    s_.calculationString = number;
+    const std::string shown = formatResult(*value / 100);
+    appendToArray(number + " %  = " + shown);
+    appendToArray("= " + shown);
+    s_.inputLine = s_.array.back();
+    insertCalculation(s_.groups.size(), s_.array);
+    reloadTape();
+    s_.operatorExist = true;
+    s_.pointExist = false;
+    s_.calculationString.clear();
+    clearArray();
+    if (s_.groups.size() > 1)
+        nextCalculation();
+}
+
+} // namespace velmora

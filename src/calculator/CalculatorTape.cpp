@@ -1,0 +1,101 @@
+// Undo and sharing of the tape.
+
+#include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorText.h"
+
+namespace velmora {
+
+using namespace calctext;
+
+namespace {
+
+// A step line turned back into the entry it came from: "+ GST  +18% =  18" gives "+ GST  +18",
+// "+ MU 25 %  = 33.33" gives "+ MU 25", "+ 10 %  = 12" gives "+ 10".
+struct TakenBackStep {
+    std::string line;
+    bool isGST = false;
+    bool isNGST = false;
+    bool isMU = false;
+};
+
+TakenBackStep takeBack(const std::string& line) {
+    const std::string beforePercent = line.substr(0, line.find('%'));
+    if (contains(line, "- GST"))
+        return {beforePercent, false, true, false};
+    if (contains(line, "+ GST"))
+        return {beforePercent, true, false, false};
+    if (contains(line, "MU"))
+        return {std::string(dropLastChar(beforePercent)), false, false, true};
+    if (contains(line, "%"))
+        return {std::string(dropLastChar(beforePercent))};
+    return {line};
+}
+
+} // namespace
+
+void CalculatorEngine::reversTapped() {
+    s_.isNGST = s_.isGST = s_.isMU = false;
+    if (s_.groups.empty()) {
+        if (s_.array.empty()) {
+            s_.calculationString = s_.inputLine = "0";
+        } else {
+            s_.inputLine = s_.array.back();
+            s_.calculationString = s_.inputLine;
+            popArray();
+        }
+    } else {
+        // Result lines of the newest calculation go; a GST breakdown goes with its CGST and
+        // SGST lines; the step before them comes back to the input line.
+        const Calculation& newest = s_.groups.back();
+        Calculation w = newest;
+        for (std::size_t i = newest.size(); i-- > 0;) {
+            const std::string& line = newest[i];
+            if (contains(line, "SGST")) {
+                w.resize(w.size() >= 2 ? w.size() - 2 : 0);
+                break;
+            }
+            if (contains(line, "%") && contains(line, "="))
+                break;
+            if (contains(line, "=") && !w.empty())
+                w.pop_back();
+        }
+        if (!w.empty()) {
+            TakenBackStep step = takeBack(w.back());
+            s_.inputLine = step.line;
+            s_.isGST = step.isGST;
+            s_.isNGST = step.isNGST;
+            s_.isMU = step.isMU;
+            s_.calculationString = s_.inputLine;
+            w.pop_back();
+            // The step came from the newest calculation, so that is where the rest goes back,
+            // and it is the calculation in progress again (count may have moved past it).
+            const std::size_t newestIndex = s_.groups.size() - 1;
+            s_.count = static_cast<int>(newestIndex);
+            replaceCalculation(newestIndex, w);
+            s_.isContinue = true;
+            if (w.empty()) {
+                eraseCalculation(newestIndex);
+                if (s_.count > 0)
+                    --s_.count;
+                s_.isContinue = false;
+            }
+        }
+    }
+    s_.numberExist = true;
+    s_.operatorExist = false;
+    reloadTape();
+}
+
+std::string CalculatorEngine::shareText() const {
+    if (s_.groups.empty())
+        return join(s_.array, "\n");
+    std::string text;
+    for (std::size_t i = 0; i < s_.groups.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += join(s_.groups[i], "\n");
+    }
+    return text;
+}
+
+} // namespace velmora

@@ -1,0 +1,527 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora.Base
+import Velmora.Calculator
+
+// The calculator: the tape above the input line and the keypad. Every key goes to the
+// controller; the screen only lays out, animates and finds targets for the tips.
+Rectangle {
+    id: screen
+    objectName: "CalculatorVC"
+
+    required property CalculatorVC controller
+    // What the keypad's slide is animated with; tests switch it off to read positions at once.
+    property int layoutAnimation: 300
+
+    readonly property real margin: Style.margin
+    readonly property real gap: Style.spacing
+    readonly property real keyWidth: (width - 2 * margin - 4 * gap) / 5
+    readonly property real keyHeight: Math.round(Math.min(keyWidth * 0.86, height * (Style.tablet ? 0.064 : 0.068)))
+    readonly property real smallKeyHeight: Math.round(keyHeight * 0.62)
+    readonly property real rateKeyHeight: Math.round(keyHeight * 0.72)
+    readonly property var keyByName: ({
+        "btnAC": btnAC, "btnClear": btnClear, "btnSign": btnSign, "btnPercent": btnPercent,
+        "btnGT": btnGT, "btnEqual": btnEqual, "btnReverse": btnReverse, "btnTools": btnTools,
+        "btnMenu": btnMenu, "vw_Pick": vwPick, "tblCalculation": tape
+    })
+
+    color: Style.window
+    focus: true
+
+    Component.onCompleted: controller.screenLoaded(height)
+    onHeightChanged: controller.screenResized(height)
+
+    Binding {
+        target: Style
+        property: "theme"
+        value: screen.controller.themeColor
+    }
+
+    // The layout's two constants, kept by their outlet names.
+    QtObject {
+        objectName: "board_bottomConst"
+        readonly property real constant: screen.controller.keypadOffset
+    }
+    QtObject {
+        objectName: "keyboard_height"
+        readonly property real constant: screen.controller.keyboardHeight
+    }
+
+    // ---- The tape -------------------------------------------------------------------------
+    ListView {
+        id: tape
+        objectName: "tblCalculation"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: inputPanel.top
+        clip: true
+        model: screen.controller.tape
+        verticalLayoutDirection: ListView.BottomToTop
+        boundsBehavior: Flickable.StopAtBounds
+        // A drag here moves the keypad while it may; otherwise the tape scrolls.
+        interactive: !screen.controller.tapePanBegins
+        // The content inset at the tape's far end: a gap above the oldest line.
+        topMargin: 50
+        onCountChanged: positionViewAtBeginning()
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Calculation tape")
+
+        delegate: Item {
+            id: row
+            required property int index
+            required property string line
+            required property int kind
+            required property real lineHeight
+            required property real gapBelow
+            objectName: "tapeRow" + index
+            width: ListView.view.width
+            height: lineHeight + gapBelow
+
+            Rectangle {
+                visible: row.kind === 1
+                x: screen.margin
+                width: parent.width - 2 * screen.margin
+                height: row.lineHeight - 4
+                y: 2
+                radius: 8
+                color: Style.textBG
+            }
+            Text {
+                x: screen.margin + 12
+                width: parent.width - 2 * screen.margin - 24
+                height: row.lineHeight
+                text: row.line
+                color: row.kind === 2 ? Style.taxLine : Style.textColor
+                font.family: Style.numberFont
+                font.pixelSize: Style.tapeSize
+                font.weight: row.kind === 1 ? Font.DemiBold : Font.Normal
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+            }
+        }
+
+        DragHandler {
+            target: null
+            xAxis.enabled: false
+            enabled: screen.controller.tapePanBegins
+            onActiveChanged: screen.controller.handlePan(active ? 0 : 2, translation.y)
+            onTranslationChanged: if (active) screen.controller.handlePan(1, translation.y)
+        }
+        TapHandler {
+            onTapped: (eventPoint, button) => {
+                if (tapCount === 2)
+                    screen.controller.handleTap()
+            }
+        }
+        // The wheel scrolls the tape even while drags move the keypad.
+        WheelHandler {
+            enabled: !tape.interactive
+            onWheel: (event) => tape.flick(0, event.angleDelta.y * 6)
+        }
+    }
+
+    // ---- The input line -------------------------------------------------------------------
+    Item {
+        id: inputPanel
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: keyboardView.top
+        height: Math.round(Style.inputSize * 1.6)
+
+        Text {
+            id: inputLabel
+            objectName: "InputLabel"
+            anchors.fill: parent
+            anchors.leftMargin: screen.margin + 8
+            anchors.rightMargin: screen.margin + 12
+            text: screen.controller.inputLine
+            color: Style.text
+            font.family: Style.numberFont
+            font.pixelSize: Style.inputSize
+            font.weight: Font.Light
+            // Long numbers shrink to fit instead of being cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    // ---- The keypad -----------------------------------------------------------------------
+    Rectangle {
+        id: keyboardView
+        objectName: "keyboardView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: screen.controller.keypadOffset
+        height: keypadColumn.height + screen.margin
+        color: Style.panel
+        radius: 24
+
+        Behavior on anchors.bottomMargin {
+            enabled: screen.layoutAnimation > 0
+            NumberAnimation { duration: screen.layoutAnimation; easing.type: Easing.OutCubic }
+        }
+
+        // Square off the lower corners: only the top of the sheet is rounded.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+        }
+
+        Column {
+            id: keypadColumn
+            x: screen.margin
+            width: parent.width - 2 * screen.margin
+            spacing: screen.gap
+
+            // Header strip: menu, drag handle, game and tools. The whole strip drags the keypad.
+            Item {
+                id: topView
+                objectName: "topView"
+                width: parent.width
+                height: screen.controller.keyboardHeight
+
+                DragHandler {
+                    target: null
+                    xAxis.enabled: false
+                    onActiveChanged: screen.controller.handlePan(active ? 0 : 2, translation.y)
+                    onTranslationChanged: if (active) screen.controller.handlePan(1, translation.y)
+                }
+
+                AppKey {
+                    id: btnMenu
+                    objectName: "btnMenu"
+                    title: qsTr("Menu")
+                    kind: "icon"
+                    fill: "transparent"
+                    pressDuration: 100
+                    width: 48
+                    height: 44
+                    anchors.verticalCenter: parent.verticalCenter
+                    onTapped: screen.controller.menuTapped()
+                    Icon { anchors.centerIn: parent; name: "ic_menu"; color: screen.controller.themeColor }
+                }
+
+                Item {
+                    id: vwPick
+                    objectName: "vw_Pick"
+                    anchors.centerIn: parent
+                    width: 64
+                    height: 28
+                    Accessible.name: qsTr("Drag keypad")
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 44
+                        height: 5
+                        radius: 2.5
+                        color: Style.secondaryText
+                    }
+                }
+
+                Item {
+                    id: vwGame
+                    objectName: "vw_game"
+                    visible: screen.controller.gameVisible
+                    width: 44
+                    height: 44
+                    anchors.right: btnTools.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Game")
+                    Loader {
+                        anchors.fill: parent
+                        active: screen.controller.gameVisible
+                        source: "GameEntry.qml"
+                    }
+                    TapHandler { onTapped: screen.controller.gameTap() }
+                }
+
+                AppKey {
+                    id: btnTools
+                    objectName: "btnTools"
+                    title: qsTr("GST Tools")
+                    kind: "icon"
+                    fill: "transparent"
+                    width: 48
+                    height: 44
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    onTapped: screen.controller.toolsTapped()
+                    Icon { anchors.centerIn: parent; name: "ic_tools"; color: Style.text }
+                }
+            }
+
+            // The GST keys: the entry key and the four rates of each sign, "+" above "−".
+            Repeater {
+                model: 2
+                delegate: Row {
+                    id: rateRow
+                    required property int index
+                    spacing: screen.gap
+                    readonly property bool adding: index === 0
+                    readonly property real rateWidth: (keypadColumn.width - 4 * screen.gap) / 5
+
+                    AppKey {
+                        objectName: rateRow.adding ? "btnPosGST" : "btnNegGST"
+                        title: rateRow.adding ? "+GST" : "−GST"
+                        kind: "quiet"
+                        width: rateRow.rateWidth
+                        height: screen.rateKeyHeight
+                        textColor: Style.theme
+                        onTapped: rateRow.adding ? screen.controller.posGstTapped()
+                                                 : screen.controller.negGstTapped()
+                    }
+                    Repeater {
+                        model: 4
+                        delegate: AppKey {
+                            id: rateKey
+                            required property int index
+                            readonly property int slot: index + (rateRow.adding ? 0 : 4)
+                            objectName: "GstBtn" + slot
+                            title: (screen.controller.rateTitles[slot] ?? "").replace("-", "−")
+                            kind: "rate"
+                            fill: Qt.tint(Style.raised, Qt.rgba(Style.theme.r, Style.theme.g, Style.theme.b, 0.10))
+                            width: rateRow.rateWidth
+                            height: screen.rateKeyHeight
+                            longPressEnabled: true
+                            onTapped: screen.controller.gstTapped(20 + slot)
+                            onLongPressed: screen.controller.gstpress()
+                        }
+                    }
+                }
+            }
+
+            // Memory keys and undo: smaller and quieter.
+            Row {
+                spacing: screen.gap
+                AppKey {
+                    objectName: "btnMU"; title: "MU"; kind: "quiet"
+                    width: screen.keyWidth; height: screen.smallKeyHeight
+                    onTapped: screen.controller.memoryTapped(30)
+                }
+                AppKey {
+                    objectName: "btnMR"; title: "MR"; kind: "quiet"
+                    width: screen.keyWidth; height: screen.smallKeyHeight
+                    longPressEnabled: true
+                    onTapped: screen.controller.memoryTapped(31)
+                    onLongPressed: screen.controller.clearAllMemery()
+                }
+                AppKey {
+                    objectName: "btnMMinus"; title: "M−"; kind: "quiet"
+                    width: screen.keyWidth; height: screen.smallKeyHeight
+                    onTapped: screen.controller.memoryTapped(32)
+                }
+                AppKey {
+                    objectName: "btnMPlus"; title: "M+"; kind: "quiet"
+                    width: screen.keyWidth; height: screen.smallKeyHeight
+                    onTapped: screen.controller.memoryTapped(33)
+                }
+                AppKey {
+                    id: btnReverse
+                    objectName: "btnReverse"; title: qsTr("Undo"); kind: "quiet"
+                    width: screen.keyWidth; height: screen.smallKeyHeight
+                    textColor: screen.controller.themeColor
+                    onTapped: screen.controller.reversTapped()
+                }
+            }
+
+            // The main keys: five columns. The arrangement decides where each column stands
+            // and which of GT and % heads the two right-hand groups.
+            Item {
+                id: stackView
+                objectName: "stackView"
+                width: parent.width
+                height: 5 * screen.keyHeight + 4 * screen.gap
+
+                function columnX(column) {
+                    const slot = screen.controller.columnOrder.indexOf(column)
+                    return slot * (screen.keyWidth + screen.gap)
+                }
+
+                KeyColumn {
+                    objectName: "keyColumn0"
+                    x: stackView.columnX(0)
+                    AppKey {
+                        id: btnAC; objectName: "btnAC"; title: "AC"; kind: "tinted"
+                        tint: screen.controller.themeColor; pressDuration: 100
+                        width: screen.keyWidth; height: screen.keyHeight
+                        onTapped: screen.controller.allClear()
+                    }
+                    DigitKey { tag: 7 } DigitKey { tag: 4 } DigitKey { tag: 1 } DigitKey { tag: 0 }
+                }
+                KeyColumn {
+                    objectName: "keyColumn1"
+                    x: stackView.columnX(1)
+                    AppKey {
+                        id: btnClear; objectName: "btnClear"; title: "C"; kind: "tinted"
+                        tint: screen.controller.themeColor
+                        width: screen.keyWidth; height: screen.keyHeight
+                        longPressEnabled: true
+                        onTapped: screen.controller.clearTapped()
+                        onLongPressed: screen.controller.clearAll()
+                    }
+                    DigitKey { tag: 8 } DigitKey { tag: 5 } DigitKey { tag: 2 } DigitKey { tag: 18 }
+                }
+                KeyColumn {
+                    objectName: "keyColumn2"
+                    x: stackView.columnX(2)
+                    AppKey {
+                        id: btnSign; objectName: "btnSign"; title: "±"; kind: "operator"
+                        tint: screen.controller.themeColor
+                        width: screen.keyWidth; height: screen.keyHeight
+                        onTapped: screen.controller.signBtn()
+                    }
+                    DigitKey { tag: 9 } DigitKey { tag: 6 } DigitKey { tag: 3 } DigitKey { tag: 19 }
+                }
+                KeyColumn {
+                    id: gtStackView
+                    objectName: "gtStackView"
+                    ownHead: false
+                    x: stackView.columnX(3)
+                    OperatorKey { tag: 13 } OperatorKey { tag: 12 } OperatorKey { tag: 11 } OperatorKey { tag: 10 }
+                }
+                KeyColumn {
+                    id: perStackView
+                    objectName: "perStackView"
+                    ownHead: false
+                    x: stackView.columnX(4)
+                    AppKey {
+                        id: btnEqual; objectName: "btnEqual"; title: "="; kind: "equals"
+                        fill: screen.controller.themeColor; pressDuration: 100
+                        width: screen.keyWidth
+                        height: 4 * screen.keyHeight + 3 * screen.gap
+                        fontSize: Style.keySize * 1.4
+                        onTapped: screen.controller.calculateBtn()
+                    }
+                }
+                // The heads of the two groups trade places between the arrangements.
+                AppKey {
+                    id: btnGT; objectName: "btnGT"; title: "GT"; kind: "quiet"
+                    parent: screen.controller.leftArrangement ? perStackView : gtStackView
+                    y: 0
+                    width: screen.keyWidth; height: screen.keyHeight
+                    fill: Style.raised
+                    onTapped: screen.controller.gtTapped()
+                }
+                AppKey {
+                    id: btnPercent; objectName: "btnPercent"; title: "%"; kind: "operator"
+                    parent: screen.controller.leftArrangement ? gtStackView : perStackView
+                    y: 0
+                    tint: screen.controller.themeColor
+                    width: screen.keyWidth; height: screen.keyHeight
+                    onTapped: screen.controller.percentBtn()
+                }
+            }
+        }
+    }
+
+    // ---- Keys from the keyboard -----------------------------------------------------------
+    Keys.onPressed: (event) => {
+        const key = keyForEvent(event)
+        if (key) {
+            key.activate()
+            event.accepted = true
+        }
+    }
+
+    function keyForEvent(event) {
+        switch (event.key) {
+        case Qt.Key_Return: case Qt.Key_Enter: case Qt.Key_Equal: return btnEqual
+        case Qt.Key_Backspace: return btnClear
+        case Qt.Key_Escape: return btnAC
+        case Qt.Key_Percent: return btnPercent
+        }
+        return screen.findKey(event.text)
+    }
+
+    function findKey(text) {
+        const names = { "+": "btnArith0", "-": "btnArith1", "*": "btnArith2", "/": "btnArith3",
+                        ".": "btnPoint", ",": "btnPoint" }
+        let name = names[text]
+        if (!name && text.length === 1 && text >= "0" && text <= "9")
+            name = "btn" + text
+        return name ? findChildByName(stackView, name) : null
+    }
+
+    function findChildByName(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === name)
+                return child
+            const found = findChildByName(child, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // ---- Tips -----------------------------------------------------------------------------
+    function tipTargetRect(name) {
+        let item = null
+        if (name === "tblCalculation:0")
+            item = tape.itemAtIndex(0)
+        else
+            item = keyByName[name] ?? null
+        if (!item)
+            return Qt.rect(width / 2, height / 2, 0, 0)
+        return item.mapToItem(screen, 0, 0, item.width, item.height)
+    }
+
+    Spotlight {
+        visible: screen.controller.tipVisible
+        target: visible ? screen.tipTargetRect(screen.controller.tipTarget) : Qt.rect(0, 0, 0, 0)
+        title: screen.controller.tipTitle
+        text: screen.controller.tipText
+        shadow: screen.controller.tipShadow
+        focus: visible
+        onDismissed: screen.controller.tipDismissed()
+        onVisibleChanged: if (!visible) screen.forceActiveFocus()
+    }
+
+    component KeyColumn: Item {
+        // The two right-hand groups leave their top slot to GT or %, whichever heads them.
+        property bool ownHead: true
+        default property alias keys: stack.data
+        width: screen.keyWidth
+        height: stackView.height
+        Column {
+            id: stack
+            y: parent.ownHead ? 0 : screen.keyHeight + screen.gap
+            spacing: screen.gap
+        }
+    }
+
+    component DigitKey: AppKey {
+        required property int tag
+        objectName: tag === 18 ? "btn00" : tag === 19 ? "btnPoint" : "btn" + tag
+        title: tag === 18 ? "00" : tag === 19 ? "." : String(tag)
+        width: screen.keyWidth
+        height: screen.keyHeight
+        onTapped: screen.controller.buttonPressed(tag)
+    }
+
+    component OperatorKey: AppKey {
+        required property int tag
+        objectName: "btnArith" + (tag - 10)
+        title: ["+", "−", "×", "÷"][tag - 10]
+        kind: "operator"
+        tint: screen.controller.themeColor
+        width: screen.keyWidth
+        height: screen.keyHeight
+        fontSize: Style.keySize * 1.25
+        onTapped: screen.controller.mainMathOperators(tag)
+    }
+}

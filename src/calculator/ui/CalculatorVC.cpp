@@ -1,0 +1,384 @@
+#include "calculator/ui/CalculatorVC.h"
+
+#include "base/MainQueue.h"
+#include "base/NotificationCenter.h"
+#include "base/NotificationNames.h"
+#include "base/PlatformUi.h"
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+#include "base/UsageReporter.h"
+#include "base/Utils.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* defaultTheme = "3A82F7";
+constexpr int keyboardClickSound = 1105;
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
+    : QObject(parent), services_(services), device_(std::move(device)),
+      engine_(device_.localeId, this, &services_.reporter), tape_(engine_, device_.tablet),
+      shownInput_(inputLine()), themeColor_(QColor(QStringLiteral("#") + defaultTheme)) {}
+
+CalculatorVC::~CalculatorVC() {
+    *alive_ = false;
+    services_.notifications.removeObserver(this);
+}
+
+QString CalculatorVC::inputLine() const {
+    return qs(engine_.state().inputLine);
+}
+
+bool CalculatorVC::tapePanBegins() const {
+    return drag_.tapePanShouldBegin(engine_.state().groups.empty());
+}
+
+QList<int> CalculatorVC::columnOrder() const {
+    const auto order = velmora::columnOrder(arrangement_);
+    return QList<int>(order.begin(), order.end());
+}
+
+QString CalculatorVC::tipTarget() const {
+    return tip_ ? qs(tip_->target) : QString();
+}
+QString CalculatorVC::tipTitle() const {
+    return tip_ ? qs(tip_->title) : QString();
+}
+QString CalculatorVC::tipText() const {
+    return tip_ ? qs(tip_->text) : QString();
+}
+
+// ---- Screen steps ------------------------------------------------------------------------
+
+void CalculatorVC::screenLoaded(double screenHeight) {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    auto& store = services_.store;
+    store.set(PreferenceKey::intro, Value(true));
+    if (device_.setWindowDark)
+        device_.setWindowDark(store.boolValue(PreferenceKey::darkDefault));
+    screenResized(screenHeight);
+
+    std::weak_ptr<bool> alive = alive_;
+    services_.queue.postAfter(0.5, [this, alive] {
+        if (alive.lock())
+            showFirstTips();
+    });
+    services_.notifications.addObserver(this, NotificationName::themePopUp,
+                                        [this](const auto&) { openThemePopUp(); });
+    services_.notifications.addObserver(this, NotificationName::swichCalcMode,
+                                        [this](const auto&) { openModePopUp(); });
+    applyTheme(store.stringValue(PreferenceKey::themeColor).value_or(defaultTheme));
+    services_.queue.post([this, alive] {
+        if (alive.lock() && services_.store.integerValue(PreferenceKey::modeType) != 1)
+            applyArrangement(KeypadArrangement::Left);
+    });
+    // keyboard_height: 60 without a bottom safe-area inset.
+    const bool bottomInset = Utils(services_.platform, services_.queue).keyWindowHasBottomInset();
+    const double height = bottomInset ? 70 : 60;
+    if (height != keyboardHeight_) {
+        keyboardHeight_ = height;
+        emit keyboardHeightChanged();
+    }
+}
+
+void CalculatorVC::screenResized(double screenHeight) {
+    drag_.setScreenHeight(screenHeight,
+                          Utils(services_.platform, services_.queue).keyWindowHasBottomInset());
+    emit keypadChanged();
+}
+
+void CalculatorVC::screenWillAppear() {
+    engine_.willAppear(services_.store);
+    loadRateKeys();
+    // The navigation bar stays hidden here, and a desktop has no idle timer to hold off.
+}
+
+void CalculatorVC::screenDidAppear() {
+    services_.notifications.addObserver(
+        this, NotificationName::shortCutType, [this](const auto& userInfo) {
+            auto it = userInfo.find(NotificationName::shortCutTypeKey);
+            if (it == userInfo.end())
+                return;
+            if (const std::string* type = it->second.asString())
+                shortcutData(*type);
+        });
+    const bool game = services_.store.integerValue(PreferenceKey::isGame) == 1;
+    if (game != gameVisible_) {
+        gameVisible_ = game;
+        emit gameVisibleChanged();
+    }
+}
+
+void CalculatorVC::screenWillDisappear() {
+    // The calculator hides the navigation bar only for itself; pushed screens show their own.
+}
+
+// ---- Rate keys ---------------------------------------------------------------------------
+
+void CalculatorVC::loadRateKeys() {
+    QStringList next;
+    for (const auto& title : engine_.rateKeyTitles())
+        next << qs(title);
+    if (next != rateTitles_) {
+        rateTitles_ = next;
+        emit rateTitlesChanged();
+    }
+}
+
+// ---- Keys --------------------------------------------------------------------------------
+
+void CalculatorVC::playKeyFeedback() {
+    auto& store = services_.store;
+    if (store.has(PreferenceKey::sound) && !store.boolValue(PreferenceKey::sound))
+        return;
+    services_.platform.impact(ImpactStyle::Light);
+    services_.platform.playSystemSound(keyboardClickSound);
+}
+
+void CalculatorVC::refresh() {
+    const QString shown = inputLine();
+    if (shown != shownInput_) {
+        shownInput_ = shown;
+        emit inputLineChanged();
+    }
+}
+
+void CalculatorVC::press(CalculatorKey::Kind kind, int tag, bool feedback) {
+    if (feedback)
+        playKeyFeedback();
+    pressKey(engine_, {kind, tag});
+    refresh();
+}
+
+void CalculatorVC::buttonPressed(int tag) {
+    press(CalculatorKey::Kind::Digit, tag);
+}
+void CalculatorVC::mainMathOperators(int tag) {
+    press(CalculatorKey::Kind::Operator, tag);
+}
+void CalculatorVC::signBtn() {
+    press(CalculatorKey::Kind::Sign);
+}
+void CalculatorVC::clearTapped() {
+    press(CalculatorKey::Kind::Backspace);
+}
+void CalculatorVC::allClear() {
+    press(CalculatorKey::Kind::AllClear);
+}
+void CalculatorVC::calculateBtn() {
+    press(CalculatorKey::Kind::Equals);
+}
+void CalculatorVC::gstTapped(int tag) {
+    press(CalculatorKey::Kind::RateKey, tag);
+}
+void CalculatorVC::posGstTapped() {
+    press(CalculatorKey::Kind::PosGst);
+}
+void CalculatorVC::negGstTapped() {
+    press(CalculatorKey::Kind::NegGst);
+}
+void CalculatorVC::memoryTapped(int tag) {
+    press(CalculatorKey::Kind::Memory, tag);
+}
+void CalculatorVC::gtTapped() {
+    press(CalculatorKey::Kind::GrandTotal);
+}
+void CalculatorVC::percentBtn() {
+    press(CalculatorKey::Kind::Percent);
+}
+void CalculatorVC::reversTapped() {
+    press(CalculatorKey::Kind::Undo);
+}
+void CalculatorVC::clearAll() {
+    press(CalculatorKey::Kind::ClearAll, 0, false);
+}
+void CalculatorVC::clearAllMemery() {
+    press(CalculatorKey::Kind::MemoryClear, 0, false);
+}
+
+void CalculatorVC::gstpress() {
+    engine_.gstpress();
+}
+
+void CalculatorVC::openRateEditor() {
+    emit rateEditorRequested();
+}
+
+// ---- Engine callbacks --------------------------------------------------------------------
+
+void CalculatorVC::reloadTape() {
+    tape_.reload();
+    emit keypadChanged(); // whether a tape drag may move the keypad depends on the tape
+}
+
+void CalculatorVC::resetKeypadPosition() {
+    if (drag_.resetKeypadPosition())
+        emit keypadChanged();
+}
+
+// ---- Keypad drag -------------------------------------------------------------------------
+
+void CalculatorVC::handlePan(int phase, double translation) {
+    const auto p = phase == 0   ? KeypadDrag::Phase::Began
+                   : phase == 1 ? KeypadDrag::Phase::Changed
+                                : KeypadDrag::Phase::Ended;
+    if (drag_.handlePan(p, translation))
+        emit keypadChanged();
+}
+
+// ---- Arrangement and theme ---------------------------------------------------------------
+
+void CalculatorVC::applyArrangement(KeypadArrangement arrangement) {
+    if (arrangement == arrangement_)
+        return;
+    arrangement_ = arrangement;
+    emit arrangementChanged();
+}
+
+void CalculatorVC::keypadModeChosen(std::optional<std::int64_t> mode) {
+    if (!mode) {
+        applyArrangement(KeypadArrangement::Left);
+    } else {
+        if (*mode == services_.store.integerValue(PreferenceKey::modeType))
+            return;
+        applyArrangement(arrangementForMode(*mode));
+    }
+    services_.notifications.post(NotificationName::reloadMenu);
+}
+
+void CalculatorVC::applyTheme(const std::string& hex) {
+    std::weak_ptr<bool> alive = alive_;
+    services_.queue.post([this, alive, hex] {
+        if (!alive.lock())
+            return;
+        const Color c = Utils::colorFromHex(hex);
+        const QColor color =
+            QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
+                             static_cast<float>(c.blue), static_cast<float>(c.alpha));
+        if (color != themeColor_) {
+            themeColor_ = color;
+            emit themeColorChanged();
+        }
+    });
+}
+
+void CalculatorVC::themeChosen(const std::string& hex) {
+    services_.store.set(PreferenceKey::themeColor, Value(hex));
+    applyTheme(hex);
+    services_.notifications.post(NotificationName::reloadMenu);
+}
+
+void CalculatorVC::openThemePopUp() {
+    emit themePickerRequested();
+    services_.reporter.logEvent("open_theme_popUp");
+}
+
+void CalculatorVC::openModePopUp() {
+    emit keypadModePickerRequested();
+    services_.reporter.logEvent("open_keypad_mode_popUp");
+}
+
+// ---- Navigation --------------------------------------------------------------------------
+
+void CalculatorVC::menuTapped() {
+    emit sideMenuRequested();
+    services_.reporter.logEvent("sidemenu_tapped");
+}
+
+void CalculatorVC::toolsTapped() {
+    emit toolsRequested();
+    services_.reporter.logEvent("home_tools_tapped");
+}
+
+void CalculatorVC::gameTap() {
+    emit gameRequested(qs(services_.store.stringValue(PreferenceKey::homeLink).value_or("")));
+}
+
+void CalculatorVC::shortcutData(const std::string& type) {
+    services_.reporter.logEvent(type + "_shortCut");
+    if (type == "GST")
+        emit gstSearchRequested();
+    else if (type == "bugs")
+        emit supportMailRequested();
+}
+
+void CalculatorVC::handleTap() {
+    ShareItem item;
+    item.kind = ShareItem::Kind::Text;
+    item.text = engine_.shareText();
+    ShareAnchor anchor;
+    anchor.view = "CalculatorVC";
+    anchor.x = 100;
+    anchor.y = 100;
+    anchor.preferredSize = std::make_pair(500.0, 600.0);
+    services_.platform.presentShareSheet({item}, "CalculatorVC",
+                                         device_.tablet ? std::optional(anchor) : std::nullopt, {});
+}
+
+// ---- Tips --------------------------------------------------------------------------------
+
+void CalculatorVC::showFirstTips() {
+    auto& store = services_.store;
+    if (store.has(PreferenceKey::isShowCase))
+        return;
+    sequence = {{"btnReverse", "Undo", "Click to undo your calculations.", false},
+                {"btnTools", "GST Tools", "Explore handy and useful GST Tools.", false}};
+    store.set(PreferenceKey::isShowCase, Value(true));
+    Tip first = sequence.front();
+    sequence.erase(sequence.begin());
+    showTip(std::move(first));
+}
+
+void CalculatorVC::showTableTip() {
+    if (services_.store.has(PreferenceKey::isShowCaseForTable) || tableTipPending_)
+        return;
+    tableTipPending_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    services_.queue.postAfter(0.2, [this, alive] {
+        if (!alive.lock())
+            return;
+        sequence.push_back(
+            {"vw_Pick", "Drag Keypad", "Drag your keypad with simply swipe up & down.", true});
+        sequence.push_back({"tblCalculation:0", "Share Calculations",
+                            "Double click on calculation to share.", false});
+        if (!tip_) {
+            Tip next = sequence.front();
+            sequence.erase(sequence.begin());
+            showTip(std::move(next));
+        }
+    });
+}
+
+void CalculatorVC::showTip(Tip tip) {
+    const bool tapeTip = tip.target == "tblCalculation:0";
+    tip_ = std::move(tip);
+    emit tipChanged();
+    if (tapeTip) {
+        services_.store.set(PreferenceKey::isShowCaseForTable, Value(true));
+        tableTipPending_ = false;
+    }
+}
+
+void CalculatorVC::tipDismissed() {
+    if (!tip_)
+        return;
+    tip_.reset();
+    if (!sequence.empty()) {
+        Tip next = sequence.front();
+        sequence.erase(sequence.begin());
+        showTip(std::move(next));
+        return;
+    }
+    emit tipChanged();
+}
+
+} // namespace velmora

@@ -1,0 +1,157 @@
+#include "app/DesktopEntry.h"
+#include "app/LaunchOptions.h"
+#include "app/QuickActions.h"
+#include "app/RenderingChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace velmora;
+
+namespace {
+
+struct QuoteCase {
+    const char* argument;
+    std::optional<std::string> quoted;
+    friend void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.argument; }
+};
+
+class ExecQuoting : public testing::TestWithParam<QuoteCase> {};
+
+TEST_P(ExecQuoting, QuotesAndEscapesReservedCharacters) {
+    EXPECT_EQ(quoteExecArgument(GetParam().argument), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesktopEntry, ExecQuoting,
+    testing::Values(QuoteCase{"/opt/velmora/velmora", R"("/opt/velmora/velmora")"},
+                    QuoteCase{"/home/a b/velmora", R"("/home/a b/velmora")"},
+                    QuoteCase{R"(/x/"q"/$HOME/`id`)", R"("/x/\"q\"/\$HOME/\`id\`")"},
+                    QuoteCase{R"(/x\y)", R"("/x\\y")"},
+                    QuoteCase{"/100%/velmora", R"("/100%%/velmora")"},
+                    QuoteCase{"/x\n/velmora", std::nullopt},
+                    QuoteCase{"/x\t/velmora", std::nullopt}));
+
+TEST(DesktopEntry, ListsBothActionsRunningTheProgramWithTheirType) {
+    const auto text = desktopEntryText("/opt/v m/velmora", homeScreenQuickActions());
+    ASSERT_TRUE(text);
+    const std::string expectedExec = R"(Exec="/opt/v m/velmora")";
+    EXPECT_NE(text->find(expectedExec + "\n"), std::string::npos) << *text;
+    EXPECT_NE(text->find("Actions=GST;bugs;\n"), std::string::npos);
+    EXPECT_NE(
+        text->find("[Desktop Action GST]\nName=GST Verify\n" + expectedExec + " --shortcut GST\n"),
+        std::string::npos)
+        << *text;
+    EXPECT_NE(text->find("[Desktop Action bugs]\nName=⚠️ Something wrong?\nIcon=help-faq\n" +
+                         expectedExec + " --shortcut bugs\n"),
+              std::string::npos)
+        << *text;
+}
+
+TEST(DesktopEntry, BackslashesInTheProgramAreEscapedTwice) {
+    // Once for the Exec quoting, once more because Exec is a string value.
+    const auto text = desktopEntryText(R"(/a\b/velmora)", homeScreenQuickActions());
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find(R"(Exec="/a\\\\b/velmora")"), std::string::npos) << *text;
+    EXPECT_FALSE(desktopEntryText("/a\nb/velmora", homeScreenQuickActions()));
+}
+
+class DesktopEntryFile : public testing::Test {
+protected:
+    std::filesystem::path dataHome =
+        std::filesystem::temp_directory_path() /
+        ("velmora-desktop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path entry = dataHome / "applications" / "velmora.desktop";
+    void TearDown() override { std::filesystem::remove_all(dataHome); }
+    std::string read() const {
+        std::ifstream in(entry);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(DesktopEntryFile, IsCreatedAndReplacedWhenTheListChanges) {
+    ASSERT_TRUE(writeDesktopEntry(dataHome, "old\n"));
+    EXPECT_EQ(read(), "old\n");
+    ASSERT_TRUE(writeDesktopEntry(dataHome, "new\n"));
+    EXPECT_EQ(read(), "new\n");
+    // Nothing but the entry is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& f :
+         std::filesystem::directory_iterator(dataHome / "applications"))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(DesktopEntryFile, UnwritableFolderReportsFailure) {
+    std::filesystem::create_directories(dataHome);
+    std::ofstream(dataHome / "applications") << "a file where the folder should be";
+    EXPECT_FALSE(writeDesktopEntry(dataHome, "text\n"));
+}
+
+struct OptionsCase {
+    std::vector<std::string> arguments;
+    std::optional<std::string> shortcut;
+    std::optional<bool> tablet;
+    bool error;
+    friend void PrintTo(const OptionsCase& c, std::ostream* os) {
+        for (const auto& a : c.arguments)
+            *os << a << ' ';
+    }
+};
+
+class Options : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(Options, AreParsedOrRefused) {
+    const auto options = parseLaunchOptions(GetParam().arguments);
+    EXPECT_EQ(!options.error.empty(), GetParam().error) << options.error;
+    if (!GetParam().error) {
+        EXPECT_EQ(options.shortcut, GetParam().shortcut);
+        EXPECT_EQ(options.tablet, GetParam().tablet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaunchOptions, Options,
+    testing::Values(OptionsCase{{}, {}, {}, false},
+                    OptionsCase{{"--shortcut", "GST"}, "GST", {}, false},
+                    OptionsCase{{"--shortcut=bugs", "--idiom", "tablet"}, "bugs", true, false},
+                    OptionsCase{{"--idiom=phone"}, {}, false, false},
+                    OptionsCase{{"--shortcut", "other_type"}, "other_type", {}, false},
+                    OptionsCase{{"--shortcut"}, {}, {}, true},
+                    OptionsCase{{"--shortcut", "GST; rm -rf"}, {}, {}, true},
+                    OptionsCase{{"--shortcut", std::string(65, 'a')}, {}, {}, true},
+                    OptionsCase{{"--idiom", "watch"}, {}, {}, true},
+                    OptionsCase{{"--verbose"}, {}, {}, true}));
+
+struct RenderingCase {
+    RenderingFacts facts;
+    bool software;
+    friend void PrintTo(const RenderingCase& c, std::ostream* os) {
+        *os << c.facts.platform << (c.facts.backendChosen ? " chosen" : "")
+            << (c.facts.gpuRenderNode ? " gpu" : "") << (c.facts.softwareGlForced ? " swgl" : "");
+    }
+};
+
+class Rendering : public testing::TestWithParam<RenderingCase> {};
+
+TEST_P(Rendering, SoftwareWhereOpenGLWouldBeASoftwareRasterizer) {
+    EXPECT_EQ(preferSoftwareRenderer(GetParam().facts), GetParam().software);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderingChoice, Rendering,
+                         testing::Values(RenderingCase{{"xcb", false, false, false}, true},
+                                         RenderingCase{{"xcb", false, true, false}, false},
+                                         RenderingCase{{"xcb", false, true, true}, true},
+                                         RenderingCase{{"wayland", false, true, false}, false},
+                                         RenderingCase{{"offscreen", false, true, false}, true},
+                                         RenderingCase{{"xcb", true, false, false}, false}));
+
+} // namespace

@@ -1,0 +1,230 @@
+// The Qt side of the platform seams: the main queue on the event loop, and the platform
+// services as a person meets them in the window (alerts, the share confirmation, the loader).
+
+#include "base/ui/QtMainQueue.h"
+#include "base/ui/QtPlatformUi.h"
+
+#include "app/ui/UiTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
+
+using namespace velmora;
+
+class QtPlatformTest : public QObject {
+    Q_OBJECT
+
+private:
+    QtMainQueue queue;
+    bool dark = true;
+    std::unique_ptr<QtPlatformUi> platform;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* layer = nullptr;
+
+    QQuickItem* find(const char* name) { return uitest::findItem(window.get(), name); }
+    void click(QQuickItem* item) {
+        QVERIFY(item);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, uitest::centreOf(item));
+    }
+
+private slots:
+    void init() {
+        platform = std::make_unique<QtPlatformUi>(
+            queue, QtPlatformUi::Options{[this] { return dark; },
+                                         [] { return false; },
+                                         "",
+                                         QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                                         {}});
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath("qrc:/qt/qml");
+        window = std::make_unique<QQuickWindow>();
+        window->resize(400, 860);
+        QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Velmora/Base/PlatformLayer.qml"));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        auto* object = component.createWithInitialProperties(
+            {{"platform", QVariant::fromValue(platform.get())}});
+        QVERIFY2(object, qPrintable(component.errorString()));
+        layer = qobject_cast<QQuickItem*>(object);
+        layer->setParentItem(window->contentItem());
+        layer->setParent(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() {
+        window.reset();
+        engine.reset();
+        platform.reset();
+    }
+
+    void queueRunsPostedWorkInOrderAndDelayedWorkLater() {
+        QStringList log;
+        queue.postAfter(0.05, [&] { log << "late"; });
+        queue.post([&] { log << "a"; });
+        queue.post([&] { log << "b"; });
+        QCOMPARE(log, QStringList{});
+        QTRY_COMPARE(log, (QStringList{"a", "b", "late"}));
+    }
+
+    void queueTakesWorkFromOtherThreads() {
+        std::atomic<bool> onMainThread = false;
+        bool done = false;
+        std::thread worker([&] {
+            queue.postAfter(0.01, [&] {
+                onMainThread = QThread::currentThread() == qApp->thread();
+                done = true;
+            });
+        });
+        worker.join();
+        QTRY_VERIFY(done);
+        QVERIFY(onMainThread);
+    }
+
+    void onlyWebAndMailAddressesLeave_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://www.gst.gov.in/" << true;
+        QTest::newRow("http") << "http://example.invalid/page" << true;
+        QTest::newRow("mailto") << "mailto:support@example.invalid?subject=Hi" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("custom scheme") << "itms-apps://app/id1" << false;
+        QTest::newRow("no host") << "https:///path" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    }
+    void onlyWebAndMailAddressesLeave() {
+        QFETCH(QString, address);
+        QFETCH(bool, allowed);
+        QCOMPARE(platform->canOpenExternal(address.toStdString()), allowed);
+    }
+
+    void refusedAddressCompletesWithFalse() {
+        std::optional<bool> outcome;
+        platform->openExternal("file:///etc/passwd", [&](bool opened) { outcome = opened; });
+        QTRY_VERIFY(outcome.has_value());
+        QCOMPARE(*outcome, false);
+    }
+
+    void alertShowsModalAndRunsTheHandlerAfterClosing() {
+        bool handled = false;
+        bool dialogClosedFirst = false;
+        std::vector<AlertAction> actions;
+        actions.push_back({"Cancel", AlertAction::Style::Cancel, {}});
+        actions.push_back({"OK", AlertAction::Style::Default, [&] {
+                               handled = true;
+                               auto* dialog = window->findChild<QObject*>("alertDialog");
+                               dialogClosedFirst = dialog && !dialog->property("opened").toBool();
+                           }});
+        platform->presentAlert("No Internet Connection",
+                               "Please check your internet connection and try again.",
+                               std::move(actions), "GSTverfyVC");
+        auto* dialog = window->findChild<QObject*>("alertDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto* title = window->findChild<QObject*>("alertTitle");
+        QCOMPARE(title->property("text").toString(), QString("No Internet Connection"));
+        uitest::screenshot(window.get(), "alert_dark");
+        click(find("alertAction_OK"));
+        QTRY_VERIFY(handled);
+        QVERIFY(dialogClosedFirst);
+    }
+
+    void alertsQueueOneAfterAnother() {
+        QStringList order;
+        for (const char* name : {"first", "second"})
+            platform->presentAlert(
+                name, "", {{"OK", AlertAction::Style::Default, [&order, name] { order << name; }}},
+                "CalculatorVC");
+        auto* title = window->findChild<QObject*>("alertTitle");
+        QTRY_COMPARE(title->property("text").toString(), QString("first"));
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        click(find("alertAction_OK"));
+        QTRY_COMPARE(title->property("text").toString(), QString("second"));
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        click(find("alertAction_OK"));
+        QTRY_COMPARE(order, (QStringList{"first", "second"}));
+    }
+
+    void requestsBeforeTheLayerExistsWaitForIt() {
+        // The layer is built after the home screen's first frame; an alert asked for earlier
+        // shows as soon as it is there.
+        delete layer;
+        layer = nullptr;
+        QtPlatformUi early(queue, {[] { return true; }, [] { return false; }, "", {}, {}});
+        early.presentAlert("Alert", "Asked for during launch", {{"OK", {}, {}}}, "CalculatorVC");
+        QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Velmora/Base/PlatformLayer.qml"));
+        auto* lateLayer = qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{"platform", QVariant::fromValue(&early)}}));
+        QVERIFY2(lateLayer, qPrintable(component.errorString()));
+        lateLayer->setParent(window.get());
+        lateLayer->setParentItem(window->contentItem());
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog") &&
+                    window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        QCOMPARE(find("alertMessage")->property("text").toString(),
+                 QString("Asked for during launch"));
+        delete lateLayer; // before the services it shows
+    }
+
+    void sharedTextGoesToTheClipboardWithAConfirmation() {
+        bool completed = false;
+        QSignalSpy toasts(platform.get(), &QtPlatformUi::toastRequested);
+        platform->presentShareSheet({{ShareItem::Kind::Text, "12\n+ 3\n= 15", {}}}, "CalculatorVC",
+                                    std::nullopt, [&] { completed = true; });
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12\n+ 3\n= 15"));
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), QString("Copied to clipboard"));
+        QTRY_VERIFY(completed);
+        QTRY_COMPARE(find("toast")->opacity(), 1.0);
+    }
+
+    void loaderSwallowsClicksAndKeysUntilHidden() {
+        // A button beneath the loader.
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nRectangle { objectName: 'beneath'; width: 200; "
+                          "height: 200; property int clicks: 0; focus: true; property int keys: 0;"
+                          "Keys.onPressed: keys++;"
+                          "MouseArea { anchors.fill: parent; onClicked: parent.clicks++ } }",
+                          QUrl());
+        auto* beneath = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY(beneath);
+        beneath->setParentItem(window->contentItem());
+        beneath->setZ(-1);
+        beneath->forceActiveFocus();
+        click(beneath);
+        QCOMPARE(beneath->property("clicks").toInt(), 1);
+
+        dark = false;
+        platform->showLoader();
+        auto* overlay = window->findChild<QObject*>("loaderOverlay");
+        QTRY_VERIFY(overlay->property("opened").toBool());
+        QCOMPARE(overlay->property("dark").toBool(), false);
+        uitest::screenshot(window.get(), "loader_light");
+        click(beneath);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QCOMPARE(beneath->property("clicks").toInt(), 1);
+        QCOMPARE(beneath->property("keys").toInt(), 0);
+
+        platform->hideLoader();
+        QTRY_VERIFY(!overlay->property("visible").toBool());
+        click(beneath);
+        QCOMPARE(beneath->property("clicks").toInt(), 2);
+        delete beneath;
+    }
+};
+
+QTEST_MAIN(QtPlatformTest)
+#include "QtPlatformTest.moc"
