@@ -62,14 +62,24 @@ Window {
 }
 )";
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "lookup-screens-e2e";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+// One offscreen application for all the tests, gone before the program's statics are.
+class QtApplication : public testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[19] = "lookup-screens-e2e";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+[[maybe_unused]] const auto* const qtApplication =
+    testing::AddGlobalTestEnvironment(new QtApplication);
 
 // The payloads of every QR symbol zbar finds in a picture.
 std::vector<std::string> decodeQr(const QImage& picture) {
@@ -196,7 +206,6 @@ protected:
         return out;
     }
 
-    QGuiApplication& app = application();
     test::DefaultLocale english{"en_US"};
     test::ScreenSandbox sandbox;
     TemporaryFolder preferences;
@@ -228,13 +237,13 @@ TEST_F(LookupScreensEndToEnd, SearchOpensTheDetailsAndTheirFilings) {
     EXPECT_EQ(top()->objectName(), "PageViewVC");
     EXPECT_EQ(item("navTitle")->property("text").toString(), "UMA PRAKASH FABRICS");
     EXPECT_EQ(count("tbl_info"), 9);
-    screenshot("lookup-details-registration");
+    screenshot("lookup_details_registration");
 
     click(item("segment_1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_fill") == 5; }, 10000));
     EXPECT_TRUE(item("tbl_fill")->isVisible());
     EXPECT_FALSE(item("tbl_info")->isVisible());
-    screenshot("lookup-details-filings");
+    screenshot("lookup_details_filings");
 
     back();
     EXPECT_EQ(top()->objectName(), "GSTverfyVC");
@@ -257,7 +266,7 @@ TEST_F(LookupScreensEndToEnd, TheSavedListShowsNewestFirstAndDeletesBySwipe) {
     // A record in the portal's form is named by its "lgnm".
     EXPECT_EQ(findItem(item("gCell_1"), "lblName")->property("text"),
               "THAMIRA TEXTILE MILLS LIMITED");
-    screenshot("lookup-search-saved-list");
+    screenshot("lookup_search_saved_list");
 
     // Swipe the middle row to the left by mouse and delete it.
     auto* middle = item("gCell_1");
@@ -270,7 +279,7 @@ TEST_F(LookupScreensEndToEnd, TheSavedListShowsNewestFirstAndDeletesBySwipe) {
     settleAnimations();
     click(findItem(middle, "btnSwipeDelete"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("Remove List?"); }));
-    screenshot("lookup-search-delete-alert");
+    screenshot("lookup_search_delete_alert");
 
     click(anywhere("alertAction_Delete"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_Gst") == 2; }));
@@ -315,7 +324,7 @@ TEST_F(LookupScreensEndToEnd, MyGstinShowsItsDetailsAndItsQrCode) {
     EXPECT_EQ(item("btnAdd")->property("text"), "Update GSTIN");
     EXPECT_FALSE(item("btnAdd")->isEnabled());
     EXPECT_TRUE(item("btnGenerate")->isEnabled());
-    screenshot("lookup-my-gstin");
+    screenshot("lookup_my_gstin");
 
     click(item("btnGenerate"));
     QQuickItem* sheet = nullptr;
@@ -326,7 +335,7 @@ TEST_F(LookupScreensEndToEnd, MyGstinShowsItsDetailsAndItsQrCode) {
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return std::abs(sheet->mapToScene({0, sheet->height()}).y() - window->height()) < 1;
     }));
-    screenshot("lookup-qr-sheet");
+    screenshot("lookup_qr_sheet");
     EXPECT_THAT(reporter.events, ElementsAre("add_my_gstin", "generate_qr_tapped"));
 
     // The code on screen reads back as the GSTIN.

@@ -9,7 +9,7 @@ velmora_add_test(test_lookup_screens_core
 )
 
 # The screens' controllers against the sandbox server, with a manual queue and a temporary store.
-if(TARGET velmora_lookup_ui)
+if(VELMORA_BUILD_UI)
     velmora_add_test(test_lookup_screens_ui
         ${CMAKE_CURRENT_LIST_DIR}/GSTQRVCTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GSTverfyVCTest.cpp
@@ -20,7 +20,7 @@ if(TARGET velmora_lookup_ui)
 endif()
 
 # The screens in an offscreen window, clicked and typed into; screenshots go to build/screenshots.
-if(TARGET velmora_lookup_ui)
+if(VELMORA_BUILD_UI)
     velmora_add_test(test_lookup_screens_e2e
         ${CMAKE_CURRENT_LIST_DIR}/LookupScreensEndToEndTest.cpp
         LIBS velmora_lookup_ui velmora_lookup_uiplugin velmora_base_ui velmora_base_uiplugin

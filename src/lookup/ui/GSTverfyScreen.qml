@@ -14,6 +14,8 @@ Rectangle {
     color: Style.window
 
     StackView.onActivating: controller.viewWillAppear()
+    // Ready for typing as soon as the screen is in place.
+    StackView.onActivated: txtGST.forceActiveFocus()
     Component.onDestruction: controller.destroy()
 
     NavBar {
