@@ -23,7 +23,7 @@ QVariant DetailRowsModel::data(const QModelIndex& index, int role) const {
     case LabelRole:
         return row->label;
     case ValueRole:
-        return row->value.isNull() ? QString("") : row->value;
+        return row->value;
     default:
         return {};
     }

@@ -1,10 +1,7 @@
 #include "lookup/ui/GSTverfyVC.h"
 
-#include "base/PreferenceKeys.h"
 #include "lookup/SavedLookups.h"
 #include "lookup/TaxpayerRecord.h"
-#include "lookup/ui/PageViewVC.h"
-
 #include "lookup/ui/HandOver.h"
 
 #include <QPointer>

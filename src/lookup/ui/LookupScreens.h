@@ -1,10 +1,9 @@
 #pragma once
 
 #include "lookup/ui/GSTverfyVC.h"
+#include "lookup/ui/HandOver.h"
 #include "lookup/ui/LookupScreenContext.h"
 #include "lookup/ui/MyGSTVC.h"
-
-#include "lookup/ui/HandOver.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -12,8 +11,8 @@
 namespace velmora {
 
 // Opens the lookup screens for the rest of the application: each call makes a new controller
-// for a new QML page, which takes ownership of it. Push the page with its controller:
-//   stack.push(LookupScreens.searchScreen, { controller: lookupScreens.newSearchScreen() })
+// for a new QML page, which destroys it when the page goes. Push the page with its controller:
+//   stack.push(lookupScreens.searchScreen, { controller: lookupScreens.newSearchScreen() })
 class LookupScreens : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -5,8 +5,6 @@
 #include "lookup/LookupAlerts.h"
 #include "lookup/QrImage.h"
 #include "lookup/TaxpayerRecord.h"
-#include "lookup/ui/GSTQRVC.h"
-
 #include "lookup/ui/HandOver.h"
 
 #include <QPointer>

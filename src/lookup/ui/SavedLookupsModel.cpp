@@ -27,9 +27,9 @@ QVariant SavedLookupsModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case NameRole:
-        return row->name.isNull() ? QString("") : row->name;
+        return row->name;
     case GstinRole:
-        return row->gstin.isNull() ? QString("") : row->gstin;
+        return row->gstin;
     default:
         return {};
     }
