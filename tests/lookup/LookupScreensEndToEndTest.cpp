@@ -4,6 +4,7 @@
 
 #include "QrDecoding.h"
 #include "ScreenServices.h"
+#include "app/ui/UiTest.h"
 
 #include "base/PreferenceKeys.h"
 #include "base/ui/QtMainQueue.h"
@@ -26,6 +27,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 
 using namespace velmora;
 using testing::ElementsAre;
+using velmora::uitest::findItem;
 namespace Key = velmora::PreferenceKey;
 
 namespace {
@@ -88,19 +90,6 @@ std::vector<std::string> decodeQr(const QImage& picture) {
     for (int y = 0; y < gray.height(); ++y)
         pixels.insert(pixels.end(), gray.constScanLine(y), gray.constScanLine(y) + gray.width());
     return test::decodeQrCodes(pixels.data(), gray.width(), gray.height());
-}
-
-// Items are looked for along the visual tree: list rows and popups are not QObject children of
-// the screens that show them.
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (auto* child : root->childItems())
-        if (auto* found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 void collectTexts(QQuickItem* root, std::vector<QQuickItem*>& out) {

@@ -26,6 +26,8 @@ if(VELMORA_BUILD_UI)
         LIBS velmora_lookup_ui velmora_lookup_uiplugin velmora_base_ui velmora_base_uiplugin
              velmora_sandbox_server PkgConfig::ZBAR Qt6::Test Qt6::Quick
     )
+    # The UI tests' shared helpers.
+    target_include_directories(test_lookup_screens_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(test_lookup_screens_e2e PRIVATE
         VELMORA_SCREENSHOTS_DIR="${CMAKE_SOURCE_DIR}/build/screenshots")
 endif()
