@@ -20,7 +20,8 @@ struct GrayImage {
 };
 
 struct AlertAction {
-    enum class Style { Default, Cancel };
+    // Destructive: an action that deletes something, drawn in red.
+    enum class Style { Default, Cancel, Destructive };
     std::string title;
     Style style = Style::Default;
     std::function<void()> handler; // may be empty

@@ -12,6 +12,7 @@ Item {
     objectName: "homeScreen"
 
     required property AppShell shell
+    property QtObject lookupScreens: null
 
     StackView {
         id: navigation
@@ -56,5 +57,10 @@ Item {
     Connections {
         target: home.shell.calculator
         function onSideMenuRequested() { sideMenu.open() }
+        function onGstSearchRequested() {
+            if (home.lookupScreens)
+                navigation.push(home.lookupScreens.searchScreen,
+                                { "controller": home.lookupScreens.newSearchScreen() })
+        }
     }
 }

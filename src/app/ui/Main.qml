@@ -9,6 +9,8 @@ Window {
     id: window
 
     required property AppShell shell
+    // Opens the GSTIN screens (Velmora.Lookup's LookupScreens); none in a shell without them.
+    property QtObject lookupScreens: null
 
     width: shell.windowWidth
     height: shell.windowHeight
@@ -66,7 +68,7 @@ Window {
 
     function showHomeScreen() {
         if (shell.homeScreenActive)
-            home.setSource(homeScreenUrl, { "shell": shell })
+            home.setSource(homeScreenUrl, { "shell": shell, "lookupScreens": lookupScreens })
     }
 
     function showPlatformLayer() {

@@ -20,6 +20,12 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "lookup/FilingHistory.h"
+#include "lookup/TaxpayerLookup.h"
+#include "lookup/http/HttpClient.h"
+#include "lookup/http/NetworkManager.h"
+#include "lookup/http/Reachability.h"
+#include "lookup/ui/LookupScreens.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -30,6 +36,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -76,6 +83,8 @@ int main(int argc, char* argv[]) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     PreferenceStore store(configFolder());
+    // Sets up libcurl for the process; requests still out when the program ends are dropped.
+    HttpClient http;
     QtMainQueue queue;
     NotificationCenter notifications;
     LaunchReporter reporter;
@@ -107,6 +116,13 @@ int main(int argc, char* argv[]) {
                                  [&shell](bool dark) { shell.setDarkAppearance(dark); }});
     });
     SceneDelegate scene({store, queue, notifications, reporter}, shell, tablet);
+    const NetworkManager network(http, queue, platform, isNetworkReachable);
+    const LookupContext lookupContext{network, queue, platform, isNetworkReachable,
+                                      standardErrorConsole()};
+    const TaxpayerLookup lookup(lookupContext, settings.lookupServiceBase);
+    const FilingHistory filings(lookupContext, settings.lookupServiceBase,
+                                settings.overviewServiceBase);
+    LookupScreens lookupScreens({store, queue, platform, reporter, lookup, filings, tablet});
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
@@ -115,7 +131,8 @@ int main(int argc, char* argv[]) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath("qrc:/qt/qml");
-    engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)}});
+    engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)},
+                                 {"lookupScreens", QVariant::fromValue(&lookupScreens)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
     root = engine.rootObjects().isEmpty()
                ? nullptr

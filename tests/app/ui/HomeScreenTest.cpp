@@ -14,6 +14,11 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "lookup/FilingHistory.h"
+#include "lookup/TaxpayerLookup.h"
+#include "lookup/http/HttpClient.h"
+#include "lookup/http/NetworkManager.h"
+#include "lookup/ui/LookupScreens.h"
 
 #include "app/ui/UiTest.h"
 
@@ -27,6 +32,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -43,6 +49,14 @@ private:
     RecordingPlatformUi recording;
     RecordingUsageReporter reporter;
     std::unique_ptr<QtPlatformUi> platform;
+    // The GSTIN screens, offline: opening them sends nothing.
+    HttpClient http;
+    NetworkManager network{http, qtQueue, recording, [] { return false; }};
+    LookupContext lookupContext{network, qtQueue, recording, [] { return false; }, {}};
+    TaxpayerLookup lookup{lookupContext, "https://lookup.velmora.invalid"};
+    FilingHistory filings{lookupContext, "https://lookup.velmora.invalid",
+                          "https://overview.velmora.invalid"};
+    std::unique_ptr<LookupScreens> lookupScreens;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<SceneDelegate> scene;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -66,7 +80,10 @@ private:
             SceneDelegate::Services{*store, queue, notifications, reporter}, *shell, tablet);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath("qrc:/qt/qml");
-        engine->setInitialProperties({{"shell", QVariant::fromValue(shell.get())}});
+        lookupScreens = std::make_unique<LookupScreens>(
+            LookupScreenContext{*store, qtQueue, recording, reporter, lookup, filings, tablet});
+        engine->setInitialProperties({{"shell", QVariant::fromValue(shell.get())},
+                                      {"lookupScreens", QVariant::fromValue(lookupScreens.get())}});
         engine->load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
@@ -84,6 +101,7 @@ private slots:
     }
     void cleanup() {
         engine.reset();
+        lookupScreens.reset();
         scene.reset();
         shell.reset();
         platform.reset();
@@ -163,6 +181,22 @@ private slots:
         QVERIFY(reporter.events.back() != type.toStdString() + "_shortCut");
         queue.advance(0.01);
         QCOMPARE(reporter.events.back(), type.toStdString() + "_shortCut");
+    }
+
+    void gstQuickActionOpensTheSearchScreen() {
+        start(false);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+        QVERIFY(scene->performQuickAction("GST"));
+        queue.advance(0.3);
+        QCOMPARE(reporter.events.back(), std::string("GST_shortCut"));
+        QTRY_VERIFY(findItem(window, "GSTverfyVC"));
+        QVERIFY(findItem(window, "txtGST"));
+        QTest::qWait(500); // the push transition
+        uitest::screenshot(window, "home_gst_quick_action");
+        VELMORA_CLICK(window, "btnBack");
+        QTRY_VERIFY(!findItem(window, "GSTverfyVC"));
+        QVERIFY(findItem(window, "CalculatorVC")->isVisible());
     }
 
     void secondStartWithoutARunningInstanceFindsNobody() {

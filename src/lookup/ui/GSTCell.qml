@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+
+// A saved taxpayer (gCell): legal name and GSTIN. Swipe it left, press Delete, or open its menu
+// (right click or press and hold) to remove it.
+SwipeDelegate {
+    id: cell
+
+    required property int index
+    required property string name
+    required property string gstin
+    property bool tablet: false
+    signal deleteRequested()
+
+    objectName: "gCell_" + index
+    height: tablet ? 97.5 : 65
+    padding: 0
+    leftPadding: Style.margin + 4
+    rightPadding: Style.margin + 4
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: name + ", " + gstin
+
+    Keys.onDeletePressed: cell.deleteRequested()
+    onPressAndHold: menu.popup()
+
+    contentItem: Column {
+        spacing: 4
+        Text {
+            objectName: "lblName"
+            width: parent.width
+            text: cell.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Style.text
+            font.pixelSize: cell.tablet ? 22 : 16
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "lblGST"
+            width: parent.width
+            text: cell.gstin
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Style.secondaryText
+            font.pixelSize: cell.tablet ? 19 : 14
+            font.family: Style.numberFont
+        }
+        Text {
+            objectName: "lblDate"
+            visible: false
+            textFormat: Text.PlainText
+        }
+    }
+
+    // No selection highlight: a press leaves the row as it is.
+    background: Rectangle {
+        color: Style.panel
+        border.width: cell.visualFocus ? 2 : 0
+        border.color: Style.theme
+        Rectangle {
+            anchors.bottom: parent.bottom
+            x: Style.margin
+            width: parent.width - x
+            height: 1
+            color: Style.hairline
+        }
+    }
+
+    swipe.right: Rectangle {
+        objectName: "btnSwipeDelete"
+        width: 96
+        height: cell.height
+        anchors.right: parent ? parent.right : undefined
+        color: "#FF3B30"
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Delete")
+            textFormat: Text.PlainText
+            color: "#FFFFFF"
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+        }
+        SwipeDelegate.onClicked: {
+            cell.swipe.close()
+            cell.deleteRequested()
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: (mouse) => menu.popup(mouse.x, mouse.y)
+    }
+
+    Menu {
+        id: menu
+        MenuItem {
+            objectName: "menuDelete"
+            text: qsTr("Delete")
+            onTriggered: cell.deleteRequested()
+        }
+    }
+}

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+import Velmora.Lookup
+
+// My GSTIN: the user's own GSTIN, its registration details, and its QR code on a sheet.
+Rectangle {
+    id: screen
+
+    required property MyGSTVC controller
+
+    objectName: "MyGSTVC"
+    color: Style.window
+
+    Component.onDestruction: controller.destroy()
+
+    NavBar {
+        id: bar
+        width: parent.width
+        title: qsTr("My GSTIN")
+        onBack: screen.StackView.view.pop()
+    }
+
+    Column {
+        id: entry
+        anchors.top: bar.bottom
+        anchors.topMargin: Style.margin + 4
+        x: Style.margin + 4
+        width: parent.width - 2 * x
+        spacing: Style.margin
+
+        GstinField {
+            width: parent.width
+            controller: screen.controller
+            focus: true
+            Keys.onReturnPressed: if (btnAdd.enabled) btnAdd.clicked()
+            Keys.onEnterPressed: if (btnAdd.enabled) btnAdd.clicked()
+        }
+
+        Row {
+            width: parent.width
+            spacing: Style.margin
+            ActionButton {
+                id: btnAdd
+                objectName: "btnAdd"
+                width: (parent.width - parent.spacing) / 2
+                text: screen.controller.addReadsUpdate ? "Update GSTIN" : qsTr("Add GSTIN")
+                look: screen.controller.addLook
+                onClicked: screen.controller.buttonTapped(MyGSTVC.AddTag)
+            }
+            ActionButton {
+                id: btnGenerate
+                objectName: "btnGenerate"
+                width: (parent.width - parent.spacing) / 2
+                text: qsTr("Show QR Code")
+                look: screen.controller.generateLook
+                onClicked: screen.controller.buttonTapped(MyGSTVC.GenerateTag)
+            }
+        }
+    }
+
+    ListView {
+        id: tbl_info
+        objectName: "tbl_info"
+        anchors.top: entry.bottom
+        anchors.topMargin: Style.margin + 8
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: screen.controller.details
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: InfoCell {
+            width: ListView.view.width
+            tablet: screen.controller.tablet
+        }
+    }
+
+    Component {
+        id: qrSheet
+        GSTQRSheet {}
+    }
+
+    Connections {
+        target: screen.controller
+        function onPresentQr(sheet) { qrSheet.createObject(screen, { controller: sheet }) }
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "lookup/FilingHistory.h"
+#include "lookup/ui/DetailRowsModel.h"
+#include "lookup/ui/FilingRowsModel.h"
+#include "lookup/ui/LookupScreenContext.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace velmora {
+
+// The details of one taxpayer: the nine registration rows on the first segment, the return
+// filings on the second, fetched whenever that segment is chosen while the list is empty.
+class PageViewVC : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the search screen")
+    // The record's "name"; empty for a record in the portal's key form.
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(int selectedSegment READ selectedSegment NOTIFY selectedSegmentChanged)
+    Q_PROPERTY(bool isFill READ isFill NOTIFY selectedSegmentChanged)
+    Q_PROPERTY(velmora::DetailRowsModel* details READ details CONSTANT)
+    Q_PROPERTY(velmora::FilingRowsModel* filings READ filings CONSTANT)
+    Q_PROPERTY(bool tablet READ tablet CONSTANT)
+
+public:
+    PageViewVC(const LookupScreenContext& context, nlohmann::json record,
+               QObject* parent = nullptr);
+    ~PageViewVC() override;
+
+    const QString& title() const { return title_; }
+    int selectedSegment() const { return segment_; }
+    bool isFill() const { return segment_ == 1; }
+    DetailRowsModel* details() { return &details_; }
+    FilingRowsModel* filings() { return &filings_; }
+    bool tablet() const { return context_.tablet; }
+
+    const nlohmann::json& gstDict() const { return gstDict_; }
+    const std::string& strGSTnumber() const { return strGSTnumber_; }
+
+    // 0: registration details, 1: filings.
+    Q_INVOKABLE void segmentTapped(int segment);
+
+signals:
+    void selectedSegmentChanged();
+
+private:
+    class Filings;
+    void reloadFilings();
+
+    LookupScreenContext context_;
+    nlohmann::json gstDict_;
+    std::string strGSTnumber_;
+    QString title_;
+    int segment_ = 0;
+    DetailRowsModel details_;
+    FilingRowsModel filings_;
+    // Shared with the fetch only weakly: an answer after the screen has gone finds nothing.
+    std::shared_ptr<Filings> fillState_;
+};
+
+} // namespace velmora

@@ -1,0 +1,367 @@
+// The lookup screens as a person uses them: the real QML in an offscreen window, clicked and
+// typed into, with Qt's main queue and platform services, against the sandbox server. Each
+// scenario saves screenshots under build/screenshots/.
+
+#include "QrDecoding.h"
+#include "ScreenServices.h"
+#include "app/ui/UiTest.h"
+
+#include "base/PreferenceKeys.h"
+#include "base/ui/QtMainQueue.h"
+#include "base/ui/QtPlatformUi.h"
+#include "lookup/ui/LookupScreens.h"
+
+#include <gmock/gmock.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
+
+using namespace velmora;
+using testing::ElementsAre;
+using velmora::uitest::findItem;
+namespace Key = velmora::PreferenceKey;
+
+namespace {
+
+const char* kHarness = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+import Velmora.Lookup
+
+Window {
+    id: window
+    required property LookupScreens screens
+    required property PlatformServices platform
+    width: 400
+    height: 860
+    visible: true
+    color: Style.window
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        initialItem: Rectangle { objectName: "rootScreen"; color: Style.window }
+    }
+    PlatformLayer { platform: window.platform }
+
+    function openSearch() {
+        stack.push(screens.searchScreen, { controller: screens.newSearchScreen() })
+    }
+    function openMyGstin() {
+        stack.push(screens.myGstinScreen, { controller: screens.newMyGstinScreen() })
+    }
+}
+)";
+
+// One offscreen application for all the tests, gone before the program's statics are.
+class QtApplication : public testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[19] = "lookup-screens-e2e";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+[[maybe_unused]] const auto* const qtApplication =
+    testing::AddGlobalTestEnvironment(new QtApplication);
+
+// The payloads of every QR symbol zbar finds in a picture.
+std::vector<std::string> decodeQr(const QImage& picture) {
+    QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < gray.height(); ++y)
+        pixels.insert(pixels.end(), gray.constScanLine(y), gray.constScanLine(y) + gray.width());
+    return test::decodeQrCodes(pixels.data(), gray.width(), gray.height());
+}
+
+void collectTexts(QQuickItem* root, std::vector<QQuickItem*>& out) {
+    if (root->inherits("QQuickText"))
+        out.push_back(root);
+    for (auto* child : root->childItems())
+        collectTexts(child, out);
+}
+
+class LookupScreensEndToEnd : public testing::Test {
+protected:
+    LookupScreensEndToEnd() {
+        QQmlEngine::setObjectOwnership(&screens, QQmlEngine::CppOwnership);
+        engine.addImportPath("qrc:/qt/qml");
+        engine.setInitialProperties({{"screens", QVariant::fromValue(&screens)},
+                                     {"platform", QVariant::fromValue(&platform)}});
+        engine.loadData(kHarness);
+        window = engine.rootObjects().isEmpty()
+                     ? nullptr
+                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        QDir().mkpath(VELMORA_SCREENSHOTS_DIR);
+    }
+    ~LookupScreensEndToEnd() override {
+        // Requests still out must not answer into a window that is going.
+        services.http.reset();
+    }
+
+    // The screen on top of the navigation stack.
+    QQuickItem* top() {
+        auto* stack = anywhere("navigationStack");
+        return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+    }
+    int depth() { return anywhere("navigationStack")->property("depth").toInt(); }
+
+    // An item of the top screen by objectName; fails the test when there is none.
+    QQuickItem* item(const char* name) {
+        auto* found = findItem(top(), name);
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    QQuickItem* anywhere(const char* name) { return findItem(window->contentItem(), name); }
+
+    void click(QQuickItem* target, QPointF at = {-1, -1}) {
+        ASSERT_TRUE(target);
+        if (at.x() < 0)
+            at = {target->width() / 2, target->height() / 2};
+        QTest::mouseClick(window, Qt::LeftButton, {}, target->mapToScene(at).toPoint());
+    }
+
+    void type(const char* fieldName, const QString& text) {
+        auto* field = item(fieldName);
+        ASSERT_TRUE(field);
+        field->forceActiveFocus();
+        for (char c : text.toStdString())
+            QTest::keyClick(window, c);
+    }
+
+    void open(const char* function) {
+        QMetaObject::invokeMethod(window, function);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top() && !top()->property("busy").toBool(); }));
+        settleAnimations();
+    }
+
+    void back() {
+        click(item("btnBack"));
+        settleAnimations();
+    }
+
+    // Lets transitions and slides end before a picture is taken.
+    static void settleAnimations() { QTest::qWait(700); }
+
+    void screenshot(const char* name) {
+        settleAnimations();
+        QImage picture = window->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        ASSERT_TRUE(picture.save(QString(VELMORA_SCREENSHOTS_DIR) + "/" + name + ".png"));
+    }
+
+    void search(const char* gstin) {
+        auto* field = item("txtGST");
+        ASSERT_TRUE(field);
+        field->setProperty("text", "");
+        type("txtGST", gstin);
+        const int before = depth();
+        click(item("btnSearch"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return depth() == before + 1; }, 10000)) << gstin;
+        settleAnimations();
+    }
+
+    // Whether the alert titled `title` is up.
+    bool alertShown(const char* title) {
+        auto* shown = anywhere("alertTitle");
+        return shown && shown->isVisible() && shown->property("text") == title;
+    }
+
+    int count(const char* list) { return item(list)->property("count").toInt(); }
+
+    std::vector<std::string> storedGstins() {
+        std::vector<std::string> out;
+        if (auto value = store.objectValue(Key::gstArray))
+            for (const auto& entry : value->toJson())
+                out.push_back(entry.value("gstin", "?"));
+        return out;
+    }
+
+    test::DefaultLocale english{"en_US"};
+    test::ScreenSandbox sandbox;
+    TemporaryFolder preferences;
+    PreferenceStore store{preferences.path()};
+    QtMainQueue queue;
+    QtPlatformUi platform{queue, {}};
+    RecordingUsageReporter reporter;
+    test::ConsoleRecorder console;
+    test::LookupServiceStack services{queue, platform, [] { return true; }, console.log(),
+                                      sandbox.baseAddress()};
+    LookupScreens screens{LookupScreenContext{store, queue, platform, reporter, services.lookup,
+                                              services.filings, false}};
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(LookupScreensEndToEnd, SearchOpensTheDetailsAndTheirFilings) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    EXPECT_FALSE(item("btnSearch")->isEnabled());
+    EXPECT_FALSE(item("tbl_Gst")->isVisible());
+
+    type("txtGST", test::kUma);
+    EXPECT_TRUE(item("btnSearch")->isEnabled());
+    click(item("btnSearch"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return depth() == 3; }, 10000));
+    settleAnimations();
+
+    EXPECT_EQ(top()->objectName(), "PageViewVC");
+    EXPECT_EQ(item("navTitle")->property("text").toString(), "UMA PRAKASH FABRICS");
+    EXPECT_EQ(count("tbl_info"), 9);
+    screenshot("lookup_details_registration");
+
+    click(item("segment_1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_fill") == 5; }, 10000));
+    EXPECT_TRUE(item("tbl_fill")->isVisible());
+    EXPECT_FALSE(item("tbl_info")->isVisible());
+    screenshot("lookup_details_filings");
+
+    back();
+    EXPECT_EQ(top()->objectName(), "GSTverfyVC");
+    EXPECT_TRUE(item("tbl_Gst")->isVisible());
+    EXPECT_EQ(count("tbl_Gst"), 1);
+    EXPECT_THAT(reporter.events, ElementsAre("search_GSTIN"));
+}
+
+TEST_F(LookupScreensEndToEnd, TheSavedListShowsNewestFirstAndDeletesBySwipe) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    for (const char* gstin : {test::kUma, test::kThamira, test::kSahyadri}) {
+        search(gstin);
+        back();
+    }
+    ASSERT_EQ(count("tbl_Gst"), 3);
+    auto* newest = item("gCell_0");
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(findItem(newest, "lblGST")->property("text"), test::kSahyadri);
+    // A record in the portal's form is named by its "lgnm".
+    EXPECT_EQ(findItem(item("gCell_1"), "lblName")->property("text"),
+              "THAMIRA TEXTILE MILLS LIMITED");
+    screenshot("lookup_search_saved_list");
+
+    // Swipe the middle row to the left by mouse and delete it.
+    auto* middle = item("gCell_1");
+    ASSERT_TRUE(middle);
+    QPoint start = middle->mapToScene({middle->width() - 20, middle->height() / 2}).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int dx = 10; dx <= 200; dx += 10)
+        QTest::mouseMove(window, start - QPoint(dx, 0), 5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(200, 0));
+    settleAnimations();
+    click(findItem(middle, "btnSwipeDelete"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("Remove List?"); }));
+    screenshot("lookup_search_delete_alert");
+
+    click(anywhere("alertAction_Delete"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_Gst") == 2; }));
+    EXPECT_THAT(storedGstins(), ElementsAre(test::kUma, test::kSahyadri));
+
+    // The Delete key on a focused row asks too; cancelling keeps it.
+    auto* first = item("gCell_0");
+    first->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("Remove List?"); }));
+    click(anywhere("alertAction_Cancel"));
+    QTest::qWait(300);
+    EXPECT_EQ(count("tbl_Gst"), 2);
+    EXPECT_THAT(storedGstins(), ElementsAre(test::kUma, test::kSahyadri));
+}
+
+TEST_F(LookupScreensEndToEnd, TheFieldRefusesTooMuchWhole) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    auto* field = item("txtGST");
+
+    QGuiApplication::clipboard()->setText("27AAPFU0939F1ZV12345");
+    field->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->property("text").toString(), "");
+    EXPECT_FALSE(item("btnSearch")->isEnabled());
+
+    type("txtGST", "27AAPFU0939F1ZVX");
+    EXPECT_EQ(field->property("text").toString(), test::kUma);
+    EXPECT_TRUE(item("btnSearch")->isEnabled());
+
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_FALSE(item("btnSearch")->isEnabled());
+}
+
+TEST_F(LookupScreensEndToEnd, MyGstinShowsItsDetailsAndItsQrCode) {
+    ASSERT_TRUE(window);
+    open("openMyGstin");
+    type("txtGST", test::kUma);
+    click(item("btnAdd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_info") == 9; }, 10000));
+    EXPECT_EQ(item("btnAdd")->property("text"), "Update GSTIN");
+    EXPECT_FALSE(item("btnAdd")->isEnabled());
+    EXPECT_TRUE(item("btnGenerate")->isEnabled());
+    screenshot("lookup_my_gstin");
+
+    click(item("btnGenerate"));
+    QQuickItem* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        sheet = anywhere("vw_BG");
+        return sheet && sheet->property("anchors").isValid();
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::abs(sheet->mapToScene({0, sheet->height()}).y() - window->height()) < 1;
+    }));
+    screenshot("lookup_qr_sheet");
+    EXPECT_THAT(reporter.events, ElementsAre("add_my_gstin", "generate_qr_tapped"));
+
+    // The code on screen reads back as the GSTIN.
+    auto* qr = anywhere("imgQR");
+    QRectF area = qr->mapRectToScene(QRectF(-8, -8, qr->width() + 16, qr->height() + 16));
+    EXPECT_THAT(decodeQr(window->grabWindow().copy(area.toRect())), ElementsAre(test::kUma));
+
+    // A tap on the sheet keeps it; a tap on the dimmed area above closes it.
+    click(sheet, {sheet->width() / 2, 10});
+    settleAnimations();
+    EXPECT_TRUE(anywhere("vw_BG"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anywhere("vw_BG"); }, 3000));
+}
+
+TEST_F(LookupScreensEndToEnd, OutsideTextIsShownAsPlainText) {
+    ASSERT_TRUE(window);
+    const std::string markup = "<b>BOLD</b><img src=\"http://127.0.0.1:9/x.png\">";
+    store.set(Key::gstArray,
+              Value::fromJson(nlohmann::json::array({{{"gstin", test::kUma}, {"name", markup}}})));
+    open("openSearch");
+    auto* name = findItem(item("gCell_0"), "lblName");
+    EXPECT_EQ(name->property("text").toString().toStdString(), markup);
+    click(item("gCell_0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return depth() == 3; }));
+    settleAnimations();
+    EXPECT_EQ(item("navTitle")->property("text").toString().toStdString(), markup);
+
+    // Every text element of the screens shows plain text.
+    std::vector<QQuickItem*> texts;
+    collectTexts(top(), texts);
+    EXPECT_GT(texts.size(), 20u);
+    for (auto* text : texts) {
+        EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText)
+            << text->objectName().toStdString() << " "
+            << text->property("text").toString().toStdString();
+    }
+}
+
+} // namespace
