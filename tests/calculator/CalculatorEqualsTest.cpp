@@ -80,17 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Keys that must change nothing.
-struct NoChangeCase {
-    std::string setup;
-    std::string key;
-};
-
-// Shown in test names and failure messages.
-void PrintTo(const NoChangeCase& c, std::ostream* out) {
-    *out << c.setup + " | " + c.key;
-}
-
-class EqualsChangesNothing : public testing::TestWithParam<NoChangeCase> {};
+class EqualsChangesNothing : public testing::TestWithParam<KeyAfterSetupCase> {};
 
 TEST_P(EqualsChangesNothing, LeavesStateAsItWas) {
     CalculatorEngine engine("en_US");
@@ -106,12 +96,12 @@ TEST_P(EqualsChangesNothing, LeavesStateAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EqualsChangesNothing,
-                         testing::Values(NoChangeCase{"", "="},             // cleared
-                                         NoChangeCase{"1 2", "="},          // only a number
-                                         NoChangeCase{"1 2 + 3 =", "="},    // result shown
-                                         NoChangeCase{"1 2 +", "="},        // bare operator
-                                         NoChangeCase{"1 2 + 3 = +", "="}), // continued, bare
-                         [](const testing::TestParamInfo<NoChangeCase>& info) {
+                         testing::Values(KeyAfterSetupCase{"", "="},             // cleared
+                                         KeyAfterSetupCase{"1 2", "="},          // only a number
+                                         KeyAfterSetupCase{"1 2 + 3 =", "="},    // result shown
+                                         KeyAfterSetupCase{"1 2 +", "="},        // bare operator
+                                         KeyAfterSetupCase{"1 2 + 3 = +", "="}), // continued, bare
+                         [](const testing::TestParamInfo<KeyAfterSetupCase>& info) {
                              return "Row" + std::to_string(info.index);
                          });
 

@@ -122,17 +122,7 @@ TEST(GrandTotal, DoesNothingOnAnEmptyTape) {
 
 // Keys that find an operator with no number after it change nothing at all: the tape keeps
 // every finished calculation and no "Error" appears.
-struct NothingToDoCase {
-    std::string setup;
-    std::string key;
-};
-
-// Shown in test names and failure messages.
-void PrintTo(const NothingToDoCase& c, std::ostream* out) {
-    *out << c.setup + " | " + c.key;
-}
-
-class OperatorWithoutNumber : public testing::TestWithParam<NothingToDoCase> {};
+class OperatorWithoutNumber : public testing::TestWithParam<KeyAfterSetupCase> {};
 
 TEST_P(OperatorWithoutNumber, LeavesTapeLineAndMemory) {
     CalculatorEngine engine("en_US");
@@ -149,12 +139,12 @@ TEST_P(OperatorWithoutNumber, LeavesTapeLineAndMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OperatorWithoutNumber,
-    testing::Values(NothingToDoCase{"12 + 3 = +", "M+"}, NothingToDoCase{"12 + 3 = +", "M-"},
-                    NothingToDoCase{"12 + 3 = +", "%"}, NothingToDoCase{"12 + 3 = +", "="},
-                    NothingToDoCase{"4 +3% -", "%"}, NothingToDoCase{"5 +18% +", "M-"},
-                    NothingToDoCase{"7 ×", "%"}, NothingToDoCase{"12 + 3 +", "="},
-                    NothingToDoCase{"6 + 0 00 × 2 = ÷", "M+"}),
-    [](const testing::TestParamInfo<NothingToDoCase>& info) {
+    testing::Values(KeyAfterSetupCase{"12 + 3 = +", "M+"}, KeyAfterSetupCase{"12 + 3 = +", "M-"},
+                    KeyAfterSetupCase{"12 + 3 = +", "%"}, KeyAfterSetupCase{"12 + 3 = +", "="},
+                    KeyAfterSetupCase{"4 +3% -", "%"}, KeyAfterSetupCase{"5 +18% +", "M-"},
+                    KeyAfterSetupCase{"7 ×", "%"}, KeyAfterSetupCase{"12 + 3 +", "="},
+                    KeyAfterSetupCase{"6 + 0 00 × 2 = ÷", "M+"}),
+    [](const testing::TestParamInfo<KeyAfterSetupCase>& info) {
         return "Row" + std::to_string(info.index);
     });
 

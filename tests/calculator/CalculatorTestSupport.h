@@ -50,6 +50,17 @@ inline void expectTapeCase(const TapeCase& c) {
 }
 
 // Records what the engine asks of its screen.
+// Keys that bring the engine into a state, then the one key whose effect a test checks.
+struct KeyAfterSetupCase {
+    std::string setup;
+    std::string key;
+};
+
+// Shown in test names and failure messages.
+inline void PrintTo(const KeyAfterSetupCase& c, std::ostream* out) {
+    *out << c.setup + " | " + c.key;
+}
+
 struct RecordingCalculatorListener : CalculatorListener {
     std::vector<std::string> calls;
     void reloadTape() override { calls.push_back("reloadTape"); }
