@@ -1,7 +1,9 @@
-// Long random key sequences: whatever the order of keys, the engine stays consistent and no
-// key but undo and the two clears ever takes a line off a finished calculation.
+// Long random key sequences: whatever the order of keys, the engine stays consistent, every
+// tape reads like a printed one (TapeInvariant.h) and no key but undo and the two clears ever
+// takes a line off a finished calculation.
 
 #include "CalculatorTestSupport.h"
+#include "TapeInvariant.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,14 +126,31 @@ std::string lastKeys(const std::vector<std::string>& history) {
     return out;
 }
 
-class RandomKeys : public testing::TestWithParam<unsigned> {};
+std::string describe(const std::vector<Violation>& violations) {
+    std::string out;
+    for (const Violation& v : violations)
+        out += std::string(ruleName(v.rule)) + ": " + v.detail + "\n";
+    return out;
+}
 
-// Twenty seeds of 50,000 presses: a million presses of every key of the keypad.
-TEST_P(RandomKeys, KeepTheStateConsistentAndNeverLoseAFinishedCalculation) {
+struct RandomRun {
+    std::string locale;
+    unsigned seed;
+};
+
+void PrintTo(const RandomRun& run, std::ostream* out) {
+    *out << run.locale << " seed " << run.seed;
+}
+
+class RandomKeys : public testing::TestWithParam<RandomRun> {};
+
+// Twenty seeds of 50,000 presses in each locale: a million presses of every key of the keypad
+// per locale.
+TEST_P(RandomKeys, KeepEveryTapeReadableAndNeverLoseAFinishedCalculation) {
     const std::vector<CalculatorKey> keys = allCalculatorKeys();
-    std::mt19937 random(GetParam());
+    std::mt19937 random(GetParam().seed);
     std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
-    CalculatorEngine engine(GetParam() % 2 ? "en_IN" : "en_US");
+    CalculatorEngine engine(GetParam().locale);
     std::vector<std::string> history;
     for (int i = 0; i < 50000; ++i) {
         const CalculatorKey& key = keys[pick(random)];
@@ -142,6 +161,7 @@ TEST_P(RandomKeys, KeepTheStateConsistentAndNeverLoseAFinishedCalculation) {
         const CalculatorState& after = engine.state();
 
         ASSERT_EQ(problemWithState(after), "") << "after keys " << lastKeys(history);
+        ASSERT_EQ(describe(checkState(engine)), "") << "after keys " << lastKeys(history);
         // (A key that finds nothing to compute may still drop a trailing point.)
         const std::string lineWithoutPoint =
             lineBefore.ends_with('.') ? lineBefore.substr(0, lineBefore.find('.')) : lineBefore;
@@ -151,6 +171,8 @@ TEST_P(RandomKeys, KeepTheStateConsistentAndNeverLoseAFinishedCalculation) {
         }
         if (key.kind == Kind::AllClear || key.kind == Kind::ClearAll)
             continue;
+        ASSERT_EQ(describe(checkTapeChange(before, after.groups, key.kind == Kind::Undo)), "")
+            << "after keys " << lastKeys(history);
         // Undo takes back a step of the newest calculation only.
         std::size_t guarded = before.size();
         if (key.kind == Kind::Undo && guarded > 0)
@@ -160,7 +182,18 @@ TEST_P(RandomKeys, KeepTheStateConsistentAndNeverLoseAFinishedCalculation) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, testing::Range(1u, 21u));
+std::vector<RandomRun> randomRuns() {
+    std::vector<RandomRun> runs;
+    for (const char* locale : {"en_IN", "en_US"})
+        for (unsigned seed = 1; seed <= 20; ++seed)
+            runs.push_back({locale, seed});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, testing::ValuesIn(randomRuns()),
+                         [](const testing::TestParamInfo<RandomRun>& info) {
+                             return info.param.locale + "_" + std::to_string(info.param.seed);
+                         });
 
 } // namespace
 } // namespace velmora::test
