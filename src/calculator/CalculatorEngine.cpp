@@ -37,10 +37,12 @@ std::size_t CalculatorEngine::takeUnchangedTapePrefix() {
     return prefix;
 }
 
-void CalculatorEngine::insertCalculation(std::size_t position, Calculation lines) {
-    position = std::min(position, s_.groups.size());
-    touchTape(position);
-    s_.groups.insert(s_.groups.begin() + static_cast<std::ptrdiff_t>(position), std::move(lines));
+std::size_t CalculatorEngine::fileCalculation(Calculation lines) {
+    const std::size_t index = s_.groups.size();
+    touchTape(index);
+    s_.groups.push_back(std::move(lines));
+    s_.count = static_cast<int>(index);
+    return index;
 }
 
 void CalculatorEngine::appendToCalculation(std::size_t index, const std::string& line) {

@@ -175,7 +175,9 @@ public:
 
 private:
     // Tape edits all go through these, so that screens can follow what changed.
-    void insertCalculation(std::size_t position, Calculation lines);
+    // A new calculation always goes after the others, as on a paper roll, and becomes the one
+    // in progress (count); returns its index.
+    std::size_t fileCalculation(Calculation lines);
     void appendToCalculation(std::size_t index, const std::string& line);
     void eraseCalculation(std::size_t position);
     void replaceCalculation(std::size_t index, Calculation lines);
@@ -199,6 +201,12 @@ private:
     std::string runningEvaluation(const Calculation& lines, std::size_t from,
                                   bool resultLinesAsValues) const;
 
+    // The CGST and SGST amounts of a tax as shown on its line.
+    struct TaxHalves {
+        std::string central;
+        std::string state;
+    };
+    TaxHalves splitTax(const std::string& taxShown) const;
     void startGstEntry(bool plus);
     void memoryAddOrSubtract(int tag);
     void memoryRecall();

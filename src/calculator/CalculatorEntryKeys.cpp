@@ -85,8 +85,18 @@ void CalculatorEngine::buttonPressed(int tag) {
     s_.numberExist = true;
     s_.operatorExist = false;
     if (s_.isMemory) {
-        // A digit after a memory key starts a fresh number.
+        // A digit after a memory key starts a fresh number; a value recalled after an operator
+        // is replaced, the operator stays.
         s_.isMemory = false;
+        if (isOperatorLine(s_.calculationString) && !s_.isMU && !s_.isGST && !s_.isNGST) {
+            s_.calculationString = std::string(firstPart(s_.calculationString)) + " ";
+            s_.inputLine = s_.calculationString;
+        } else {
+            s_.inputLine.clear();
+            s_.calculationString.clear();
+        }
+    } else if (isNotANumber(s_.inputLine)) {
+        // Digits never join "Error" or "∞" (a grand total or a failed key): they start afresh.
         s_.inputLine.clear();
         s_.calculationString.clear();
     }
@@ -154,6 +164,10 @@ void CalculatorEngine::mainMathOperators(int tag) {
 void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
     if (s_.inputLine == "0" || s_.inputLine == "0." || s_.inputLine == "= 0")
         return;
+    // "Error" on its own line is no number to calculate with. ("= Error" ends a calculation,
+    // which carries it forward when continued.)
+    if (s_.inputLine == "Error")
+        return;
 
     // An operator finishes a pending rate entry.
     if (s_.isMU) {
@@ -198,14 +212,12 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
         appendToArray(line);
         if (!s_.groups.empty()) {
             if (s_.isContinue) {
-                if (hasCalculationAt(s_.count)) {
+                if (hasCalculationAt(s_.count))
                     appendToCalculation(static_cast<std::size_t>(s_.count), line);
-                } else {
-                    insertCalculation(s_.groups.size(), {line});
-                    s_.count = static_cast<int>(s_.groups.size()) - 1;
-                }
+                else
+                    fileCalculation({line});
             } else {
-                insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
+                fileCalculation(s_.array);
             }
         }
         reloadTape();
@@ -248,6 +260,9 @@ void CalculatorEngine::signBtn() {
         // earlier line (a result, a memory value), and toggling by it would drop a digit.
         std::string_view number = rateEntry ? (p.size() >= 3 ? std::string_view(p[2]) : "")
                                             : std::string_view(p.size() >= 2 ? p[1] : p[0]);
+        // "Error" and "∞" take no sign, and neither does zero.
+        if (isNotANumber(number) || isZeroNumber(number))
+            return;
         s_.currentSign = !number.starts_with('-');
         if (s_.currentSign) {
             if (!rateEntry)
@@ -289,7 +304,14 @@ void CalculatorEngine::clearTapped() {
         s_.calculationString = std::move(text);
     };
 
-    const std::string cleaned = withoutCommas(trimmed(line));
+    // A result being shortened becomes a plain number, and "Error" or "∞" has no digit to
+    // take off: the line starts afresh.
+    const bool result = shownValue(line) != trimmed(line);
+    if (result)
+        s_.isContinue = false;
+    if (isNotANumber(shownValue(line)))
+        return resetLine();
+    const std::string cleaned = withoutCommas(result ? shownValue(line) : trimmed(line));
     if (charCount(cleaned) <= 1)
         return resetLine();
     std::vector<std::string> p;
@@ -298,14 +320,12 @@ void CalculatorEngine::clearTapped() {
     const std::string last = p.back();
     if (last.empty())
         return resetLine();
-    const std::string shortened(charCount(last) < 2 ? std::string_view() : dropLastChar(last));
+    std::string shortened(charCount(last) < 2 ? std::string_view() : dropLastChar(last));
+    if (shortened.starts_with('-') && isZeroNumber(shortened))
+        shortened.erase(0, 1); // "-0.5" shortened is "0.", not "-0."
 
     if (p.size() >= 2) {
-        if (contains(p[0], "=")) {
-            p[0].clear();
-            s_.isContinue = false;
-        }
-        if (shortened.empty()) {
+        if (shortened.empty() || shortened == "-") {
             setBoth(rateEntry ? p[0] + " " + p[1] + " 0" : p[0] + " 0");
             return;
         }
@@ -313,7 +333,7 @@ void CalculatorEngine::clearTapped() {
         if (rateEntry)
             setBoth(p[0] + " " + p[1] + " " + number);
         else
-            setBoth(p[0].empty() ? number : p[0] + " " + number);
+            setBoth(p[0] + " " + number);
     } else {
         if (shortened.empty() || shortened == "-")
             return resetLine();

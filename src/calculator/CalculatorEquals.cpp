@@ -80,9 +80,7 @@ std::optional<std::size_t> CalculatorEngine::fileArrayAsCalculation() {
             return static_cast<std::size_t>(s_.count);
         }
     }
-    std::size_t at = std::min(static_cast<std::size_t>(std::max(s_.count, 0)), s_.groups.size());
-    insertCalculation(at, s_.array);
-    return at;
+    return fileCalculation(s_.array);
 }
 
 std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
@@ -99,8 +97,7 @@ std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
         s_.calculationString.clear();
         s_.inputLine = "= " + result;
         appendToArray(s_.inputLine);
-        insertCalculation(0, s_.array);
-        target = 0;
+        target = fileCalculation(s_.array);
     } else {
         // A calculation that is not continued is filed once, at count; nothing else on the
         // tape is removed or replaced.

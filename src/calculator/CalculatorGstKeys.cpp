@@ -42,6 +42,19 @@ std::optional<Decimal> rateOfTitle(std::string_view title) {
 
 } // namespace
 
+CalculatorEngine::TaxHalves CalculatorEngine::splitTax(const std::string& taxShown) const {
+    // The tax is rounded once, for its own line; CGST is half of that, rounded as every figure
+    // is, and SGST the rest, so that the two halves add up to the tax to the paisa.
+    std::optional<Decimal> tax = parseDecimal(taxShown);
+    if (!tax)
+        return {taxShown, taxShown};
+    std::string central = formatResult((*tax * (Decimal(1) / Decimal(2))).toDouble());
+    std::optional<Decimal> centralValue = parseDecimal(central);
+    if (!centralValue)
+        return {central, central};
+    return {central, formatResult((*tax - *centralValue).toDouble())};
+}
+
 void CalculatorEngine::willAppear(PreferenceStore& store) {
     isPush = true;
     loadRateKeys(store);
@@ -100,11 +113,8 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
         computeEquals();
     }
 
-    // The amount, in calculationString. Filing a plain number is undone again when the amount
-    // turns out not to be a number, so that the tape stays as it was.
-    const int countBefore = s_.count;
-    const Calculation arrayBefore = s_.array;
-    std::optional<std::size_t> filedAt;
+    // The amount. A plain number on the input line is filed as a new calculation, but only
+    // once it is known to be a number: "Error" or "∞" leaves the tape as it was.
     auto hasLinesAtCount = [this] {
         return hasCalculationAt(s_.count) && !s_.groups[static_cast<std::size_t>(s_.count)].empty();
     };
@@ -117,21 +127,15 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
     };
     const std::string line = s_.inputLine;
     const std::vector<std::string_view> q = parts(line);
-    if (q.size() < 2) {
-        const std::string number = q[0].empty() ? "0" : std::string(q[0]);
-        appendToArray(number);
-        if (!s_.groups.empty()) {
-            nextCalculation();
-            std::size_t at = std::min(static_cast<std::size_t>(s_.count), s_.groups.size());
-            insertCalculation(at, s_.array);
-            s_.count = static_cast<int>(at);
-            filedAt = at;
-        }
+    const bool plainNumber = q.size() < 2;
+    const std::string number = q[0].empty() ? "0" : std::string(q[0]);
+    if (plainNumber) {
+        s_.calculationString = withoutCommas(number);
     } else if (q.back().empty()) {
         // An operator or entry line without a number: the amount is the number that ends the
         // calculation (for "= 15" that is 15), never the whole line.
-        if (std::optional<std::string> number = lastNumberOfCalculation())
-            s_.calculationString = *number;
+        if (std::optional<std::string> last = lastNumberOfCalculation())
+            s_.calculationString = *last;
     } else {
         s_.calculationString = std::string(q[1]);
     }
@@ -146,38 +150,34 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
     const Decimal hundred(100);
     bool removing = contains(title, "-");
     if (!amount || (removing && (hundred + *rate).isZero())) {
-        if (filedAt)
-            eraseCalculation(*filedAt);
-        s_.count = countBefore;
-        if (s_.array != arrayBefore) {
-            clearArray();
-            for (const std::string& kept : arrayBefore)
-                appendToArray(kept);
-        }
         s_.inputLine = "Error";
         s_.calculationString.clear();
         return;
     }
+    if (plainNumber) {
+        appendToArray(number);
+        if (!s_.groups.empty())
+            fileCalculation(s_.array);
+    }
     const Decimal tax =
         removing ? *amount - *amount * (hundred / (hundred + *rate)) : *amount * *rate / hundred;
-    const Decimal halfTax = tax * (Decimal(1) / Decimal(2));
     const bool adding = tag <= kTagFirstRateKey + 3;
     const Decimal total = adding ? *amount + tax : *amount - tax;
 
+    const std::string taxShown = formatResult(tax.toDouble());
     const std::string half = halfRateText(rate->toDouble());
-    const std::string halfShown = formatResult(halfTax.toDouble());
+    const TaxHalves halves = splitTax(taxShown);
     const std::string totalShown = formatResult(total.toDouble());
     const Calculation breakdown = {
-        (adding ? "+ GST  " : "- GST  ") + std::string(title) + " =  " +
-            formatResult(tax.toDouble()),
-        "CGST  " + half + "%  =  " + halfShown,
-        "SGST  " + half + "%  =  " + halfShown,
+        (adding ? "+ GST  " : "- GST  ") + std::string(title) + " =  " + taxShown,
+        "CGST  " + half + "%  =  " + halves.central,
+        "SGST  " + half + "%  =  " + halves.state,
         "= " + totalShown,
     };
     if (!hasCalculationAt(s_.count)) {
         for (const std::string& written : breakdown)
             appendToArray(written);
-        insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
+        fileCalculation(s_.array);
     } else {
         for (const std::string& written : breakdown)
             appendToCalculation(static_cast<std::size_t>(s_.count), written);
@@ -202,6 +202,9 @@ void CalculatorEngine::NegGSTTapped() {
 
 void CalculatorEngine::startGstEntry(bool plus) {
     if (s_.inputLine == "0" || s_.inputLine == "0." || s_.inputLine == "= 0")
+        return;
+    // There is no tax on "Error" or "∞".
+    if (isNotANumber(shownValue(s_.inputLine)))
         return;
     s_.isGST = plus;
     s_.isNGST = !plus;
@@ -242,16 +245,15 @@ void CalculatorEngine::startGstEntry(bool plus) {
         if (s_.groups.empty()) {
             appendToArray(s_.inputLine);
         } else {
-            if (!s_.isContinue)
-                nextCalculation();
             appendToArray(s_.inputLine);
-            insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
+            fileCalculation(s_.array);
             clearArray();
         }
         s_.calculationString.clear();
         reloadTape();
     }
-    if (p.size() >= 2 && !contains(p[0], "=") && p[1] != "0" && !p[1].empty()) {
+    // An operator line with a number (0 too) is worked out, so the tax applies to the result.
+    if (p.size() >= 2 && !contains(p[0], "=") && !p[1].empty()) {
         s_.operatorExist = false;
         computeEquals();
     }
@@ -280,20 +282,24 @@ void CalculatorEngine::applyTypedGst() {
         return;
 
     const double tax = s_.isGST ? *amount * *rate / 100 : *amount - (100 / (*rate + 100)) * *amount;
-    const double halfTax = tax * 0.5;
     const double total = s_.isNGST ? *amount - tax : *amount + tax;
+    const std::string taxShown = formatResult(tax);
     const std::string half = halfRateText(*rate);
-    const std::string halfShown = formatResult(halfTax);
+    const TaxHalves halves = splitTax(taxShown);
+    // A rate typed as "18." is written as 18.
+    const std::string entry = s_.inputLine.ends_with('.')
+                                  ? s_.inputLine.substr(0, s_.inputLine.size() - 1)
+                                  : s_.inputLine;
     const Calculation breakdown = {
-        s_.inputLine + "% =  " + formatResult(tax),
-        "CGST  " + half + "%  =  " + halfShown,
-        "SGST  " + half + "%  =  " + halfShown,
+        entry + "% =  " + taxShown,
+        "CGST  " + half + "%  =  " + halves.central,
+        "SGST  " + half + "%  =  " + halves.state,
         "= " + formatResult(total),
     };
     if (s_.groups.empty()) {
         for (const std::string& written : breakdown)
             appendToArray(written);
-        insertCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.array);
+        fileCalculation(s_.array);
     } else {
         for (const std::string& written : breakdown)
             appendToCalculation(static_cast<std::size_t>(s_.count), written);

@@ -72,15 +72,21 @@ void CalculatorEngine::memoryAddOrSubtract(int tag) {
     const bool typedNumber = !lastPart(s_.calculationString).empty();
     if (s_.inputLine.ends_with('.'))
         s_.inputLine = std::string(beforePoint(s_.inputLine));
-    if (!contains(s_.inputLine, "=") && typedParts > 1)
-        computeEquals(); // an operator line is being typed
-    if ((s_.operatorExist || s_.isGST || s_.isNGST || s_.isMU) && typedNumber)
+    const bool rateEntry = s_.isGST || s_.isNGST || s_.isMU;
+    // An operator line being typed is worked out first; a rate entry is computed instead (as
+    // equals would), never evaluated as if it were arithmetic.
+    if (!contains(s_.inputLine, "=") && typedParts > 1 && !rateEntry)
+        computeEquals();
+    if ((s_.operatorExist || rateEntry) && typedNumber)
         finishPending();
 
     const std::vector<std::string_view> q = parts(s_.inputLine);
     if (q.size() > 2)
         return; // an entry that is still open stores nothing
     const std::string value(q.size() == 2 ? q[1] : q[0]);
+    // Memory holds numbers only: "Error" and "∞" cannot be added up later.
+    if (!parsePlainNumber(withoutCommas(value)))
+        return;
     if (tag == kTagMMinus)
         s_.memoryString.push_back("-" + value);
     else
@@ -90,19 +96,33 @@ void CalculatorEngine::memoryAddOrSubtract(int tag) {
 void CalculatorEngine::memoryRecall() {
     if (!s_.array.empty() && s_.groups.empty()) {
         // A calculation in progress is filed before the recall.
-        insertCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.array);
+        fileCalculation(s_.array);
         clearArray();
     }
+    const bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
     s_.isMU = s_.isGST = s_.isNGST = false;
+    std::string recalled = "0";
+    if (!s_.memoryString.empty()) {
+        std::string sum = withoutCommas(join(s_.memoryString, ""));
+        std::optional<double> value = readArithmetic(trimmed(sum));
+        recalled = value && std::isfinite(*value) ? formatResult(*value) : "Error";
+    }
+    if (isOperatorLine(s_.inputLine) && !rateEntry && recalled != "Error") {
+        // After an operator the value is its operand, as if it had been typed.
+        const std::string op(firstPart(s_.inputLine));
+        s_.inputLine = op + " " + recalled;
+        s_.calculationString = op + " " + withoutCommas(recalled);
+        s_.numberExist = true;
+        s_.isContinue = true;
+        s_.operatorExist = false;
+        return;
+    }
     if (s_.memoryString.empty()) {
         s_.inputLine = "0";
         s_.calculationString = "0";
         clearArray();
     } else {
-        std::string sum = withoutCommas(join(s_.memoryString, ""));
-        std::optional<double> value = readArithmetic(trimmed(sum));
-        // "Error" or "∞" stored by M+ cannot be added up: the recall shows "Error".
-        s_.inputLine = value && !std::isnan(*value) ? formatResult(*value) : "Error";
+        s_.inputLine = recalled;
         s_.calculationString = s_.inputLine;
     }
     s_.isContinue = false;
@@ -118,6 +138,9 @@ void CalculatorEngine::clearAllMemery() {
 }
 
 void CalculatorEngine::markupKey() {
+    // There is no selling price for "Error" or "∞".
+    if (isNotANumber(shownValue(s_.inputLine)))
+        return;
     s_.isMU = true;
     s_.calculationString.clear();
     const std::string line = s_.inputLine;
@@ -143,9 +166,8 @@ void CalculatorEngine::markupKey() {
                 if (s_.groups.empty()) {
                     appendToArray(s_.inputLine);
                 } else {
-                    nextCalculation();
                     appendToArray(s_.inputLine);
-                    insertCalculation(static_cast<std::size_t>(s_.count), s_.array);
+                    fileCalculation(s_.array);
                     clearArray();
                 }
                 reloadTape();
@@ -161,7 +183,7 @@ void CalculatorEngine::markupKey() {
 
 void CalculatorEngine::applyMarkup() {
     const std::string line = s_.inputLine;
-    const std::string marginText(lastPart(line));
+    const std::string marginText(withoutTrailingPoint(lastPart(line)));
     std::optional<double> margin = parsePlainNumber(withoutCommas(marginText));
     std::optional<double> cost;
     if (s_.groups.empty()) {
@@ -177,16 +199,19 @@ void CalculatorEngine::applyMarkup() {
     if (!margin || !cost)
         return; // nothing to mark up: the line stays as it is
 
-    // Margin pricing: the margin is a share of the selling price.
+    // Margin pricing: the margin is a share of the selling price. At 100 % there is no price
+    // ("∞"); above it the price would turn negative, which is no price either.
     const double factor = *margin / -100 + 1;
     const double price = *cost / factor;
     const double profit = price - *cost;
-    const std::string stepLine = "+ MU " + marginText + " %  = " + formatResult(profit);
-    const std::string resultLine = "= " + formatResult(price);
+    const bool undefined = *margin > 100;
+    const std::string stepLine =
+        "+ MU " + marginText + " %  = " + (undefined ? "Error" : formatResult(profit));
+    const std::string resultLine = "= " + (undefined ? std::string("Error") : formatResult(price));
     if (s_.groups.empty()) {
         appendToArray(stepLine);
         appendToArray(resultLine);
-        insertCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.array);
+        fileCalculation(s_.array);
     } else {
         appendToCalculation(static_cast<std::size_t>(s_.count), stepLine);
         appendToCalculation(static_cast<std::size_t>(s_.count), resultLine);
@@ -197,10 +222,6 @@ void CalculatorEngine::applyMarkup() {
     s_.pointExist = false;
     s_.calculationString.clear();
     clearArray();
-    if (s_.count != 0)
-        --s_.count;
-    if (s_.groups.size() > 1)
-        nextCalculation();
 }
 
 void CalculatorEngine::GTTapped() {
@@ -224,6 +245,8 @@ void CalculatorEngine::GTTapped() {
         first = false;
     }
     s_.isContinue = false;
+    // The total replaces the line, so a rate entry that was open is given up.
+    s_.isGST = s_.isNGST = s_.isMU = false;
     // The grand total is shown without "= " and is not written to the tape.
     s_.inputLine = evaluateExpression(s_.calculationString);
     s_.calculationString = s_.inputLine;
@@ -236,6 +259,9 @@ void CalculatorEngine::percentBtn() {
         return;
     // A percent of nothing: an operator with no number after it changes nothing.
     if (isBareOperatorLine(s_.inputLine))
+        return;
+    // Nor does a rate entry whose rate is not typed yet: it stays open.
+    if ((s_.isMU || s_.isGST || s_.isNGST) && lastPart(s_.inputLine).empty())
         return;
     if (finishRateEntry())
         return;
@@ -267,7 +293,7 @@ void CalculatorEngine::percentBtn() {
                       " %  = " + formatResult(step->amount.toDouble()));
         appendToArray("= " + formatResult(step->result.toDouble()));
         s_.inputLine = s_.array.back();
-        insertCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.array);
+        fileCalculation(s_.array);
     } else {
         if (p.size() == 1 || contains(t, "=")) {
             percentOfNumber();
@@ -317,14 +343,12 @@ void CalculatorEngine::percentOfNumber() {
     appendToArray(number + " %  = " + shown);
     appendToArray("= " + shown);
     s_.inputLine = s_.array.back();
-    insertCalculation(s_.groups.size(), s_.array);
+    fileCalculation(s_.array);
     reloadTape();
     s_.operatorExist = true;
     s_.pointExist = false;
     s_.calculationString.clear();
     clearArray();
-    if (s_.groups.size() > 1)
-        nextCalculation();
 }
 
 } // namespace velmora

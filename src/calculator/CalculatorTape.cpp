@@ -67,6 +67,9 @@ void CalculatorEngine::reversTapped() {
             s_.isMU = step.isMU;
             s_.calculationString = s_.inputLine;
             w.pop_back();
+            // Lines handed over since the last result are in the tape already; kept here too
+            // they would be filed a second time by the next operator.
+            clearArray();
             // The step came from the newest calculation, so that is where the rest goes back,
             // and it is the calculation in progress again (count may have moved past it).
             const std::size_t newestIndex = s_.groups.size() - 1;

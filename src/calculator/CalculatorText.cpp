@@ -76,6 +76,27 @@ bool isBareOperatorLine(std::string_view line) {
     return isFreshOperatorLine(line) || line == "* " || line == "/ ";
 }
 
+bool isOperatorLine(std::string_view line) {
+    if (partCount(line) != 2)
+        return false;
+    std::string_view op = firstPart(line);
+    return op == "+" || op == "-" || op == "×" || op == "÷" || op == "*" || op == "/";
+}
+
+std::string_view shownValue(std::string_view line) {
+    line = trimmed(line);
+    return line.starts_with("= ") ? line.substr(2) : line;
+}
+
+bool isNotANumber(std::string_view value) {
+    return value == "Error" || value == "∞";
+}
+
+bool isZeroNumber(std::string_view text) {
+    std::optional<double> value = parsePlainNumber(withoutCommas(text));
+    return value && *value == 0;
+}
+
 std::optional<double> parsePlainNumber(std::string_view text) {
     std::string_view digits = text;
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))

@@ -38,6 +38,17 @@ bool isFreshOperatorLine(std::string_view line);
 // one operator replaced another.
 bool isBareOperatorLine(std::string_view line);
 
+// An operator and what is typed after it: "+ ", "+ 3", "× -5", "* 2" (not a rate entry).
+bool isOperatorLine(std::string_view line);
+
+// The value a line shows: a result line's text after "= ", otherwise the line itself.
+std::string_view shownValue(std::string_view line);
+// "Error" and "∞" are results but no numbers: no key may type onto them, sign them or take
+// them as an amount.
+bool isNotANumber(std::string_view value);
+// A number whose digits are all zero ("0", "-0.0", "00"): it has no sign.
+bool isZeroNumber(std::string_view text);
+
 // A whole plain number ("1180", "-12.5", "+18", "12."), read exactly and locale-free; none for
 // anything else, including text such as "Error", "∞" or "1e5".
 std::optional<double> parsePlainNumber(std::string_view text);

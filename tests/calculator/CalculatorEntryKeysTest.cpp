@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The sign follows the number shown, even when the last sign key acted on an earlier
         // line, and a result whose sign changes becomes a plain number.
         EntryCase{"1 0 + 2 ± = ±", "-8", "-8"}, EntryCase{"2 8 ÷ 9 ± = ±", "3.11", "3.11"},
-        EntryCase{"2 8 ÷ 9 ± = ± 0", "3.110", "3.110"}, EntryCase{"1 + 5 ± C 5 ±", "+ 5", "+ 5"},
+        EntryCase{"2 8 ÷ 9 ± = ± 0", "3.110", "3.110"}, EntryCase{"1 + 5 ± C 5 ±", "+ -5", "+ -5"},
         // Backspace.
         EntryCase{"1 + 5 C", "+ 0", "+ 0"}, EntryCase{"1234 C", "123", "123"},
         EntryCase{"1234 C C C", "1", "1"}, EntryCase{"7 C", "0", ""},

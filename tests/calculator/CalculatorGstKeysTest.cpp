@@ -67,13 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         TapeCase{"en_US",
                  "3 +5% + +5%",
                  "= 3.31",
-                 {"3", "+ GST  +5% =  0.15", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.15",
+                 {"3", "+ GST  +5% =  0.15", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.07", "= 3.15",
                   "+ GST  +5% =  0.16", "CGST  2.5%  =  0.08", "SGST  2.5%  =  0.08", "= 3.31"}},
         // A second number starts a new calculation.
         TapeCase{"en_US",
                  "1000 +18% 500 -5%",
                  "= 476.19",
-                 {"500", "- GST  -5% =  23.81", "CGST  2.5%  =  11.9", "SGST  2.5%  =  11.9",
+                 {"500", "- GST  -5% =  23.81", "CGST  2.5%  =  11.9", "SGST  2.5%  =  11.91",
                   "= 476.19"}},
         // Typed rates after +GST / -GST.
         TapeCase{
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
             "en_US",
             "12.5 +GST 18 =",
             "= 14.75",
-            {"12.5", "+ GST 18% =  2.25", "CGST  9.0%  =  1.12", "SGST  9.0%  =  1.12", "= 14.75"}},
+            {"12.5", "+ GST 18% =  2.25", "CGST  9.0%  =  1.12", "SGST  9.0%  =  1.13", "= 14.75"}},
         TapeCase{
             "en_US",
             "1180 -GST 18 =",
@@ -138,8 +138,8 @@ TEST(GstKeys, ABaseThatIsNoNumberShowsErrorAndLeavesTheTape) {
     press(engine, "+18%");
     EXPECT_EQ(engine.state().inputLine, "Error");
     EXPECT_EQ(engine.state().groups, tape);
-    // A grand total of "Error" typed over is not a number either.
-    press(engine, "GT 7 +18%");
+    // Nor is a grand total of "Error".
+    press(engine, "GT +18%");
     EXPECT_EQ(engine.state().inputLine, "Error");
     EXPECT_EQ(engine.state().groups, tape);
 }

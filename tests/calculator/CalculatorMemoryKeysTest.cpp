@@ -66,29 +66,28 @@ TEST_P(MemoryKeys, AddUpValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MemoryKeys,
-    testing::Values(MemoryCase{"200 M+ 50 M- MR", "150", {"200", "-50"}},
-                    MemoryCase{"1250 M+ 300 M+ 75 M- MR", "1,475", {"1,250", "+300", "-75"}},
-                    MemoryCase{"5 M- 5 M- MR", "-10", {"-5", "-5"}},
-                    // M+ while an operator line is typed computes it first.
-                    MemoryCase{"12 + 3 M+", "= 15", {"15"}},
-                    MemoryCase{"12 + 3 = M+", "= 15", {"15"}},
-                    // A digit after a memory key starts a fresh number.
-                    MemoryCase{"200 M+ 7", "7", {"200"}}, MemoryCase{"200 M+ MR 7", "7", {"200"}},
-                    // Memory clear shows 0; on an empty memory it does nothing.
-                    MemoryCase{"200 M+ MC", "0", {}}, MemoryCase{"5 MC", "5", {}},
-                    MemoryCase{"MR", "0", {}},
-                    // A memory holding "Error" cannot be recalled as a number.
-                    MemoryCase{"5 ÷ 0 = M+ MR", "Error", {"Error"}},
-                    MemoryCase{"100 MU 100 = M+ 5 M+ MR", "Error", {"∞", "+5"}},
-                    // AC empties the memory as well.
-                    MemoryCase{"200 M+ AC", "0", {}}));
+    testing::Values(
+        MemoryCase{"200 M+ 50 M- MR", "150", {"200", "-50"}},
+        MemoryCase{"1250 M+ 300 M+ 75 M- MR", "1,475", {"1,250", "+300", "-75"}},
+        MemoryCase{"5 M- 5 M- MR", "-10", {"-5", "-5"}},
+        // M+ while an operator line is typed computes it first.
+        MemoryCase{"12 + 3 M+", "= 15", {"15"}}, MemoryCase{"12 + 3 = M+", "= 15", {"15"}},
+        // A digit after a memory key starts a fresh number.
+        MemoryCase{"200 M+ 7", "7", {"200"}}, MemoryCase{"200 M+ MR 7", "7", {"200"}},
+        // Memory clear shows 0; on an empty memory it does nothing.
+        MemoryCase{"200 M+ MC", "0", {}}, MemoryCase{"5 MC", "5", {}}, MemoryCase{"MR", "0", {}},
+        // "Error" and "∞" are not stored: memory holds numbers only.
+        MemoryCase{"5 ÷ 0 = M+ MR", "0", {}}, MemoryCase{"100 MU 100 = M+ 5 M+ MR", "5", {"5"}},
+        // AC empties the memory as well.
+        MemoryCase{"200 M+ AC", "0", {}}));
 
 TEST(MemoryKeys, RecallFilesTheCalculationInProgressFirst) {
     CalculatorEngine engine("en_US");
     press(engine, "5 M+ 12 + MR");
     EXPECT_EQ(engine.state().groups, (std::vector<Calculation>{{"12"}}));
     EXPECT_TRUE(engine.state().array.empty());
-    EXPECT_EQ(engine.state().inputLine, "5");
+    // The value is the operand of the pending operator.
+    EXPECT_EQ(engine.state().inputLine, "+ 5");
 }
 
 TEST(MemoryKeysDeathTest, AnUnknownTagStopsTheProgram) {

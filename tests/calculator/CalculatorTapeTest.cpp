@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Before anything is filed, undo takes lines back from the first calculation.
         UndoCase{"12 + UNDO", "12", {}, {}}, UndoCase{"UNDO", "0", {}, {}},
         // Undo of the only line of the newest calculation removes that calculation.
-        UndoCase{"12 + 3 = 7 + UNDO", "7", {{"12", "+ 3", "= 15"}}, {"7"}}),
+        UndoCase{"12 + 3 = 7 + UNDO", "7", {{"12", "+ 3", "= 15"}}, {}}),
     [](const testing::TestParamInfo<UndoCase>& info) {
         return "Row" + std::to_string(info.index);
     });
