@@ -20,10 +20,6 @@ bool CalculatorEngine::hasCalculationAt(int index) const {
     return index >= 0 && static_cast<std::size_t>(index) < s_.groups.size();
 }
 
-void CalculatorEngine::nextCalculation() {
-    s_.count = std::min(s_.count + 1, static_cast<int>(s_.groups.size()));
-}
-
 // Every change of groups and array goes through the functions below, which remember the
 // oldest calculation touched so that a screen reloads only what changed.
 
@@ -43,6 +39,23 @@ std::size_t CalculatorEngine::fileCalculation(Calculation lines) {
     s_.groups.push_back(std::move(lines));
     s_.count = static_cast<int>(index);
     return index;
+}
+
+void CalculatorEngine::setAsideUnfinishedLines() {
+    if (s_.array.empty())
+        return;
+    // While the tape is empty, array is the first calculation; otherwise it only repeats
+    // lines already filed.
+    if (s_.groups.empty())
+        fileCalculation(s_.array);
+    clearArray();
+}
+
+void CalculatorEngine::startCalculation(const std::string& number) {
+    setAsideUnfinishedLines();
+    appendToArray(number);
+    if (!s_.groups.empty())
+        fileCalculation(s_.array);
 }
 
 void CalculatorEngine::appendToCalculation(std::size_t index, const std::string& line) {

@@ -178,6 +178,12 @@ private:
     // A new calculation always goes after the others, as on a paper roll, and becomes the one
     // in progress (count); returns its index.
     std::size_t fileCalculation(Calculation lines);
+    // Lines handed over that no result followed stay on the tape as a calculation of their
+    // own, and array is emptied, so that what comes next starts a new calculation.
+    void setAsideUnfinishedLines();
+    // A plain number handed over starts a new calculation (filed at once once the tape has
+    // calculations; the first stays in array until it is worked out).
+    void startCalculation(const std::string& number);
     void appendToCalculation(std::size_t index, const std::string& line);
     void eraseCalculation(std::size_t position);
     void replaceCalculation(std::size_t index, Calculation lines);
@@ -189,8 +195,6 @@ private:
     void touchTape(std::size_t index);
 
     bool hasCalculationAt(int index) const;
-    // Moves count on to where the next calculation goes, never past the end of the tape.
-    void nextCalculation();
     // Computes a pending "+ GST 18" or "+ MU 25" entry; false when there is none.
     bool finishRateEntry();
     // computeEquals, telling which calculation received the result line.

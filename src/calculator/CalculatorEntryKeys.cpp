@@ -81,7 +81,6 @@ std::string CalculatorEngine::formatEntryNumber(std::string_view text) const {
 }
 
 void CalculatorEngine::buttonPressed(int tag) {
-    s_.pointExist = contains(s_.inputLine, ".");
     s_.numberExist = true;
     s_.operatorExist = false;
     if (s_.isMemory) {
@@ -99,7 +98,13 @@ void CalculatorEngine::buttonPressed(int tag) {
         // Digits never join "Error" or "∞" (a grand total or a failed key): they start afresh.
         s_.inputLine.clear();
         s_.calculationString.clear();
+    } else if (s_.inputLine.starts_with("= ")) {
+        // Nor do they join a result (one that undo brought back, or "= Error"): a number
+        // typed after a result is a new number.
+        s_.calculationString.clear();
     }
+    // Read after a fresh start, whose line has no point any more.
+    s_.pointExist = contains(s_.inputLine, ".");
     if (charCount(s_.inputLine) >= 20 && !contains(s_.inputLine, "="))
         return;
 
@@ -149,6 +154,9 @@ void CalculatorEngine::buttonPressed(int tag) {
         shown = std::string(p.back());
         s_.inputLine = std::string(p[0]) + " " + formatEntryNumber(shown);
     }
+    // Digits typed onto a rate key's step taken back by undo ("+ GST  +18") make a typed rate.
+    if ((s_.isMU || s_.isGST || s_.isNGST) && shown.starts_with('+'))
+        shown.erase(0, 1);
     if (s_.isMU)
         s_.inputLine = "+ MU " + formatEntryNumber(shown);
     else if (s_.isGST)
@@ -169,21 +177,18 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
     if (s_.inputLine == "Error")
         return;
 
-    // An operator finishes a pending rate entry.
-    if (s_.isMU) {
-        s_.isMU = false;
-        if (!lastPart(s_.inputLine).empty())
-            applyMarkup();
-        else
-            s_.calculationString.clear();
-    } else if (s_.isGST || s_.isNGST) {
-        if (!lastPart(s_.inputLine).empty())
-            applyTypedGst();
-        s_.isGST = false;
-        s_.isNGST = false;
+    // An operator finishes a pending rate entry; one without a rate is dropped, and the
+    // operator then continues the calculation the entry was opened on.
+    const bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
+    const bool emptyEntry = rateEntry && lastPart(s_.inputLine).empty();
+    if (emptyEntry) {
+        s_.isMU = s_.isGST = s_.isNGST = false;
+        s_.calculationString.clear();
+    } else if (rateEntry) {
+        finishRateEntry();
     }
 
-    if (!s_.numberExist) {
+    if (!s_.numberExist && !emptyEntry) {
         // Operator replacement on a line without a number.
         std::vector<std::string_view> p = parts(s_.calculationString);
         if (p.size() >= 2) {
@@ -196,8 +201,6 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
 
     // Hand the typed line over.
     std::size_t typedParts = partCount(s_.calculationString);
-    if (!s_.groups.empty() && typedParts == 1 && !s_.calculationString.empty())
-        nextCalculation(); // a new calculation starts after a stored one
     if (s_.calculationString.ends_with('.') &&
         std::count(s_.calculationString.begin(), s_.calculationString.end(), '.') == 1) {
         s_.calculationString.pop_back();
@@ -207,7 +210,10 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
     }
     if (typedParts == 1)
         s_.operatorExist = false;
-    if (!s_.operatorExist && !s_.calculationString.empty()) {
+    if (typedParts == 1 && !s_.calculationString.empty()) {
+        startCalculation(s_.inputLine);
+        reloadTape();
+    } else if (!s_.operatorExist && !s_.calculationString.empty()) {
         const std::string line = s_.inputLine;
         appendToArray(line);
         if (!s_.groups.empty()) {
@@ -247,11 +253,17 @@ void CalculatorEngine::signBtn() {
     if (std::find(std::begin(kIgnored), std::end(kIgnored), s_.inputLine) != std::end(kIgnored))
         return;
 
-    if (s_.numberExist) {
+    // Before any digit there is no number to sign.
+    if (!s_.numberExist)
+        return;
+    {
         std::vector<std::string> p;
         for (std::string_view piece : parts(s_.inputLine))
             p.emplace_back(piece);
         bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
+        // A rate key's step taken back by undo ("+ GST  +18") carries the key's own sign.
+        if (rateEntry && p.size() != 3)
+            return;
         // A result line becomes a plain number, whichever way its sign turns.
         bool resultTurnedIntoNumber = p.size() >= 2 && p[0] == "=";
         if (resultTurnedIntoNumber)

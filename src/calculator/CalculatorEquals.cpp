@@ -87,9 +87,10 @@ std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
     if (s_.array.empty() && s_.groups.empty())
         return std::nullopt;
 
-    // Take in the typed line.
+    // Take in the typed line, without a trailing point.
+    const std::string typed(withoutTrailingPoint(s_.inputLine));
     if (!s_.calculationString.empty() && !s_.operatorExist)
-        appendToArray(std::string(withoutTrailingPoint(s_.inputLine)));
+        appendToArray(typed);
 
     std::optional<std::size_t> target;
     if (s_.groups.empty()) {
@@ -106,7 +107,7 @@ std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
             if (s_.isContinue) {
                 if (!s_.calculationString.empty() && !s_.operatorExist &&
                     hasCalculationAt(s_.count))
-                    appendToCalculation(static_cast<std::size_t>(s_.count), s_.inputLine);
+                    appendToCalculation(static_cast<std::size_t>(s_.count), typed);
             } else {
                 filed = fileArrayAsCalculation();
             }

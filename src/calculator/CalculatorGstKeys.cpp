@@ -154,11 +154,8 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
         s_.calculationString.clear();
         return;
     }
-    if (plainNumber) {
-        appendToArray(number);
-        if (!s_.groups.empty())
-            fileCalculation(s_.array);
-    }
+    if (plainNumber)
+        startCalculation(number);
     const Decimal tax =
         removing ? *amount - *amount * (hundred / (hundred + *rate)) : *amount * *rate / hundred;
     const bool adding = tag <= kTagFirstRateKey + 3;
@@ -242,13 +239,9 @@ void CalculatorEngine::startGstEntry(bool plus) {
             appendToArray(s_.inputLine);
     }
     if (p.size() < 2) {
-        if (s_.groups.empty()) {
-            appendToArray(s_.inputLine);
-        } else {
-            appendToArray(s_.inputLine);
-            fileCalculation(s_.array);
+        startCalculation(s_.inputLine);
+        if (!s_.groups.empty())
             clearArray();
-        }
         s_.calculationString.clear();
         reloadTape();
     }
@@ -270,8 +263,13 @@ void CalculatorEngine::applyTypedGst() {
                !s_.groups[static_cast<std::size_t>(s_.count)].empty()) {
         base = &s_.groups[static_cast<std::size_t>(s_.count)].back();
     }
+    // An entry with nothing to tax shows "Error" rather than staying half open.
+    auto fail = [this] {
+        s_.inputLine = "Error";
+        s_.calculationString.clear();
+    };
     if (!base)
-        return;
+        return fail();
     std::optional<double> amount = parsePlainNumber(withoutCommas(lastPart(*base)));
     std::string rateText;
     for (char c : lastPart(s_.inputLine))
@@ -279,7 +277,7 @@ void CalculatorEngine::applyTypedGst() {
             rateText.push_back(c);
     std::optional<double> rate = parsePlainNumber(rateText);
     if (!amount || !rate)
-        return;
+        return fail();
 
     const double tax = s_.isGST ? *amount * *rate / 100 : *amount - (100 / (*rate + 100)) * *amount;
     const double total = s_.isNGST ? *amount - tax : *amount + tax;

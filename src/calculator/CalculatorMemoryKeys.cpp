@@ -133,13 +133,18 @@ void CalculatorEngine::clearAllMemery() {
     if (s_.memoryString.empty())
         return;
     s_.memoryString.clear();
+    // An operator or rate entry being typed is part of a calculation and stays; wiping it
+    // would leave that calculation without its next line.
+    if (isOperatorLine(s_.inputLine) || s_.isGST || s_.isNGST || s_.isMU)
+        return;
     s_.inputLine = "0";
     s_.calculationString.clear();
 }
 
 void CalculatorEngine::markupKey() {
-    // There is no selling price for "Error" or "∞".
-    if (isNotANumber(shownValue(s_.inputLine)))
+    // There is no selling price for "Error" or "∞", nor for nothing.
+    const std::string_view value = shownValue(s_.inputLine);
+    if (isNotANumber(value) || value == "0" || value == "0.")
         return;
     s_.isMU = true;
     s_.calculationString.clear();
@@ -163,13 +168,9 @@ void CalculatorEngine::markupKey() {
             if (contains(s_.inputLine, "=")) {
                 // The result already stands on the tape.
             } else if (p.size() < 2) {
-                if (s_.groups.empty()) {
-                    appendToArray(s_.inputLine);
-                } else {
-                    appendToArray(s_.inputLine);
-                    fileCalculation(s_.array);
+                startCalculation(s_.inputLine);
+                if (!s_.groups.empty())
                     clearArray();
-                }
                 reloadTape();
             } else {
                 // An operator line such as "+ 20": the mark-up applies to its result.
@@ -178,6 +179,8 @@ void CalculatorEngine::markupKey() {
             }
         }
     }
+    // The mark-up entry replaces a GST entry that was open without a rate.
+    s_.isGST = s_.isNGST = false;
     s_.inputLine = "+ MU ";
 }
 
@@ -196,8 +199,12 @@ void CalculatorEngine::applyMarkup() {
         const std::vector<std::string_view> costParts = parts(last);
         cost = parsePlainNumber(costParts.size() > 1 ? costParts[1] : costParts[0]);
     }
-    if (!margin || !cost)
-        return; // nothing to mark up: the line stays as it is
+    if (!margin || !cost) {
+        // Nothing to mark up: "Error" rather than an entry left half open.
+        s_.inputLine = "Error";
+        s_.calculationString.clear();
+        return;
+    }
 
     // Margin pricing: the margin is a share of the selling price. At 100 % there is no price
     // ("∞"); above it the price would turn negative, which is no price either.
@@ -276,7 +283,8 @@ void CalculatorEngine::percentBtn() {
     };
 
     if (s_.groups.empty()) {
-        if (s_.array.empty()) {
+        // A plain number typed after unfinished lines is a number of its own.
+        if (s_.array.empty() || p.size() == 1) {
             percentOfNumber();
             return;
         }
@@ -339,6 +347,7 @@ void CalculatorEngine::percentOfNumber() {
     if (!value)
         return; // not a number: nothing changes
     s_.calculationString = number;
+    setAsideUnfinishedLines();
     const std::string shown = formatResult(*value / 100);
     appendToArray(number + " %  = " + shown);
     appendToArray("= " + shown);

@@ -45,16 +45,24 @@ void CalculatorEngine::reversTapped() {
         }
     } else {
         // Result lines of the newest calculation go; a GST breakdown goes with its CGST and
-        // SGST lines; the step before them comes back to the input line.
+        // SGST lines; the step before them comes back to the input line. A line handed over
+        // after the last result is itself the last step, and the result of an earlier GST,
+        // percent or mark-up step ends the scan: lines before it belong to that step.
         const Calculation& newest = s_.groups.back();
         Calculation w = newest;
-        for (std::size_t i = newest.size(); i-- > 0;) {
+        const bool endsWithResult = !newest.empty() && newest.back().starts_with("= ");
+        for (std::size_t i = newest.size(); endsWithResult && i-- > 0;) {
             const std::string& line = newest[i];
             if (contains(line, "SGST")) {
                 w.resize(w.size() >= 2 ? w.size() - 2 : 0);
                 break;
             }
             if (contains(line, "%") && contains(line, "="))
+                break;
+            const bool closesEarlierStep =
+                i + 1 < newest.size() && i > 0 &&
+                (contains(newest[i - 1], "SGST") || contains(newest[i - 1], "%"));
+            if (closesEarlierStep)
                 break;
             if (contains(line, "=") && !w.empty())
                 w.pop_back();

@@ -4,6 +4,7 @@
 
 #include "CalculatorTestSupport.h"
 #include "TapeInvariant.h"
+#include "calculator/CalculatorText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -165,7 +166,11 @@ TEST_P(RandomKeys, KeepEveryTapeReadableAndNeverLoseAFinishedCalculation) {
         // (A key that finds nothing to compute may still drop a trailing point.)
         const std::string lineWithoutPoint =
             lineBefore.ends_with('.') ? lineBefore.substr(0, lineBefore.find('.')) : lineBefore;
-        if (computes(key) && after.inputLine != lineBefore && after.inputLine != lineWithoutPoint) {
+        // (MR after an operator enters the value as the operator's operand.)
+        const bool operand = key.kind == Kind::Memory && key.tag == CalculatorEngine::kTagMR &&
+                             calctext::isOperatorLine(lineBefore);
+        if (computes(key) && !operand && after.inputLine != lineBefore &&
+            after.inputLine != lineWithoutPoint) {
             ASSERT_EQ(problemWithComputedLine(after.inputLine), "")
                 << "after keys " << lastKeys(history);
         }
