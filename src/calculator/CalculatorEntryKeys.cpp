@@ -256,41 +256,39 @@ void CalculatorEngine::signBtn() {
     // Before any digit there is no number to sign.
     if (!s_.numberExist)
         return;
-    {
-        std::vector<std::string> p;
-        for (std::string_view piece : parts(s_.inputLine))
-            p.emplace_back(piece);
-        bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
-        // A rate key's step taken back by undo ("+ GST  +18") carries the key's own sign.
-        if (rateEntry && p.size() != 3)
-            return;
-        // A result line becomes a plain number, whichever way its sign turns.
-        bool resultTurnedIntoNumber = p.size() >= 2 && p[0] == "=";
-        if (resultTurnedIntoNumber)
-            p.erase(p.begin());
-        // Follow the sign of the number actually shown: the flag can be left over from an
-        // earlier line (a result, a memory value), and toggling by it would drop a digit.
-        std::string_view number = rateEntry ? (p.size() >= 3 ? std::string_view(p[2]) : "")
-                                            : std::string_view(p.size() >= 2 ? p[1] : p[0]);
-        // "Error" and "∞" take no sign, and neither does zero.
-        if (isNotANumber(number) || isZeroNumber(number))
-            return;
-        s_.currentSign = !number.starts_with('-');
-        if (s_.currentSign) {
-            if (!rateEntry)
-                s_.inputLine = p.size() >= 2 ? p[0] + " -" + p[1] : "-" + p[0];
-            else if (p.size() >= 3)
-                s_.inputLine = p[0] + " " + p[1] + " -" + p[2];
-        } else if (!rateEntry) {
-            s_.inputLine = p.size() >= 2 ? p[0] + " " + std::string(dropFirstChar(p[1]))
-                                         : std::string(dropFirstChar(p[0]));
-        } else if (p.size() >= 3) {
-            s_.inputLine = p[0] + " " + p[1] + " " + std::string(dropFirstChar(p[2]));
-        }
-        if (resultTurnedIntoNumber) {
-            s_.isContinue = false;
-            s_.operatorExist = false;
-        }
+    std::vector<std::string> p;
+    for (std::string_view piece : parts(s_.inputLine))
+        p.emplace_back(piece);
+    bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
+    // A rate key's step taken back by undo ("+ GST  +18") carries the key's own sign.
+    if (rateEntry && p.size() != 3)
+        return;
+    // A result line becomes a plain number, whichever way its sign turns.
+    bool resultTurnedIntoNumber = p.size() >= 2 && p[0] == "=";
+    if (resultTurnedIntoNumber)
+        p.erase(p.begin());
+    // Follow the sign of the number actually shown: the flag can be left over from an
+    // earlier line (a result, a memory value), and toggling by it would drop a digit.
+    std::string_view number = rateEntry ? (p.size() >= 3 ? std::string_view(p[2]) : "")
+                                        : std::string_view(p.size() >= 2 ? p[1] : p[0]);
+    // "Error" and "∞" take no sign, and neither does zero.
+    if (isNotANumber(number) || isZeroNumber(number))
+        return;
+    s_.currentSign = !number.starts_with('-');
+    if (s_.currentSign) {
+        if (!rateEntry)
+            s_.inputLine = p.size() >= 2 ? p[0] + " -" + p[1] : "-" + p[0];
+        else if (p.size() >= 3)
+            s_.inputLine = p[0] + " " + p[1] + " -" + p[2];
+    } else if (!rateEntry) {
+        s_.inputLine = p.size() >= 2 ? p[0] + " " + std::string(dropFirstChar(p[1]))
+                                     : std::string(dropFirstChar(p[0]));
+    } else if (p.size() >= 3) {
+        s_.inputLine = p[0] + " " + p[1] + " " + std::string(dropFirstChar(p[2]));
+    }
+    if (resultTurnedIntoNumber) {
+        s_.isContinue = false;
+        s_.operatorExist = false;
     }
     s_.calculationString = s_.inputLine;
     s_.currentSign = !s_.currentSign;

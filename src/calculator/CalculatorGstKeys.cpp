@@ -285,9 +285,7 @@ void CalculatorEngine::applyTypedGst() {
     const std::string half = halfRateText(*rate);
     const TaxHalves halves = splitTax(taxShown);
     // A rate typed as "18." is written as 18.
-    const std::string entry = s_.inputLine.ends_with('.')
-                                  ? s_.inputLine.substr(0, s_.inputLine.size() - 1)
-                                  : s_.inputLine;
+    const std::string entry(withoutTrailingPoint(s_.inputLine));
     const Calculation breakdown = {
         entry + "% =  " + taxShown,
         "CGST  " + half + "%  =  " + halves.central,
