@@ -20,7 +20,7 @@
 #include "lookup/http/NetworkManager.h"
 #include "lookup/ui/LookupScreens.h"
 
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
