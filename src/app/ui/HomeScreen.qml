@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Velmora.Base
 import Velmora.App
 import Velmora.Calculator
+import Velmora.Feedback
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
 // the calculator. It lives for the rest of the run.
@@ -13,6 +14,8 @@ Item {
 
     required property AppShell shell
     property QtObject lookupScreens: null
+    // Opens the rating card and the support mail; none in a shell without them.
+    property FeedbackScreens feedbackScreens: null
 
     StackView {
         id: navigation
@@ -54,6 +57,14 @@ Item {
         SideMenuPanel { anchors.fill: parent }
     }
 
+    Loader {
+        objectName: "feedbackHost"
+        active: home.feedbackScreens !== null
+        sourceComponent: FeedbackHost {
+            screens: home.feedbackScreens
+        }
+    }
+
     Connections {
         target: home.shell.calculator
         function onSideMenuRequested() { sideMenu.open() }
@@ -61,6 +72,10 @@ Item {
             if (home.lookupScreens)
                 navigation.push(home.lookupScreens.searchScreen,
                                 { "controller": home.lookupScreens.newSearchScreen() })
+        }
+        function onSupportMailRequested() {
+            if (home.feedbackScreens)
+                home.feedbackScreens.openSupportMail("CalculatorVC")
         }
     }
 }
