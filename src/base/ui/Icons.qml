@@ -12,7 +12,8 @@ QtObject {
         "ic_share": "M12 3 L12 15 M8 7 L12 3 L16 7 M5 12 L5 20 L19 20 L19 12",
         // The rating stars: one outline, drawn empty in grey or filled in blue.
         "star_empty": "M12 2.5 L14.9 8.6 L21.5 9.3 L16.6 13.9 L17.9 20.5 L12 17.2 L6.1 20.5 L7.4 13.9 L2.5 9.3 L9.1 8.6 Z",
-        "star_fill": "M12 2.5 L14.9 8.6 L21.5 9.3 L16.6 13.9 L17.9 20.5 L12 17.2 L6.1 20.5 L7.4 13.9 L2.5 9.3 L9.1 8.6 Z"
+        "star_fill": "M12 2.5 L14.9 8.6 L21.5 9.3 L16.6 13.9 L17.9 20.5 L12 17.2 L6.1 20.5 L7.4 13.9 L2.5 9.3 L9.1 8.6 Z",
+        "star_half": "M12 2.5 L9.1 8.6 L2.5 9.3 L7.4 13.9 L6.1 20.5 L12 17.2 Z"
     })
 
     function path(name) {

@@ -20,6 +20,17 @@ FocusScope {
 
     readonly property int slide: 300
 
+    // A soft edge above the card, so that it stands off a screen of the same colour.
+    Rectangle {
+        x: card.x - 1
+        y: card.y - 3
+        width: card.width + 2
+        height: card.height + 3
+        radius: card.radius + 2
+        color: Qt.rgba(0, 0, 0, Style.dark ? 0.35 : 0.08)
+        visible: card.height > 0
+    }
+
     Rectangle {
         id: card
         objectName: "feedbackCard"
@@ -130,7 +141,7 @@ FocusScope {
                 id: txtView
                 objectName: "txtView"
                 Accessible.name: qsTr("Your feedback")
-                placeholderText: qsTr("Tell us what went wrong or what we could do better")
+                placeholderText: qsTr("Tell us what we could do better")
                 placeholderTextColor: Style.secondaryText
                 color: Style.text
                 font.pixelSize: Style.tablet ? 19 : 15

@@ -73,8 +73,8 @@ Item {
         anchors.margins: -6
         radius: 8
         color: "transparent"
-        border.width: 2
-        border.color: view.fillColor
+        border.width: 1.5
+        border.color: Qt.rgba(view.fillColor.r, view.fillColor.g, view.fillColor.b, 0.6)
         visible: view.activeFocus
     }
 
@@ -102,22 +102,22 @@ Item {
                         PathSvg { path: Icons.path("star_empty") }
                     }
                 }
-                // The filled star, cut to the part of this star that the value covers.
-                Item {
-                    width: view.starSize * Math.max(0, Math.min(1, view.value - star.index))
-                    height: view.starSize
-                    clip: true
-                    Shape {
-                        width: 24
-                        height: 24
-                        scale: view.starSize / 24
-                        transformOrigin: Item.TopLeft
-                        ShapePath {
-                            strokeColor: view.fillColor
-                            strokeWidth: 1.2
-                            fillColor: view.fillColor
-                            joinStyle: ShapePath.RoundJoin
-                            PathSvg { path: Icons.path("star_fill") }
+                // The filled star, or its left half for a half step.
+                Shape {
+                    id: filled
+                    readonly property real covered: view.value - star.index
+                    width: 24
+                    height: 24
+                    scale: view.starSize / 24
+                    transformOrigin: Item.TopLeft
+                    visible: covered >= 0.5
+                    ShapePath {
+                        strokeColor: view.fillColor
+                        strokeWidth: 1.2
+                        fillColor: view.fillColor
+                        joinStyle: ShapePath.RoundJoin
+                        PathSvg {
+                            path: Icons.path(filled.covered >= 1 ? "star_fill" : "star_half")
                         }
                     }
                 }

@@ -43,8 +43,10 @@ Rectangle {
     id: root
     required property FeedbackScreens screens
     property bool dark: true
+    property bool tablet: false
     color: Style.window
     Binding { target: Style; property: "dark"; value: root.dark }
+    Binding { target: Style; property: "tablet"; value: root.tablet }
     Column {
         x: 24; y: 80; spacing: 12
         Repeater {
@@ -115,7 +117,7 @@ private:
         window = std::make_unique<QQuickWindow>();
         window->resize(tablet ? 768 : 400, tablet ? 1024 : 860);
         root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{"screens", QVariant::fromValue(screens.get())}, {"dark", dark}})));
+            {{"screens", QVariant::fromValue(screens.get())}, {"dark", dark}, {"tablet", tablet}})));
         QVERIFY2(root, qPrintable(component.errorString()));
         root->setParentItem(window->contentItem());
         root->setSize(window->size());
