@@ -1,9 +1,10 @@
 #pragma once
 // Every address Velmora reaches outside itself: service hosts, government portal sites, store
-// pages, legal documents and the support mail address, with the support mail's subject. Defaults are chosen when building
-// (BuildSettings.cmake); an environment variable of the same name overrides one when the program
-// runs, so tests and the sandbox can point the application at 127.0.0.1. The composition root
-// reads them once and hands them to the parts that need them; nothing else reads addresses.
+// pages, legal documents and the support mail address, with the support mail's subject. Defaults
+// are chosen when building (BuildSettings.cmake); an environment variable of the same name
+// overrides one when the program runs, so tests and the sandbox can point the application at
+// 127.0.0.1. The composition root reads them once and hands them to the parts that need them;
+// nothing else reads addresses.
 
 #include "base/BuildSettingsTable.h"
 #include "base/Console.h"

@@ -32,8 +32,8 @@ std::string withCrLf(std::string_view text) {
 } // namespace
 
 SupportMail::SupportMail(std::string recipient, std::string subject, Sources sources)
-    : recipient_(std::move(recipient)), subject_(std::move(subject)),
-      sources_(std::move(sources)) {}
+    : recipient_(std::move(recipient)), subject_(std::move(subject)), sources_(std::move(sources)) {
+}
 
 const std::string& SupportMail::deviceModelName() const {
     if (!deviceModel_)
@@ -62,7 +62,8 @@ std::string SupportMail::mailtoAddress(std::string_view userText) const {
 std::string osVersionText(std::string_view systemVersion) {
     std::size_t start = 0;
     while (start < systemVersion.size() &&
-           (systemVersion[start] == ' ' || (systemVersion[start] >= '\t' && systemVersion[start] <= '\r')))
+           (systemVersion[start] == ' ' ||
+            (systemVersion[start] >= '\t' && systemVersion[start] <= '\r')))
         ++start;
     if (start < systemVersion.size() && systemVersion[start] == '+')
         ++start;

@@ -23,8 +23,7 @@ void SupportMailComposer::composeSupportMail(const std::string& presenter) {
     });
 }
 
-void SupportMailComposer::composeFeedbackMail(const std::string& text,
-                                              const std::string& presenter,
+void SupportMailComposer::composeFeedbackMail(const std::string& text, const std::string& presenter,
                                               std::function<void()> sent) {
     handOver(mail_.mailtoAddress(text), [this, presenter, sent = std::move(sent)](bool handedOver) {
         if (!handedOver) {

@@ -48,8 +48,8 @@ TEST(DeviceModels, IdentifiersThatShareAName) {
 }
 
 TEST(DeviceModels, UnknownIdentifiersPassUnchanged) {
-    for (const char* identifier : {"iPhone99,1", "iphone14,2", "iPhone14,2 ", "ThinkPad T14 Gen 3",
-                                   "Latitude 7440", ""})
+    for (const char* identifier :
+         {"iPhone99,1", "iphone14,2", "iPhone14,2 ", "ThinkPad T14 Gen 3", "Latitude 7440", ""})
         EXPECT_EQ(modelNameFor(identifier, {}), identifier) << '"' << identifier << '"';
 }
 

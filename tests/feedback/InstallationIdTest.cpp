@@ -21,7 +21,8 @@ TEST(InstallationId, IsARandomVersion4UuidMadeOnceAndKept) {
         PreferenceStore store(folder.path());
         first = installationId(store);
         EXPECT_TRUE(std::regex_match(
-            first, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+            first,
+            std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
             << first;
         EXPECT_EQ(store.stringValue(PreferenceKey::installationId), first);
         EXPECT_EQ(installationId(store), first);

@@ -36,10 +36,10 @@ const MailProgram programs[] = {
 
 class SupportMailComposerTest : public testing::TestWithParam<MailProgram> {
 protected:
-    SupportMail mail{"support@velmora.invalid",
-                     "Feedback for Velmora iOS",
-                     {"2.5", [] { return "iPhone14,2"; }, [] { return "16.5"; },
-                      [] { return "U-1"; }, {}}};
+    SupportMail mail{
+        "support@velmora.invalid",
+        "Feedback for Velmora iOS",
+        {"2.5", [] { return "iPhone14,2"; }, [] { return "16.5"; }, [] { return "U-1"; }, {}}};
     RecordingPlatformUi platform;
     ManualQueue queue;
     RecordingUsageReporter reporter;

@@ -135,14 +135,15 @@ TEST(SupportMail, FactsAreGatheredOnceAndOnlyWhenAMailIsWritten) {
     EXPECT_TRUE(device.asked.empty());
     mail.supportMailBody("");
     mail.mailtoAddress("again");
-    EXPECT_EQ(device.asked, (std::map<std::string, int>{{"machine", 1}, {"system", 1}, {"user", 1}}));
+    EXPECT_EQ(device.asked,
+              (std::map<std::string, int>{{"machine", 1}, {"system", 1}, {"user", 1}}));
     EXPECT_EQ(mail.deviceModelName(), "iPhone 13 Pro");
 }
 
 TEST(SupportMail, OsVersionReadsTheLeadingSinglePrecisionNumber) {
     const std::pair<const char*, const char*> rows[] = {
-        {"16.5", "16.5"},   {"17.0.3", "17.0"}, {"16.1.2", "16.1"}, {"17", "17.0"},
-        {"12", "12.0"},     {"16.10", "16.1"},  {"0.1", "0.1"},     {" 13.4 beta", "13.4"},
+        {"16.5", "16.5"},   {"17.0.3", "17.0"}, {"16.1.2", "16.1"},  {"17", "17.0"},
+        {"12", "12.0"},     {"16.10", "16.1"},  {"0.1", "0.1"},      {" 13.4 beta", "13.4"},
         {"22.04", "22.04"}, {"", "0.0"},        {"bookworm", "0.0"}, {"inf", "0.0"},
     };
     for (const auto& [version, expected] : rows)
@@ -170,13 +171,12 @@ TEST(SupportMail, TypedTextRoundTripsThroughTheMailtoAddress) {
     for (std::size_t at = body.find('\n'); at != std::string::npos; at = body.find('\n', at + 1))
         EXPECT_EQ(body[at - 1], '\r');
     EXPECT_EQ(lf(body), lf(mail.supportMailBody(typed)));
-    EXPECT_EQ(body.rfind("Tax & total #2? 18% of ₹1,000 = ₹180.\r\nनमस्ते — Grüße\r\n&cc=", 0),
-              0u);
+    EXPECT_EQ(body.rfind("Tax & total #2? 18% of ₹1,000 = ₹180.\r\nनमस्ते — Grüße\r\n&cc=", 0), 0u);
 }
 
 TEST(SupportMail, MailtoKeepsEveryFieldWhole) {
-    const std::string address = velmora::mailtoAddress(
-        "first.last+gst@mail.example.co.in", "Feedback?&to=x@y.z", "a\nb");
+    const std::string address =
+        velmora::mailtoAddress("first.last+gst@mail.example.co.in", "Feedback?&to=x@y.z", "a\nb");
     EXPECT_EQ(address, "mailto:first.last%2Bgst@mail.example.co.in"
                        "?subject=Feedback%3F%26to%3Dx%40y.z&body=a%0D%0Ab");
     const Mailto parsed = parse(address);

@@ -36,14 +36,16 @@ TEST(SystemFacts, MachineModelIsTheFirstNameFound) {
 TEST(SystemFacts, OsVersionIsVersionIdOfTheFirstOsRelease) {
     TemporaryFolder folder;
     const auto missing = folder.path() / "missing";
-    const auto debian = write(folder, "debian", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"
-                                                "NAME=\"Debian GNU/Linux\"\n"
-                                                "VERSION_ID=\"12\"\n"
-                                                "VERSION=\"12 (bookworm)\"\n");
+    const auto debian = write(folder, "debian",
+                              "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"
+                              "NAME=\"Debian GNU/Linux\"\n"
+                              "VERSION_ID=\"12\"\n"
+                              "VERSION=\"12 (bookworm)\"\n");
     const auto ubuntu = write(folder, "ubuntu", "NAME=Ubuntu\nVERSION_ID=22.04\n");
     const auto single = write(folder, "single", "VERSION_ID='39'\n");
-    const auto rolling = write(folder, "rolling", "NAME=\"Debian GNU/Linux\"\n"
-                                                  "PRETTY_NAME=\"Debian GNU/Linux trixie/sid\"\n");
+    const auto rolling = write(folder, "rolling",
+                               "NAME=\"Debian GNU/Linux\"\n"
+                               "PRETTY_NAME=\"Debian GNU/Linux trixie/sid\"\n");
     EXPECT_EQ(readOsVersionId({debian, ubuntu}), "12");
     EXPECT_EQ(readOsVersionId({missing, ubuntu}), "22.04");
     EXPECT_EQ(readOsVersionId({single}), "39");

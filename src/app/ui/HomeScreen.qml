@@ -57,12 +57,8 @@ Item {
         SideMenuPanel { anchors.fill: parent }
     }
 
-    Loader {
-        objectName: "feedbackHost"
-        active: home.feedbackScreens !== null
-        sourceComponent: FeedbackHost {
-            screens: home.feedbackScreens
-        }
+    FeedbackHost {
+        screens: home.feedbackScreens
     }
 
     Connections {

@@ -105,14 +105,15 @@ FocusScope {
             // A new message fades in over the old one.
             property string next: screen.controller.message
             onNextChanged: fade.restart()
-            Component.onCompleted: text = next
+            Component.onCompleted: showNext()
+            function showNext() { lblStatus.text = lblStatus.next }
             SequentialAnimation {
                 id: fade
                 NumberAnimation {
                     target: lblStatus; property: "opacity"; to: 0; duration: 200
                     easing.type: Easing.InOutQuad
                 }
-                ScriptAction { script: lblStatus.text = lblStatus.next }
+                ScriptAction { script: lblStatus.showNext() }
                 NumberAnimation {
                     target: lblStatus; property: "opacity"; to: 1; duration: 200
                     easing.type: Easing.InOutQuad

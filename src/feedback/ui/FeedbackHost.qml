@@ -6,6 +6,7 @@ import Velmora.Feedback
 
 // Presents the rating card that FeedbackScreens holds, modally over the whole window; the screen
 // below stays visible around the card. Focus goes back where it was once the card has gone.
+// Without feedback screens (null) it shows nothing.
 Item {
     id: host
 

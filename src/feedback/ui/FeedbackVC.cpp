@@ -11,8 +11,8 @@
 namespace velmora {
 
 FeedbackVC::FeedbackVC(Services services, QObject* parent)
-    : QObject(parent), services_(std::move(services)),
-      state_(ratingStateFor(0, services_.tablet)) {}
+    : QObject(parent), services_(std::move(services)), state_(ratingStateFor(0, services_.tablet)) {
+}
 
 FeedbackVC::~FeedbackVC() {
     *alive_ = false;

@@ -61,10 +61,10 @@ private:
     FilingHistory filings{lookupContext, "https://lookup.velmora.invalid",
                           "https://overview.velmora.invalid"};
     std::unique_ptr<LookupScreens> lookupScreens;
-    SupportMail supportMail{"support@velmora.invalid",
-                            "Feedback for Velmora iOS",
-                            {"2.5", [] { return "ThinkPad T14"; }, [] { return "12"; },
-                             [] { return "U-1"; }, {}}};
+    SupportMail supportMail{
+        "support@velmora.invalid",
+        "Feedback for Velmora iOS",
+        {"2.5", [] { return "ThinkPad T14"; }, [] { return "12"; }, [] { return "U-1"; }, {}}};
     SupportMailComposer mailComposer{supportMail, recording, qtQueue, reporter};
     std::unique_ptr<FeedbackScreens> feedbackScreens;
     std::unique_ptr<AppShell> shell;
@@ -92,9 +92,9 @@ private:
         engine->addImportPath("qrc:/qt/qml");
         lookupScreens = std::make_unique<LookupScreens>(
             LookupScreenContext{*store, qtQueue, recording, reporter, lookup, filings, tablet});
-        feedbackScreens = std::make_unique<FeedbackScreens>(FeedbackVC::Services{
-            *store, queue, recording, reporter, mailComposer, "https://store.velmora.invalid",
-            tablet});
+        feedbackScreens = std::make_unique<FeedbackScreens>(
+            FeedbackVC::Services{*store, queue, recording, reporter, mailComposer,
+                                 "https://store.velmora.invalid", tablet});
         engine->setInitialProperties(
             {{"shell", QVariant::fromValue(shell.get())},
              {"lookupScreens", QVariant::fromValue(lookupScreens.get())},

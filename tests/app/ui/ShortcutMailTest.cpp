@@ -56,8 +56,8 @@ private slots:
         environment.insert("XDG_DATA_HOME", home.filePath("data"));
         QDir().mkpath(home.filePath("runtime"));
         QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner |
-                                                           QFileDevice::WriteOwner |
-                                                           QFileDevice::ExeOwner);
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
         environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_QUICK_BACKEND", "software");
@@ -85,10 +85,10 @@ private slots:
                                    .toObject()["installationId"]
                                    .toString();
         QVERIFY(!userId.isEmpty());
-        const SupportMail expected(
-            "support@velmora.invalid", "Feedback for Velmora iOS",
-            {VELMORA_VERSION, [] { return readMachineModel(); }, [] { return readOsVersionId(); },
-             [&] { return userId.toStdString(); }});
+        const SupportMail expected("support@velmora.invalid", "Feedback for Velmora iOS",
+                                   {VELMORA_VERSION, [] { return readMachineModel(); },
+                                    [] { return readOsVersionId(); },
+                                    [&] { return userId.toStdString(); }});
         QCOMPARE(address, expected.mailtoAddress(""));
     }
 };

@@ -116,8 +116,10 @@ private:
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         window = std::make_unique<QQuickWindow>();
         window->resize(tablet ? 768 : 400, tablet ? 1024 : 860);
-        root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{"screens", QVariant::fromValue(screens.get())}, {"dark", dark}, {"tablet", tablet}})));
+        root.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{"screens", QVariant::fromValue(screens.get())},
+                                                   {"dark", dark},
+                                                   {"tablet", tablet}})));
         QVERIFY2(root, qPrintable(component.errorString()));
         root->setParentItem(window->contentItem());
         root->setSize(window->size());
@@ -143,10 +145,12 @@ private slots:
         queue = std::make_unique<ManualQueue>();
         platform = std::make_unique<RecordingPlatformUi>();
         reporter = std::make_unique<RecordingUsageReporter>();
-        mail = std::make_unique<SupportMail>(
-            "support@velmora.invalid", "Feedback for Velmora iOS",
-            SupportMail::Sources{"2.5", [] { return "iPhone14,2"; }, [] { return "16.5"; },
-                                 [] { return "U-1"; }, {}});
+        mail = std::make_unique<SupportMail>("support@velmora.invalid", "Feedback for Velmora iOS",
+                                             SupportMail::Sources{"2.5",
+                                                                  [] { return "iPhone14,2"; },
+                                                                  [] { return "16.5"; },
+                                                                  [] { return "U-1"; },
+                                                                  {}});
         composer = std::make_unique<SupportMailComposer>(*mail, *platform, *queue, *reporter);
     }
     void cleanup() {
@@ -290,8 +294,7 @@ private slots:
         if (mailProgram && takesTheMail) {
             QCOMPARE(platform->opened.size(), size_t(1));
             QCOMPARE(platform->opened[0], mail->mailtoAddress("Rates & totals: 18% #wrong?"));
-            QCOMPARE(reporter->events,
-                     std::vector<std::string>{"open_feedback_mail_from_popup"});
+            QCOMPARE(reporter->events, std::vector<std::string>{"open_feedback_mail_from_popup"});
             QTRY_VERIFY(!popupVisible());
             QTRY_VERIFY(!screens->card());
             QVERIFY(store->has(PreferenceKey::setFeedback));
@@ -324,8 +327,7 @@ private slots:
         if (canOpen) {
             QCOMPARE(platform->opened, std::vector<std::string>{reviewPage});
             QVERIFY(store->has(PreferenceKey::setFeedback));
-            QCOMPARE(reporter->events,
-                     std::vector<std::string>{"redirect_to_appstor_for_review"});
+            QCOMPARE(reporter->events, std::vector<std::string>{"redirect_to_appstor_for_review"});
         } else {
             QVERIFY(platform->opened.empty());
             QVERIFY(!store->has(PreferenceKey::setFeedback));
@@ -371,9 +373,9 @@ private slots:
                     click("txtView");
                     type("The GST key should remember my last rate.");
                 }
-                uitest::screenshot(window.get(), QStringLiteral("feedback_%1_stars_%2")
-                                                     .arg(stars)
-                                                     .arg(dark ? "dark" : "light"));
+                uitest::screenshot(
+                    window.get(),
+                    QStringLiteral("feedback_%1_stars_%2").arg(stars).arg(dark ? "dark" : "light"));
                 cleanup();
             }
         }
