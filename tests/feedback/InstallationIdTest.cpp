@@ -2,7 +2,7 @@
 
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "feedback/SupportMailComposer.h"
 
 #include "base/ManualQueue.h"
-#include "base/RecordingPlatform.h"
+#include "support/RecordingPlatform.h"
 #include "feedback/SupportMail.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "feedback/SystemFacts.h"
 
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

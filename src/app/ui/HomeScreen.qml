@@ -7,12 +7,14 @@ import Velmora.Calculator
 import Velmora.Feedback
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
-// the calculator. It lives for the rest of the run.
+// the calculator. A new home screen replaces it when the scene asks for one; its calculator
+// goes with it.
 Item {
     id: home
     objectName: "homeScreen"
 
     required property AppShell shell
+    required property CalculatorVC calculator
     property QtObject lookupScreens: null
     // Opens the rating card and the support mail; none in a shell without them.
     property FeedbackScreens feedbackScreens: null
@@ -30,7 +32,7 @@ Item {
             id: calculator
             // The initial item of a stack becomes active without an "activating" step.
             property bool appearing: false
-            controller: home.shell.calculator
+            controller: home.calculator
             StackView.onActivating: {
                 appearing = true
                 controller.screenWillAppear()
@@ -61,8 +63,10 @@ Item {
         screens: home.feedbackScreens
     }
 
+    Component.onDestruction: calculator.destroy()
+
     Connections {
-        target: home.shell.calculator
+        target: home.calculator
         function onSideMenuRequested() { sideMenu.open() }
         function onGstSearchRequested() {
             if (home.lookupScreens)

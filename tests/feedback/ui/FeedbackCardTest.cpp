@@ -5,12 +5,12 @@
 #include "base/ManualQueue.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
+#include "support/RecordingPlatform.h"
 #include "feedback/SupportMail.h"
 #include "feedback/SupportMailComposer.h"
 #include "feedback/ui/FeedbackScreens.h"
 
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
