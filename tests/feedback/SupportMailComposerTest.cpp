@@ -1,8 +1,8 @@
 #include "feedback/SupportMailComposer.h"
 
 #include "base/ManualQueue.h"
-#include "support/RecordingPlatform.h"
 #include "feedback/SupportMail.h"
+#include "support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "base/ManualQueue.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "support/RecordingPlatform.h"
 #include "feedback/SupportMail.h"
 #include "feedback/SupportMailComposer.h"
 #include "feedback/ui/FeedbackScreens.h"
+#include "support/RecordingPlatform.h"
 
 #include "support/UiTest.h"
 
