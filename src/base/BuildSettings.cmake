@@ -1,7 +1,9 @@
-# Build settings: every service host, store page, document address and the support address.
+# Build settings: every service host, store page, document address, the support address and the
+# support mail's subject.
 # Each is a cache variable named VELMORA_<NAME> (set it with -D at configure time) and can be
 # overridden when the program runs by an environment variable of the same name.
-# Rows: field|kind|default. Kinds: site (scheme and host), page (a full address), mail.
+# Rows: field|kind|default. Kinds: site (scheme and host), page (a full address), mail, text (one
+# line of text).
 # Maker-only addresses default to the reserved .invalid domain so nothing reaches a stranger.
 set(VELMORA_BUILD_SETTING_ROWS
     "lookupServiceBase|site|https://lookup.velmora.invalid"
@@ -21,6 +23,8 @@ set(VELMORA_BUILD_SETTING_ROWS
     "privacyPolicyAddress|page|https://www.velmora.invalid/privacy-policy"
     "termsOfUseAddress|page|https://www.velmora.invalid/terms-of-use"
     "supportAddress|mail|support@velmora.invalid"
+    # The support inbox sorts mail by this subject.
+    "supportMailSubject|text|Feedback for Velmora iOS"
 )
 
 set(rows "")
@@ -33,12 +37,18 @@ foreach(row ${VELMORA_BUILD_SETTING_ROWS})
     string(TOUPPER "VELMORA_${variable}" variable)
     set(${variable} "${default}" CACHE STRING "Build setting ${field} (${kind})")
     set(value "${${variable}}")
+    set(backslash -1)
     if(kind STREQUAL "mail")
         set(pattern "^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+$")
+    elseif(kind STREQUAL "text")
+        # One line of text, without the quote and backslash that would end or bend the C++
+        # string it becomes.
+        set(pattern "^[^\"\n\r\t]+$")
+        string(FIND "${value}" "\\" backslash)
     else()
         set(pattern "^https://[A-Za-z0-9.:/?=&%_~+,;!*'()@-]+$")
     endif()
-    if(NOT value MATCHES "${pattern}")
+    if(NOT value MATCHES "${pattern}" OR NOT backslash EQUAL -1)
         message(FATAL_ERROR "${variable}=\"${value}\": expected ${kind} matching ${pattern}")
     endif()
     string(TOUPPER "${kind}" kind)

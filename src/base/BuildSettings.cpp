@@ -1,5 +1,6 @@
 #include "base/BuildSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <unicode/regex.h>
@@ -34,9 +35,26 @@ constexpr const char* pathSyntax = R"(^([/?#][a-z0-9._~!$&'()*+,;=:@/?#%-]*)?$)"
 constexpr const char* mailSyntax = R"(^[a-z0-9._%+-]+@[a-z0-9-]+(\.[a-z0-9-]+)+$)";
 constexpr const char* loopbackSyntax = R"(^(localhost|127(\.[0-9]{1,3}){3}|\[::1\])$)";
 
+const char* expectation(BuildSettings::Kind kind) {
+    switch (kind) {
+    case BuildSettings::Kind::Mail:
+        return "a mail address";
+    case BuildSettings::Kind::Text:
+        return "one line of text";
+    default:
+        return "https, or http to this machine";
+    }
+}
+
 } // namespace
 
 std::string BuildSettings::accept(Kind kind, std::string_view value) {
+    if (kind == Kind::Text) {
+        const bool oneLine = !value.empty() && std::none_of(value.begin(), value.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        return oneLine ? std::string(value) : "";
+    }
     if (kind == Kind::Mail)
         return match(mailSyntax, value) ? std::string(value) : "";
     auto site = match(siteSyntax, value);
@@ -60,10 +78,8 @@ BuildSettings BuildSettings::fromEnvironment(const Environment& environment,
             return;
         std::string accepted = accept(kind, value);
         if (accepted.empty())
-            reportError(console, std::string(variable) + " is not an acceptable address (" +
-                                     (kind == Kind::Mail ? "a mail address"
-                                                         : "https, or http to this machine") +
-                                     "); using " + field);
+            reportError(console, std::string(variable) + " is not acceptable (" +
+                                     expectation(kind) + "); using " + field);
         else
             field = std::move(accepted);
     };

@@ -23,6 +23,8 @@ inline constexpr std::string_view isShowCase = "isShowCase";
 inline constexpr std::string_view isShowCaseForTable = "isShowCaseForTable";
 // Presence only: the user rated the application or sent feedback.
 inline constexpr std::string_view setFeedback = "setFeedback";
+// String, made once: the opaque identifier of this installation that support mails carry.
+inline constexpr std::string_view installationId = "installationId";
 // Array of taxpayer records, oldest first: the saved lookups.
 inline constexpr std::string_view gstArray = "gstArray";
 // Array holding one taxpayer record: the user's own GSTIN.

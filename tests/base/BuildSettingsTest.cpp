@@ -21,11 +21,12 @@ TEST(BuildSettings, DefaultsAreHttpsOrReservedAndAcceptable) {
     EXPECT_TRUE(std::string_view(variable).starts_with("VELMORA_"));
     VELMORA_BUILD_SETTINGS(CHECK_DEFAULT)
 #undef CHECK_DEFAULT
-    EXPECT_EQ(count, 17);
+    EXPECT_EQ(count, 18);
     EXPECT_EQ(settings.servicesPortal, "https://services.gst.gov.in");
     EXPECT_EQ(settings.ewayBillDocsSite, "https://docs.ewaybillgst.gov.in");
     EXPECT_TRUE(settings.lookupServiceBase.ends_with(".invalid"));
     EXPECT_TRUE(settings.supportAddress.ends_with(".invalid"));
+    EXPECT_EQ(settings.supportMailSubject, "Feedback for Velmora iOS");
 }
 
 TEST(BuildSettings, EnvironmentOverridesWhenAcceptable) {
@@ -35,6 +36,7 @@ TEST(BuildSettings, EnvironmentOverridesWhenAcceptable) {
         {"VELMORA_REVIEW_STORE_PAGE", "https://apps.example.com/app/id1?action=write-review"},
         {"VELMORA_SUPPORT_ADDRESS", "help@example.com?cc=someone@else.com"},
         {"VELMORA_MAIN_PORTAL", ""},
+        {"VELMORA_SUPPORT_MAIL_SUBJECT", "Velmora\r\nBcc: someone@else.com"},
     };
     std::vector<std::string> lines;
     BuildSettings defaults = BuildSettings::fromEnvironment(nullptr, {});
@@ -49,9 +51,11 @@ TEST(BuildSettings, EnvironmentOverridesWhenAcceptable) {
     EXPECT_EQ(settings.reviewStorePage, "https://apps.example.com/app/id1?action=write-review");
     EXPECT_EQ(settings.supportAddress, defaults.supportAddress);
     EXPECT_EQ(settings.mainPortal, defaults.mainPortal);
-    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(settings.supportMailSubject, defaults.supportMailSubject);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("❌ Error: VELMORA_OVERVIEW_SERVICE_BASE"));
     EXPECT_TRUE(lines[1].starts_with("❌ Error: VELMORA_SUPPORT_ADDRESS"));
+    EXPECT_TRUE(lines[2].starts_with("❌ Error: VELMORA_SUPPORT_MAIL_SUBJECT"));
 }
 
 TEST(BuildSettings, AcceptsOnlySafeAddresses) {
@@ -88,6 +92,10 @@ TEST(BuildSettings, AcceptsOnlySafeAddresses) {
         {Kind::Mail, "a@b.com?subject=x", ""},
         {Kind::Mail, "a@b.com,c@d.com", ""},
         {Kind::Mail, "a b@c.com", ""},
+        {Kind::Text, "Feedback for Velmora iOS", "Feedback for Velmora iOS"},
+        {Kind::Text, "Rückmeldung & Fragen?", "Rückmeldung & Fragen?"},
+        {Kind::Text, "Feedback\r\nBcc: someone@example.com", ""},
+        {Kind::Text, "", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value);

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Velmora.Base
 import Velmora.App
 import Velmora.Calculator
+import Velmora.Feedback
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
 // the calculator. A new home screen replaces it when the scene asks for one; its calculator
@@ -15,6 +16,8 @@ Item {
     required property AppShell shell
     required property CalculatorVC calculator
     property QtObject lookupScreens: null
+    // Opens the rating card and the support mail; none in a shell without them.
+    property FeedbackScreens feedbackScreens: null
 
     StackView {
         id: navigation
@@ -56,6 +59,10 @@ Item {
         SideMenuPanel { anchors.fill: parent }
     }
 
+    FeedbackHost {
+        screens: home.feedbackScreens
+    }
+
     Component.onDestruction: calculator.destroy()
 
     Connections {
@@ -65,6 +72,10 @@ Item {
             if (home.lookupScreens)
                 navigation.push(home.lookupScreens.searchScreen,
                                 { "controller": home.lookupScreens.newSearchScreen() })
+        }
+        function onSupportMailRequested() {
+            if (home.feedbackScreens)
+                home.feedbackScreens.openSupportMail("CalculatorVC")
         }
     }
 }

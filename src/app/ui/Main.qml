@@ -11,6 +11,8 @@ Window {
     required property AppShell shell
     // Opens the GSTIN screens (Velmora.Lookup's LookupScreens); none in a shell without them.
     property QtObject lookupScreens: null
+    // The rating card and the support mail (Velmora.Feedback's FeedbackScreens).
+    property QtObject feedbackScreens: null
 
     width: shell.windowWidth
     height: shell.windowHeight
@@ -69,7 +71,8 @@ Window {
     function showHomeScreen() {
         if (shell.homeScreenActive)
             home.setSource(homeScreenUrl, { "shell": shell, "calculator": shell.calculator,
-                                            "lookupScreens": lookupScreens })
+                                            "lookupScreens": lookupScreens,
+                                            "feedbackScreens": feedbackScreens })
     }
 
     function showPlatformLayer() {

@@ -19,6 +19,11 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "feedback/InstallationId.h"
+#include "feedback/SupportMail.h"
+#include "feedback/SupportMailComposer.h"
+#include "feedback/SystemFacts.h"
+#include "feedback/ui/FeedbackScreens.h"
 #include "lookup/FilingHistory.h"
 #include "lookup/TaxpayerLookup.h"
 #include "lookup/http/HttpClient.h"
@@ -36,6 +41,7 @@
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -56,6 +62,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
     QGuiApplication::setDesktopFileName("velmora");
+    QGuiApplication::setApplicationVersion(VELMORA_VERSION);
 
     const LaunchOptions options = parseLaunchOptions(programArguments(app.arguments()));
     if (!options.error.empty()) {
@@ -111,6 +118,13 @@ int main(int argc, char* argv[]) {
     const FilingHistory filings(lookupContext, settings.lookupServiceBase,
                                 settings.overviewServiceBase);
     LookupScreens lookupScreens({store, queue, platform, reporter, lookup, filings, tablet});
+    const SupportMail supportMail(settings.supportAddress, settings.supportMailSubject,
+                                  {VELMORA_VERSION, [] { return readMachineModel(); },
+                                   [] { return readOsVersionId(); },
+                                   [&store] { return installationId(store); }});
+    SupportMailComposer mailComposer(supportMail, platform, queue, reporter);
+    FeedbackScreens feedbackScreens(
+        {store, queue, platform, reporter, mailComposer, settings.reviewStorePage, tablet});
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
@@ -120,7 +134,8 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     engine.addImportPath("qrc:/qt/qml");
     engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)},
-                                 {"lookupScreens", QVariant::fromValue(&lookupScreens)}});
+                                 {"lookupScreens", QVariant::fromValue(&lookupScreens)},
+                                 {"feedbackScreens", QVariant::fromValue(&feedbackScreens)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
     root = engine.rootObjects().isEmpty()
                ? nullptr

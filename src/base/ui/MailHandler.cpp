@@ -1,6 +1,7 @@
 #include "base/ui/QtPlatformUi.h"
 
 #include <QProcess>
+#include <QUrl>
 
 namespace velmora {
 
@@ -12,6 +13,13 @@ bool desktopHasMailHandler() {
         return false;
     return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
            !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool launchDesktopMailHandler(const QUrl& address) {
+    // Platforms without desktop services (offscreen, bare framebuffers) still have the handler
+    // that desktopHasMailHandler found; the address goes to it as one encoded argument.
+    return address.scheme() == "mailto" &&
+           QProcess::startDetached("xdg-open", {QString::fromLatin1(address.toEncoded())});
 }
 
 } // namespace velmora

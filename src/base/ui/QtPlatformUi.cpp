@@ -139,7 +139,8 @@ void QtPlatformUi::openExternal(const std::string& address, std::function<void(b
     const QUrl url(qs(address), QUrl::StrictMode);
     // Anything but a web or mail address stays inside, even when a caller skipped the check:
     // handing file: or custom schemes to the desktop would run other programs.
-    const bool opened = isExternalAddress(url) && QDesktopServices::openUrl(url);
+    const bool opened =
+        isExternalAddress(url) && (QDesktopServices::openUrl(url) || launchDesktopMailHandler(url));
     if (completion)
         queue_.post([completion = std::move(completion), opened] { completion(opened); });
 }

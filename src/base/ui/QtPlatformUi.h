@@ -102,5 +102,7 @@ private:
 
 // True when the desktop names a default handler for mailto: addresses (xdg-mime).
 bool desktopHasMailHandler();
+// Hands a mailto: address to the desktop's handler (xdg-open); false when it could not start.
+bool launchDesktopMailHandler(const QUrl& address);
 
 } // namespace velmora

@@ -14,13 +14,6 @@ bool isHexDigit(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-void appendEscaped(std::string& out, unsigned char c) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out += '%';
-    out += kHex[c >> 4];
-    out += kHex[c & 0x0F];
-}
-
 bool isQueryAllowed(unsigned char c) {
     if (isAsciiAlnum(c))
         return true;
@@ -52,19 +45,6 @@ bool isQueryAllowed(unsigned char c) {
 
 } // namespace
 
-std::string percentEncodeComponent(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (isAsciiAlnum(c) || c == '-' || c == '_' || c == '~')
-            out += ch;
-        else
-            appendEscaped(out, c);
-    }
-    return out;
-}
-
 std::string encodeAddress(std::string_view address) {
     std::string out;
     out.reserve(address.size());
@@ -75,7 +55,7 @@ std::string encodeAddress(std::string_view address) {
         if (isQueryAllowed(c) || validEscape)
             out += address[i];
         else
-            appendEscaped(out, c);
+            appendPercentEscape(out, c);
     }
     return out;
 }

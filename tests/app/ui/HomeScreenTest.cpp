@@ -13,6 +13,9 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "feedback/SupportMail.h"
+#include "feedback/SupportMailComposer.h"
+#include "feedback/ui/FeedbackScreens.h"
 #include "lookup/FilingHistory.h"
 #include "lookup/TaxpayerLookup.h"
 #include "lookup/http/HttpClient.h"
@@ -33,6 +36,7 @@
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -57,6 +61,12 @@ private:
     FilingHistory filings{lookupContext, "https://lookup.velmora.invalid",
                           "https://overview.velmora.invalid"};
     std::unique_ptr<LookupScreens> lookupScreens;
+    SupportMail supportMail{
+        "support@velmora.invalid",
+        "Feedback for Velmora iOS",
+        {"2.5", [] { return "ThinkPad T14"; }, [] { return "12"; }, [] { return "U-1"; }, {}}};
+    SupportMailComposer mailComposer{supportMail, recording, qtQueue, reporter};
+    std::unique_ptr<FeedbackScreens> feedbackScreens;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<SceneDelegate> scene;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -83,8 +93,13 @@ private:
         engine->addImportPath("qrc:/qt/qml");
         lookupScreens = std::make_unique<LookupScreens>(
             LookupScreenContext{*store, qtQueue, recording, reporter, lookup, filings, tablet});
-        engine->setInitialProperties({{"shell", QVariant::fromValue(shell.get())},
-                                      {"lookupScreens", QVariant::fromValue(lookupScreens.get())}});
+        feedbackScreens = std::make_unique<FeedbackScreens>(
+            FeedbackVC::Services{*store, queue, recording, reporter, mailComposer,
+                                 "https://store.velmora.invalid", tablet});
+        engine->setInitialProperties(
+            {{"shell", QVariant::fromValue(shell.get())},
+             {"lookupScreens", QVariant::fromValue(lookupScreens.get())},
+             {"feedbackScreens", QVariant::fromValue(feedbackScreens.get())}});
         engine->load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
@@ -103,6 +118,8 @@ private slots:
     void cleanup() {
         engine.reset();
         lookupScreens.reset();
+        feedbackScreens.reset();
+        recording = RecordingPlatformUi();
         scene.reset();
         shell.reset();
         platform.reset();
@@ -182,6 +199,47 @@ private slots:
         QVERIFY(reporter.events.back() != type.toStdString() + "_shortCut");
         queue.advance(0.01);
         QCOMPARE(reporter.events.back(), type.toStdString() + "_shortCut");
+    }
+
+    void bugsQuickActionWritesTheSupportMail_data() {
+        QTest::addColumn<bool>("mailProgram");
+        QTest::newRow("mail program") << true;
+        QTest::newRow("no mail program") << false;
+    }
+    void bugsQuickActionWritesTheSupportMail() {
+        QFETCH(bool, mailProgram);
+        recording.canSendMailAnswer = mailProgram;
+        start(false);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+        QVERIFY(scene->performQuickAction("bugs"));
+        queue.advance(0.3);
+        QCOMPARE(reporter.events.back(), std::string("bugs_shortCut"));
+        if (mailProgram) {
+            QCOMPARE(recording.opened, std::vector<std::string>{supportMail.mailtoAddress("")});
+            QVERIFY(recording.alerts.empty());
+        } else {
+            QVERIFY(recording.opened.empty());
+            QCOMPARE(recording.alerts.size(), size_t(1));
+            QCOMPARE(recording.alerts[0].message,
+                     std::string("Mail not setup, please set and try again."));
+        }
+    }
+
+    void ratingCardShowsOverTheCalculator() {
+        start(false);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+        feedbackScreens->presentRatingCard();
+        QTRY_VERIFY(findItem(window, "FeedbackVC"));
+        queue.advance(0.1);
+        QTest::qWait(500);
+        QVERIFY(findItem(window, "CalculatorVC")->isVisible());
+        uitest::screenshot(window, "home_rating_card");
+        QTest::keyClick(window, Qt::Key_Escape);
+        queue.advance(0.3);
+        QTRY_VERIFY(!feedbackScreens->card());
+        QCOMPARE(reporter.events.back(), std::string("rating_popup_skip"));
     }
 
     void gstQuickActionOpensTheSearchScreen() {
