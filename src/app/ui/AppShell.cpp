@@ -13,11 +13,11 @@ AppShell::AppShell(Window window, QtPlatformUi& platform, CalculatorFactory make
 AppShell::~AppShell() = default;
 
 AppShell::Window AppShell::phoneWindow() {
-    return {false, 400, 860, true, QColor("#3A82F7")};
+    return {false, 400, 860, true, QColor("#3A82F7"), std::nullopt, kMinimumWindowSize};
 }
 
 AppShell::Window AppShell::tabletWindow() {
-    return {true, 768, 1024, true, QColor("#3A82F7")};
+    return {true, 768, 1024, true, QColor("#3A82F7"), std::nullopt, kMinimumWindowSize};
 }
 
 void AppShell::setDarkAppearance(bool dark) {

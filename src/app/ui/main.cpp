@@ -11,6 +11,7 @@
 #include "app/ui/FirstFrame.h"
 #include "app/ui/QtLaunchPlatform.h"
 #include "app/ui/SingleInstance.h"
+#include "app/ui/WindowFrameKeeper.h"
 #include "base/BuildSettings.h"
 #include "base/JsonLinesUsageReporter.h"
 #include "base/NotificationCenter.h"
@@ -108,6 +109,9 @@ int main(int argc, char* argv[]) {
     window.dark =
         !store.has(PreferenceKey::darkDefault) || store.boolValue(PreferenceKey::darkDefault);
     window.launchColor = storedThemeColor(store);
+    const WindowFrame frame = WindowFrameKeeper::openingFrame(store, {window.width, window.height});
+    window.frame = frame;
+    window.minimum = minimumWindowSize(frame);
 
     AppShell shell(window, platform, [&]() {
         return std::make_unique<CalculatorVC>(
@@ -139,6 +143,7 @@ int main(int argc, char* argv[]) {
                : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!root)
         return 1;
+    WindowFrameKeeper frameKeeper(*root, store);
 
     const bool exitAfterFirstFrame = qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1";
     // Launch runs once the launch image is on screen, so the person sees the window at once.
