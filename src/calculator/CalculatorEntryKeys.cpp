@@ -90,7 +90,7 @@ void CalculatorEngine::buttonPressed(int tag) {
         s_.inputLine.clear();
         s_.calculationString.clear();
     }
-    if (charCount(s_.inputLine) >= 20 && !contains(s_.inputLine, "="))
+    if (charCount(s_.inputLine) >= kEntryLimit && !contains(s_.inputLine, "="))
         return;
 
     if (tag >= 0 && tag <= 9) {
