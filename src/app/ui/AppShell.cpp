@@ -3,6 +3,8 @@
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
 
+#include <utility>
+
 namespace velmora {
 
 AppShell::AppShell(Window window, QtPlatformUi& platform, CalculatorFactory makeCalculator,
@@ -32,6 +34,18 @@ void AppShell::activatePlatformLayer() {
         return;
     platformLayerActive_ = true;
     emit platformLayerChanged();
+}
+
+void AppShell::keepTypedKey(int key, int modifiers, const QString& text) {
+    typedKeys_.push_back({key, modifiers, text});
+}
+
+void AppShell::replayTypedKeys() {
+    if (!calculator_)
+        return;
+    const std::vector<TypedKey> keys = std::exchange(typedKeys_, {});
+    for (const TypedKey& k : keys)
+        calculator_->keyPressed(k.key, k.modifiers, k.text);
 }
 
 void AppShell::presentHomeScreen(const HomeScreenLayout& layout) {

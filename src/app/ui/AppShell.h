@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -76,6 +77,10 @@ public:
     CalculatorVC* calculator() const { return calculator_.get(); }
     QtPlatformUi* platform() const { return &platform_; }
     bool platformLayerActive() const { return platformLayerActive_; }
+    // Type-ahead: keys typed before the calculator is up are kept, in order, and handed to it
+    // once its screen has the keyboard; each key once.
+    Q_INVOKABLE void keepTypedKey(int key, int modifiers, const QString& text);
+    Q_INVOKABLE void replayTypedKeys();
     // Builds what the platform services show (alerts, toasts, the loader): after the home
     // screen's first frame, so it costs the start-up nothing. Requests wait for it.
     void activatePlatformLayer();
@@ -101,6 +106,12 @@ private:
     bool dark_;
     bool platformLayerActive_ = false;
     std::unique_ptr<CalculatorVC> calculator_;
+    struct TypedKey {
+        int key;
+        int modifiers;
+        QString text;
+    };
+    std::vector<TypedKey> typedKeys_;
 };
 
 } // namespace velmora

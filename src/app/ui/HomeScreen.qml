@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -55,8 +56,14 @@ Item {
             if (item && item !== navigation && home.contains(navigation, item))
                 home.lastTyping = item
             else if (!item || item === home.Window.contentItem || item === home)
-                Qt.callLater(home.restoreFocus)
+                refocus.restart()
         }
+    }
+    // After the change that left the keyboard with nothing has finished.
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: home.restoreFocus()
     }
 
     // Escape and Alt+Left go back from a pushed screen; on the calculator they do nothing.

@@ -33,15 +33,13 @@ Window {
     }
 
     // Type-ahead: a desk calculator takes keys the moment it is on. Keys typed while the launch
-    // image shows are kept here, in order, and handed to the calculator once it is up.
+    // image shows are kept by the shell and handed to the calculator once it is up.
     Item {
-        id: typeAhead
         objectName: "typeAhead"
-        property var keys: []
         focus: true
         enabled: !home.item
         Keys.onPressed: (event) => {
-            typeAhead.keys.push({ "key": event.key, "modifiers": event.modifiers, "text": event.text })
+            window.shell.keepTypedKey(event.key, event.modifiers, event.text)
             event.accepted = true
         }
     }
@@ -66,18 +64,8 @@ Window {
                 fadeIn.restart()
             // The home screen took the keyboard as it was built, before any key still waiting in
             // the event queue (launch sleeps on the main thread); the keys typed so far go first.
-            window.replayTypeAhead()
+            window.shell.replayTypedKeys()
         }
-    }
-
-    function replayTypeAhead() {
-        const keys = typeAhead.keys
-        typeAhead.keys = []
-        const calculator = shell.calculator
-        if (!calculator)
-            return
-        for (const k of keys)
-            calculator.keyPressed(k.key, k.modifiers, k.text)
     }
 
     Loader {

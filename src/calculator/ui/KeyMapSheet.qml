@@ -59,7 +59,8 @@ Item {
             color: Style.panel
         }
 
-        contentItem: Flickable {
+        Flickable {
+            anchors.fill: parent
             clip: true
             contentHeight: content.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
