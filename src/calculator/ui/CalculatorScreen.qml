@@ -268,7 +268,7 @@ Rectangle {
                     onTranslationChanged: if (active) screen.controller.handlePan(1, translation.y)
                 }
 
-                AppKey {
+                CalcKey {
                     id: btnMenu
                     objectName: "btnMenu"
                     title: qsTr("Menu")
@@ -318,7 +318,7 @@ Rectangle {
                     TapHandler { onTapped: screen.controller.gameTap() }
                 }
 
-                AppKey {
+                CalcKey {
                     id: btnKeyMap
                     objectName: "btnKeyMap"
                     title: "?"
@@ -333,7 +333,7 @@ Rectangle {
                     onTapped: screen.controller.keyMapRequested()
                 }
 
-                AppKey {
+                CalcKey {
                     id: btnTools
                     objectName: "btnTools"
                     title: qsTr("GST Tools")
@@ -516,7 +516,43 @@ Rectangle {
     // The controller maps the key (KeyboardMap) and runs it as a click would; the key on the
     // keypad then plays its press animation.
     Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            screen.moveKeyFocus(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+            event.accepted = true
+            return
+        }
         event.accepted = screen.controller.keyPressed(event.key, event.modifiers, event.text)
+    }
+
+    // Tab walks the keys as they are seen, row by row from the header down, left to right (the
+    // keypad is built in columns, which Qt's own order would follow); past the last key the
+    // keyboard returns to typing.
+    function keysInVisualOrder(): list<Item> {
+        const keys = []
+        const collect = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child.activeFocusOnTab)
+                    keys.push({ "key": child, "at": child.mapToItem(keyboardView, 0, 0) })
+                else
+                    collect(child)
+            }
+        }
+        collect(keyboardView)
+        keys.sort((a, b) => Math.abs(a.at.y - b.at.y) > 1 ? a.at.y - b.at.y : a.at.x - b.at.x)
+        return keys.map(k => k.key)
+    }
+
+    function moveKeyFocus(forward: bool) {
+        const keys = screen.keysInVisualOrder()
+        const current = keys.indexOf(screen.Window.activeFocusItem)
+        const next = current < 0 ? (forward ? 0 : keys.length - 1) : current + (forward ? 1 : -1)
+        if (next < 0 || next >= keys.length)
+            screen.forceActiveFocus()
+        else
+            keys[next].forceActiveFocus()
     }
 
     function findChildByName(item: Item, name: string): Item {
@@ -593,9 +629,11 @@ Rectangle {
         }
     }
 
-    // A keypad key, named for screen readers in words.
+    // A key of this screen: named for screen readers in words, and in the screen's Tab order.
     component CalcKey: AppKey {
         accessibleName: screen.spoken(title)
+        Keys.onTabPressed: screen.moveKeyFocus(true)
+        Keys.onBacktabPressed: screen.moveKeyFocus(false)
     }
 
     component DigitKey: CalcKey {

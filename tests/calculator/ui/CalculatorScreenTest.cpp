@@ -711,6 +711,40 @@ private slots:
         shot("calculator_tablet_1024x768");
     }
 
+    // Tab follows the keys as they are seen: row by row, left to right; typing still reaches
+    // the calculator while a key has the focus, and Space presses the focused key.
+    void tabWalksTheKeysRowByRow() {
+        show();
+        QStringList order;
+        QList<QPointF> places;
+        for (int i = 0; i < 50; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem* focused = window->activeFocusItem();
+            if (focused == screen)
+                break;
+            order << focused->objectName();
+            places << focused->mapToScene(QPointF());
+        }
+        QCOMPARE(order.mid(0, 9), (QStringList{"btnMenu", "btnKeyMap", "btnTools", "btnPosGST",
+                                               "GstBtn0", "GstBtn1", "GstBtn2", "GstBtn3",
+                                               "btnNegGST"}));
+        QCOMPARE(order.mid(18, 10),
+                 (QStringList{"btnAC", "btnClear", "btnSign", "btnGT", "btnPercent", "btn7",
+                              "btn8", "btn9", "btnArith3", "btnEqual"}));
+        QCOMPARE(order.size(), 40); // every key, once each
+        for (int i = 1; i < places.size(); ++i)
+            QVERIFY(places[i].y() > places[i - 1].y() + 1 ||
+                    (qAbs(places[i].y() - places[i - 1].y()) <= 1 &&
+                     places[i].x() > places[i - 1].x()));
+        QCOMPARE(window->activeFocusItem(), screen); // past the last key: typing again
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(window->activeFocusItem()->objectName(), QString("btnArith0"));
+        typeText("5");
+        QCOMPARE(input(), QString("5"));
+        key(Qt::Key_Space); // the focused "+"
+        QCOMPARE(input(), QString("+ "));
+    }
+
     void tabletSize() {
         show({768, 1024}, true);
         keys({"btn1", "btn0", "btn0", "btn0", "GstBtn3"});
