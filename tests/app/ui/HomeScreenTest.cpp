@@ -94,10 +94,7 @@ private:
     }
 
     QString input() { return findItem(window, "InputLabel")->property("text").toString(); }
-    void typeText(const char* text) {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(window, *c);
-    }
+    void typeText(const char* text) { uitest::typeText(window, text); }
     void home() {
         start(false);
         scene->willConnect(std::nullopt);
@@ -221,6 +218,7 @@ private slots:
         QTRY_VERIFY(findItem(window, "GSTverfyVC"));
         QVERIFY(findItem(window, "txtGST"));
         QTest::qWait(500); // the push transition
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
         uitest::screenshot(window, "home_gst_quick_action");
         VELMORA_CLICK(window, "btnBack");
         QTRY_VERIFY(!findItem(window, "GSTverfyVC"));

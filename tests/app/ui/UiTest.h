@@ -41,6 +41,12 @@ inline QPoint centreOf(QQuickItem* item) {
         QTest::mouseClick(window, Qt::LeftButton, {}, velmora::uitest::centreOf(item_));           \
     } while (false)
 
+// Types the characters as key clicks on the window.
+inline void typeText(QWindow* window, const char* text) {
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
 // A drag with the mouse from `from`, `dy` points down, in small steps.
 inline void drag(QQuickWindow* window, QPoint from, int dy, int steps = 12) {
     QTest::mousePress(window, Qt::LeftButton, {}, from);

@@ -118,10 +118,7 @@ private:
         QTest::qWait(50);
         return uitest::screenshot(window.get(), name);
     }
-    void typeText(const char* text) {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(window.get(), *c);
-    }
+    void typeText(const char* text) { uitest::typeText(window.get(), text); }
     double xIn(QQuickItem* item, QQuickItem* in) { return item->mapToItem(in, QPointF()).x(); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window.get(), k, modifiers);
@@ -725,12 +722,12 @@ private slots:
             order << focused->objectName();
             places << focused->mapToScene(QPointF());
         }
-        QCOMPARE(order.mid(0, 9), (QStringList{"btnMenu", "btnKeyMap", "btnTools", "btnPosGST",
-                                               "GstBtn0", "GstBtn1", "GstBtn2", "GstBtn3",
-                                               "btnNegGST"}));
+        QCOMPARE(order.mid(0, 9),
+                 (QStringList{"btnMenu", "btnKeyMap", "btnTools", "btnPosGST", "GstBtn0", "GstBtn1",
+                              "GstBtn2", "GstBtn3", "btnNegGST"}));
         QCOMPARE(order.mid(18, 10),
-                 (QStringList{"btnAC", "btnClear", "btnSign", "btnGT", "btnPercent", "btn7",
-                              "btn8", "btn9", "btnArith3", "btnEqual"}));
+                 (QStringList{"btnAC", "btnClear", "btnSign", "btnGT", "btnPercent", "btn7", "btn8",
+                              "btn9", "btnArith3", "btnEqual"}));
         QCOMPARE(order.size(), 40); // every key, once each
         for (int i = 1; i < places.size(); ++i)
             QVERIFY(places[i].y() > places[i - 1].y() + 1 ||
@@ -739,6 +736,9 @@ private slots:
         QCOMPARE(window->activeFocusItem(), screen); // past the last key: typing again
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(window->activeFocusItem()->objectName(), QString("btnArith0"));
+        shot("calculator_focus_ring_dark");
+        setStyle("dark", false);
+        shot("calculator_focus_ring_light");
         typeText("5");
         QCOMPARE(input(), QString("5"));
         key(Qt::Key_Space); // the focused "+"
