@@ -241,6 +241,11 @@ private slots:
         // The side menu keeps the width it has on a phone.
         QCOMPARE(window->findChild<QObject*>("sideMenu")->property("width").toDouble(), 360.0);
         uitest::screenshot(window, "home_1366x768");
+        // A pushed screen lays out to the window's width too.
+        openSearchScreen();
+        QCOMPARE(findItem(window, "GSTverfyVC")->width(), 1366.0);
+        QVERIFY(findItem(window, "txtGST")->width() > 1300);
+        uitest::screenshot(window, "home_1366x768_gst_search");
     }
 
     void frameIsRestoredOnTheNextStart() {
