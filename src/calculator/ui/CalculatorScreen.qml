@@ -89,8 +89,9 @@ Rectangle {
         model: screen.controller.tape
         verticalLayoutDirection: ListView.BottomToTop
         boundsBehavior: Flickable.StopAtBounds
-        // A drag here moves the keypad while it may; otherwise the tape scrolls.
-        interactive: !screen.controller.tapePanBegins
+        // A drag here moves the keypad while it may; otherwise (and always beside the keypad)
+        // the tape scrolls.
+        interactive: screen.wide || !screen.controller.tapePanBegins
         // The content inset at the tape's far end: a gap above the oldest line.
         topMargin: 50
         onCountChanged: positionViewAtBeginning()

@@ -368,6 +368,13 @@ bool CalculatorVC::keyPressed(int key, int modifiers, const QString& text) {
     case KeyboardCommand::Action::ShowKeyMap:
         emit keyMapRequested();
         break;
+    case KeyboardCommand::Action::DropKeypad:
+        if (drag_.dropKeypad())
+            emit keypadChanged();
+        break;
+    case KeyboardCommand::Action::RaiseKeypad:
+        resetKeypadPosition();
+        break;
     }
     return true;
 }

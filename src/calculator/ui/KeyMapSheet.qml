@@ -35,6 +35,7 @@ Item {
         ["Ctrl + C", qsTr("copy the number on the input line")],
         ["Ctrl + Shift + C", qsTr("copy the whole tape")],
         ["Ctrl + V", qsTr("paste a number")],
+        ["Ctrl + ↓   Ctrl + ↑", qsTr("keypad down for more of the tape, and back")],
         ["Escape", qsTr("close the menu, alert, sheet or screen on top")],
         ["Alt + ←", qsTr("back from a screen")],
         ["?   F12", qsTr("this list")]

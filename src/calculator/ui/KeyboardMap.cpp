@@ -30,6 +30,10 @@ KeyboardCommand withControl(int key, bool shift) {
         return {shift ? Action::CopyTape : Action::CopyInput};
     case Qt::Key_V:
         return shift ? KeyboardCommand{} : KeyboardCommand{Action::Paste};
+    case Qt::Key_Down:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::DropKeypad};
+    case Qt::Key_Up:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::RaiseKeypad};
     }
     return {};
 }

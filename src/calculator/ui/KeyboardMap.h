@@ -21,6 +21,8 @@ struct KeyboardCommand {
         CopyTape,   // the whole tape
         Paste,      // a number from the clipboard
         ShowKeyMap, // the list of keys
+        DropKeypad, // the keypad down, for more of the tape (a drag on a touch screen)
+        RaiseKeypad,
     };
     Action action = Action::None;
     CalculatorKey key{CalculatorKey::Kind::Digit, 0}; // for Press

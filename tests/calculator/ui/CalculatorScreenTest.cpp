@@ -241,6 +241,11 @@ private slots:
         QQuickItem* tapeView = findItem(window.get(), "tblCalculation");
         uitest::drag(window.get(), tapeView->mapToScene(QPointF(200, 200)).toPoint(), 60);
         QCOMPARE(vc->keypadOffset(), vc->hiddenOffset());
+        // The keyboard moves it too.
+        key(Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(vc->keypadOffset(), 0.0);
+        key(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(vc->keypadOffset(), vc->hiddenOffset());
         // AC is below the window's edge now; the keyboard's Ctrl+Backspace is the same key.
         QTest::keyClick(window.get(), Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(vc->keypadOffset(), 0.0);

@@ -71,6 +71,8 @@ private slots:
         row("Ctrl+V pastes", Qt::Key_V, ctrl, "", Action::Paste);
         row("question mark shows the keys", Qt::Key_Question, shift, "?", Action::ShowKeyMap);
         row("F12 shows the keys", Qt::Key_F12, none, "", Action::ShowKeyMap);
+        row("Ctrl+Down drops the keypad", Qt::Key_Down, ctrl, "", Action::DropKeypad);
+        row("Ctrl+Up raises it", Qt::Key_Up, ctrl, "", Action::RaiseKeypad);
         row("Ctrl+7 is not a digit", Qt::Key_7, ctrl, "7", Action::None);
         row("a letter", Qt::Key_A, none, "a", Action::None);
         row("m alone is not memory", Qt::Key_M, none, "m", Action::None);
