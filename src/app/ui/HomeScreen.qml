@@ -7,14 +7,16 @@ import Velmora.App
 import Velmora.Calculator
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
-// the calculator. It lives for the rest of the run. Typing always has somewhere to go: when a
-// menu, alert or sheet closes, or a screen is popped, the keyboard returns to the field it was
-// in on the screen on top, or to the calculator.
+// the calculator. A new home screen replaces it when the scene asks for one; its calculator
+// goes with it. Typing always has somewhere to go: when a menu, alert or sheet closes, or a
+// screen is popped, the keyboard returns to the field it was in on the screen on top, or to the
+// calculator.
 Item {
     id: home
     objectName: "homeScreen"
 
     required property AppShell shell
+    required property CalculatorVC calculator
     property QtObject lookupScreens: null
     // The item on the navigation stack that last had the keyboard.
     property Item lastTyping: null
@@ -90,7 +92,7 @@ Item {
             id: calculator
             // The initial item of a stack becomes active without an "activating" step.
             property bool appearing: false
-            controller: home.shell.calculator
+            controller: home.calculator
             StackView.onActivating: {
                 appearing = true
                 controller.screenWillAppear()
@@ -122,8 +124,10 @@ Item {
         SideMenuPanel { anchors.fill: parent }
     }
 
+    Component.onDestruction: calculator.destroy()
+
     Connections {
-        target: home.shell.calculator
+        target: home.calculator
         function onSideMenuRequested() { sideMenu.open() }
         function onGstSearchRequested() {
             if (home.lookupScreens)
