@@ -35,5 +35,7 @@ inline constexpr std::string_view isGame = "is_game";
 inline constexpr std::string_view sideLink = "side_link";
 // String from the remote configuration: the game page opened from the calculator.
 inline constexpr std::string_view homeLink = "home_link";
+// Dictionary of whole numbers "x", "y", "width", "height": where the window was last left.
+inline constexpr std::string_view windowFrame = "windowFrame";
 
 } // namespace velmora::PreferenceKey

@@ -88,6 +88,8 @@ public:
     static constexpr int kTagMR = 31;
     static constexpr int kTagMMinus = 32;
     static constexpr int kTagMPlus = 33;
+    // The longest line, in characters as shown, that digit keys still add to.
+    static constexpr std::size_t kEntryLimit = 20;
 
     // `localeId` is an ICU locale id ("en_IN", "en_US"); its region decides the grouping of
     // numbers. Empty means the process's default locale. Listener and reporter may be null.

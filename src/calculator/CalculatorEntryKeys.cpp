@@ -105,7 +105,7 @@ void CalculatorEngine::buttonPressed(int tag) {
     }
     // Read after a fresh start, whose line has no point any more.
     s_.pointExist = contains(s_.inputLine, ".");
-    if (charCount(s_.inputLine) >= 20 && !contains(s_.inputLine, "="))
+    if (charCount(s_.inputLine) >= kEntryLimit && !contains(s_.inputLine, "="))
         return;
 
     if (tag >= 0 && tag <= 9) {

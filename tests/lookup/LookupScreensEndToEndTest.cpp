@@ -365,3 +365,22 @@ TEST_F(LookupScreensEndToEnd, OutsideTextIsShownAsPlainText) {
 }
 
 } // namespace
+
+TEST_F(LookupScreensEndToEnd, EveryControlHasAnAccessibleName) {
+    ASSERT_TRUE(window);
+    auto expectAllNamed = [](QQuickItem* screen) {
+        const QStringList unnamed = uitest::unnamedInteractiveItems(screen);
+        EXPECT_TRUE(unnamed.isEmpty())
+            << screen->objectName().toStdString() << ": " << unnamed.join(", ").toStdString();
+    };
+    store.set(Key::gstArray, Value::fromJson(nlohmann::json::array(
+                                 {{{"gstin", test::kUma}, {"name", "Uma Traders"}}})));
+    open("openSearch");
+    expectAllNamed(top());
+    click(item("gCell_0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return depth() == 3; }));
+    settleAnimations();
+    expectAllNamed(top());
+    open("openMyGstin");
+    expectAllNamed(top());
+}

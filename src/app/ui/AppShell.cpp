@@ -4,6 +4,8 @@
 #include "base/PreferenceStore.h"
 #include "base/ui/HandOver.h"
 
+#include <utility>
+
 namespace velmora {
 
 AppShell::AppShell(Window window, QtPlatformUi& platform, CalculatorFactory makeCalculator,
@@ -12,11 +14,11 @@ AppShell::AppShell(Window window, QtPlatformUi& platform, CalculatorFactory make
       makeCalculator_(std::move(makeCalculator)), dark_(window_.dark) {}
 
 AppShell::Window AppShell::phoneWindow() {
-    return {false, 400, 860, true, QColor("#3A82F7")};
+    return {false, 400, 860, true, QColor("#3A82F7"), std::nullopt, kMinimumWindowSize};
 }
 
 AppShell::Window AppShell::tabletWindow() {
-    return {true, 768, 1024, true, QColor("#3A82F7")};
+    return {true, 768, 1024, true, QColor("#3A82F7"), std::nullopt, kMinimumWindowSize};
 }
 
 AppShell::Window AppShell::windowFor(bool tablet, const PreferenceStore& store) {
@@ -43,6 +45,18 @@ void AppShell::activatePlatformLayer() {
         return;
     platformLayerActive_ = true;
     emit platformLayerChanged();
+}
+
+void AppShell::keepTypedKey(int key, int modifiers, const QString& text) {
+    typedKeys_.push_back({key, modifiers, text});
+}
+
+void AppShell::replayTypedKeys() {
+    if (!calculator_)
+        return;
+    const std::vector<TypedKey> keys = std::exchange(typedKeys_, {});
+    for (const TypedKey& k : keys)
+        calculator_->keyPressed(k.key, k.modifiers, k.text);
 }
 
 void AppShell::presentHomeScreen(const HomeScreenLayout& layout) {

@@ -4,6 +4,7 @@
 // calculator, which its page destroys when it goes (base/ui/HandOver.h).
 
 #include "app/SceneDelegate.h"
+#include "app/WindowPlacement.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
 
@@ -13,6 +14,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -24,8 +27,13 @@ class AppShell : public QObject, public SceneHost {
     QML_UNCREATABLE("The application creates its shell")
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
-    Q_PROPERTY(int windowWidth READ windowWidthPoints CONSTANT)
-    Q_PROPERTY(int windowHeight READ windowHeightPoints CONSTANT)
+    // Where the window opens and how small it may get, in logical pixels.
+    Q_PROPERTY(int windowX READ windowX CONSTANT)
+    Q_PROPERTY(int windowY READ windowY CONSTANT)
+    Q_PROPERTY(int windowWidth READ openingWidth CONSTANT)
+    Q_PROPERTY(int windowHeight READ openingHeight CONSTANT)
+    Q_PROPERTY(int minimumWidth READ minimumWidth CONSTANT)
+    Q_PROPERTY(int minimumHeight READ minimumHeight CONSTANT)
     Q_PROPERTY(QColor launchColor READ launchColor CONSTANT)
     Q_PROPERTY(bool homeScreenActive READ homeScreenActive NOTIFY homeScreenChanged)
     Q_PROPERTY(double leftPanelWidth READ leftPanelWidth NOTIFY homeScreenChanged)
@@ -37,10 +45,14 @@ class AppShell : public QObject, public SceneHost {
 public:
     struct Window {
         bool tablet = false;
+        // The idiom's size, in points: what the Parts' sizes are drawn for.
         int width = 400;
         int height = 860;
         bool dark = true;   // until the scene sets it
         QColor launchColor; // the mark's colour on the launch image
+        // Where the window opens (WindowFrameKeeper::openingFrame); none: the idiom's size.
+        std::optional<WindowFrame> frame;
+        WindowSize minimum = kMinimumWindowSize;
     };
     // Makes a calculator with the given parent.
     using CalculatorFactory = std::function<CalculatorVC*(QObject*)>;
@@ -57,8 +69,12 @@ public:
 
     bool dark() const { return dark_; }
     bool tablet() const { return window_.tablet; }
-    int windowWidthPoints() const { return window_.width; }
-    int windowHeightPoints() const { return window_.height; }
+    int windowX() const { return window_.frame ? window_.frame->x : 0; }
+    int windowY() const { return window_.frame ? window_.frame->y : 0; }
+    int openingWidth() const { return window_.frame ? window_.frame->width : window_.width; }
+    int openingHeight() const { return window_.frame ? window_.frame->height : window_.height; }
+    int minimumWidth() const { return window_.minimum.width; }
+    int minimumHeight() const { return window_.minimum.height; }
     QColor launchColor() const { return window_.launchColor; }
     bool homeScreenActive() const { return calculator_ != nullptr; }
     double leftPanelWidth() const { return layout_.leftPanelWidth; }
@@ -66,11 +82,16 @@ public:
     CalculatorVC* calculator() const { return calculator_; }
     QtPlatformUi* platform() const { return &platform_; }
     bool platformLayerActive() const { return platformLayerActive_; }
+    // Type-ahead: keys typed before the calculator is up are kept, in order, and handed to it
+    // once its screen has the keyboard; each key once.
+    Q_INVOKABLE void keepTypedKey(int key, int modifiers, const QString& text);
+    Q_INVOKABLE void replayTypedKeys();
     // Builds what the platform services show (alerts, toasts, the loader): after the home
     // screen's first frame, so it costs the start-up nothing. Requests wait for it.
     void activatePlatformLayer();
 
-    // SceneHost
+    // SceneHost. The side menu's width follows the idiom's window; the home screen narrows it
+    // to a window that is smaller.
     double windowWidth() const override { return window_.width; }
     void setDarkAppearance(bool dark) override;
     void presentHomeScreen(const HomeScreenLayout& layout) override;
@@ -90,6 +111,12 @@ private:
     bool dark_;
     bool platformLayerActive_ = false;
     QPointer<CalculatorVC> calculator_;
+    struct TypedKey {
+        int key;
+        int modifiers;
+        QString text;
+    };
+    std::vector<TypedKey> typedKeys_;
 };
 
 } // namespace velmora

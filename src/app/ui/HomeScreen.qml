@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -8,7 +9,9 @@ import Velmora.Feedback
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
 // the calculator. A new home screen replaces it when the scene asks for one; its calculator
-// goes with it.
+// goes with it. Typing always has somewhere to go: when a menu, alert or sheet closes, or a
+// screen is popped, the keyboard returns to the field it was in on the screen on top, or to the
+// calculator.
 Item {
     id: home
     objectName: "homeScreen"
@@ -18,11 +21,71 @@ Item {
     property QtObject lookupScreens: null
     // Opens the rating card and the support mail; none in a shell without them.
     property FeedbackScreens feedbackScreens: null
+    // The item on the navigation stack that last had the keyboard.
+    property Item lastTyping: null
+
+    function contains(outer: Item, item: Item): bool {
+        for (let i = item; i; i = i.parent) {
+            if (i === outer)
+                return true
+        }
+        return false
+    }
+
+    function restoreFocus() {
+        if (sideMenu.opened || navigation.busy)
+            return
+        const page = navigation.currentItem
+        if (!page)
+            return
+        if (lastTyping && lastTyping.visible && contains(page, lastTyping))
+            lastTyping.forceActiveFocus()
+        else
+            page.forceActiveFocus()
+    }
+
+    // Typing goes to the calculator from the moment the home screen exists.
+    Component.onCompleted: restoreFocus()
+
+    function back() {
+        if (navigation.depth > 1 && !navigation.busy)
+            navigation.pop()
+    }
+
+    // Remembers where typing is, and brings it back whenever the keyboard is left with nothing
+    // (a popup that closed hands it to the window itself; a popped screen takes it along).
+    Connections {
+        target: home.Window.window
+        function onActiveFocusItemChanged() {
+            const item = home.Window.activeFocusItem
+            if (item && item !== navigation && home.contains(navigation, item))
+                home.lastTyping = item
+            else if (!item || item === home.Window.contentItem || item === home)
+                refocus.restart()
+        }
+    }
+    // After the change that left the keyboard with nothing has finished.
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: home.restoreFocus()
+    }
+
+    // Escape and Alt+Left go back from a pushed screen; on the calculator they do nothing.
+    Keys.onPressed: (event) => {
+        const escape = event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier
+        const altLeft = event.key === Qt.Key_Left && event.modifiers === Qt.AltModifier
+        if ((escape || altLeft) && navigation.depth > 1) {
+            home.back()
+            event.accepted = true
+        }
+    }
 
     StackView {
         id: navigation
         objectName: "navigationStack"
         anchors.fill: parent
+        focus: true
         initialItem: calculatorPage
     }
 
@@ -42,6 +105,7 @@ Item {
                     controller.screenWillAppear()
                 appearing = false
                 controller.screenDidAppear()
+                calculator.forceActiveFocus()
             }
             StackView.onDeactivating: controller.screenWillDisappear()
         }
@@ -51,11 +115,15 @@ Item {
         id: sideMenu
         objectName: "sideMenu"
         edge: Qt.LeftEdge
-        width: home.shell.leftPanelWidth
+        // The side menu's width is drawn for the idiom's window; a smaller window keeps 40 points
+        // of the calculator in view.
+        width: Math.min(home.shell.leftPanelWidth, home.width - 40)
         height: home.height
         modal: true
+        focus: true
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
         background: Rectangle { color: Style.panel }
+        onClosed: home.restoreFocus()
         SideMenuPanel { anchors.fill: parent }
     }
 

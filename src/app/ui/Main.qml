@@ -4,7 +4,8 @@ import Velmora.App
 
 // The one window. It opens showing the launch image, which stays while launch runs; the home
 // screen then replaces it in the same window. Everything heavier than the launch image is
-// loaded only then, so the window appears at once.
+// loaded only then, so the window appears at once. The window is resizable: it opens where the
+// shell says (the last run's frame, fitted to the screen) and WindowFrameKeeper remembers it.
 Window {
     id: window
 
@@ -14,12 +15,12 @@ Window {
     // The rating card and the support mail (Velmora.Feedback's FeedbackScreens).
     property QtObject feedbackScreens: null
 
+    x: shell.windowX
+    y: shell.windowY
     width: shell.windowWidth
     height: shell.windowHeight
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: shell.minimumWidth
+    minimumHeight: shell.minimumHeight
     title: "Velmora"
     color: Style.window
     visible: true
@@ -31,6 +32,18 @@ Window {
         anchors.fill: parent
         markColor: window.shell.launchColor
         visible: !home.item
+    }
+
+    // Type-ahead: a desk calculator takes keys the moment it is on. Keys typed while the launch
+    // image shows are kept by the shell and handed to the calculator once it is up.
+    Item {
+        objectName: "typeAhead"
+        focus: true
+        enabled: !home.item
+        Keys.onPressed: (event) => {
+            window.shell.keepTypedKey(event.key, event.modifiers, event.text)
+            event.accepted = true
+        }
     }
 
     Loader {
@@ -46,7 +59,15 @@ Window {
             to: 1
             duration: window.shell.crossDissolveMs
         }
-        onItemChanged: if (item && window.shell.crossDissolveMs > 0) fadeIn.restart()
+        onItemChanged: {
+            if (!item)
+                return
+            if (window.shell.crossDissolveMs > 0)
+                fadeIn.restart()
+            // The home screen took the keyboard as it was built, before any key still waiting in
+            // the event queue (launch sleeps on the main thread); the keys typed so far go first.
+            window.shell.replayTypedKeys()
+        }
     }
 
     Loader {

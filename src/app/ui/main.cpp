@@ -10,6 +10,7 @@
 #include "app/ui/LaunchSequence.h"
 #include "app/ui/QtLaunchPlatform.h"
 #include "app/ui/SingleInstance.h"
+#include "app/ui/WindowFrameKeeper.h"
 #include "base/BuildSettings.h"
 #include "base/JsonLinesUsageReporter.h"
 #include "base/NotificationCenter.h"
@@ -102,8 +103,12 @@ int main(int argc, char* argv[]) {
                                   }});
 
     const bool tablet = options.tablet.value_or(false);
+    // The window opens where it was left, fitted to the screen it is on now.
+    AppShell::Window window = AppShell::windowFor(tablet, store);
+    window.frame = WindowFrameKeeper::openingFrame(store, {window.width, window.height});
+    window.minimum = minimumWindowSize(*window.frame);
     // Screens and their controllers: base/ui/HandOver.h says how they live.
-    AppShell shell(AppShell::windowFor(tablet, store), platform, [&](QObject* parent) {
+    AppShell shell(window, platform, [&](QObject* parent) {
         return new CalculatorVC(
             CalculatorVC::Services{store, queue, notifications, platform, reporter},
             CalculatorVC::Device{tablet, "",
@@ -142,6 +147,7 @@ int main(int argc, char* argv[]) {
                : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!root)
         return 1;
+    WindowFrameKeeper frameKeeper(*root, store);
 
     startLaunchSequence({*root, shell, platform, appDelegate, scene, instance, options.shortcut,
                          qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1"});

@@ -8,6 +8,8 @@ Item {
     id: key
 
     property string title
+    // What a screen reader says; the title unless a key reads better in words ("memory plus").
+    property string accessibleName: title
     property string kind: "digit"
     property color tint: Style.theme
     property color fill: kind === "equals" ? Style.theme : Style.raised
@@ -25,12 +27,16 @@ Item {
     // What a tap and the keyboard share: the press animation, then the action (which does not
     // wait for the animation).
     function activate() {
-        bounce.restart()
+        animatePress()
         key.tapped()
+    }
+    // The press animation alone, for a key whose action already ran (typed on the keyboard).
+    function animatePress() {
+        bounce.restart()
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: title
+    Accessible.name: accessibleName
     Accessible.onPressAction: activate()
     activeFocusOnTab: true
     Keys.onSpacePressed: activate()
@@ -41,8 +47,22 @@ Item {
         radius: Math.min(width, height) * Style.keyRadiusRatio
         color: key.kind === "equals" ? (area.pressed ? Qt.darker(key.fill, 1.15) : key.fill)
                                      : (area.pressed ? Style.raisedPressed : key.fill)
-        border.width: key.activeFocus ? 2 : 0
-        border.color: key.kind === "equals" ? Style.themeText : Style.theme
+    }
+
+    // The keyboard focus ring, just outside the key in the text colour: it shows on every fill
+    // and in both appearances.
+    Rectangle {
+        anchors.fill: face
+        anchors.margins: -3
+        radius: face.radius + 3
+        visible: key.activeFocus
+        color: "transparent"
+        border.width: 2
+        border.color: Style.text
+    }
+
+    Item {
+        anchors.fill: face
 
         Text {
             // Icon keys draw their own picture; the title stays their accessible name.

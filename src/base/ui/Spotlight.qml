@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Shapes
 
 // A first-run tip: the window dimmed black with the target cut out as a circle, a title and a
-// text beside it. A tap anywhere dismisses it.
+// text on a card of their own beside it. A tip never takes a click or a key from the person: a
+// press anywhere dismisses it and goes on to whatever lies under it (a key is pressed), and the
+// screen that shows it dismisses it on a key press. Only a press on the card stops there.
 Item {
     id: spot
     objectName: "spotlight"
@@ -52,41 +54,65 @@ Item {
         border.color: Qt.rgba(1, 1, 1, 0.35)
     }
 
-    Column {
-        id: copy
-        x: 24
-        width: spot.width - 48
-        y: spot.textBelow ? spot.cy + spot.r + 24 : spot.cy - spot.r - 24 - height
-        spacing: 8
-        Text {
-            objectName: "spotlightTitle"
-            width: parent.width
-            text: spot.title
-            color: "#FFFFFF"
-            font.pixelSize: 24
-            font.weight: Font.Bold
-            wrapMode: Text.Wrap
-            horizontalAlignment: spot.cx < spot.width / 2 ? Text.AlignLeft : Text.AlignRight
-            textFormat: Text.PlainText
+    // The card keeps the text legible whatever lies under it.
+    Rectangle {
+        id: card
+        objectName: "spotlightCard"
+        x: 16
+        width: spot.width - 32
+        height: copy.height + 28
+        y: spot.textBelow ? Math.min(spot.cy + spot.r + 16, spot.height - height - 8)
+                          : Math.max(spot.cy - spot.r - 16 - height, 8)
+        radius: 14
+        color: "#1C1D21"
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.18)
+
+        Column {
+            id: copy
+            x: 16
+            y: 14
+            width: parent.width - 32
+            spacing: 6
+            Text {
+                objectName: "spotlightTitle"
+                width: parent.width
+                text: spot.title
+                color: "#FFFFFF"
+                font.pixelSize: 22
+                font.weight: Font.Bold
+                wrapMode: Text.Wrap
+                horizontalAlignment: spot.cx < spot.width / 2 ? Text.AlignLeft : Text.AlignRight
+                textFormat: Text.PlainText
+            }
+            Text {
+                objectName: "spotlightText"
+                width: parent.width
+                text: spot.text
+                color: Qt.rgba(1, 1, 1, 0.88)
+                font.pixelSize: 16
+                wrapMode: Text.Wrap
+                horizontalAlignment: spot.cx < spot.width / 2 ? Text.AlignLeft : Text.AlignRight
+                textFormat: Text.PlainText
+            }
         }
-        Text {
-            objectName: "spotlightText"
-            width: parent.width
-            text: spot.text
-            color: Qt.rgba(1, 1, 1, 0.85)
-            font.pixelSize: 16
-            wrapMode: Text.Wrap
-            horizontalAlignment: spot.cx < spot.width / 2 ? Text.AlignLeft : Text.AlignRight
-            textFormat: Text.PlainText
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: spot.dismissed()
         }
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: spot.title + ". " + spot.text
     }
 
+    // Under the card in z order, over everything else: a press dismisses the tip and is then
+    // handed on to the item below.
     MouseArea {
         anchors.fill: parent
-        onClicked: spot.dismissed()
-    }
-    Keys.onPressed: (event) => {
-        event.accepted = true
-        spot.dismissed()
+        z: -1
+        onPressed: (mouse) => {
+            spot.dismissed()
+            mouse.accepted = false
+        }
     }
 }

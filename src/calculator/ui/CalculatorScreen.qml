@@ -4,7 +4,9 @@ import Velmora.Base
 import Velmora.Calculator
 
 // The calculator: the tape above the input line and the keypad. Every key goes to the
-// controller; the screen only lays out, animates and finds targets for the tips.
+// controller; the screen only lays out, animates and finds targets for the tips. A window taller
+// than wide gets the phone layout scaled to it; a wider one puts the tape beside the keypad, as
+// on a printing calculator: the tape on the left, the input line over the keypad on the right.
 Rectangle {
     id: screen
     objectName: "CalculatorVC"
@@ -15,8 +17,15 @@ Rectangle {
 
     readonly property real margin: Style.margin
     readonly property real gap: Style.spacing
-    readonly property real keyWidth: (width - 2 * margin - 4 * gap) / 5
-    readonly property real keyHeight: Math.round(Math.min(keyWidth * 0.86, height * (Style.tablet ? 0.064 : 0.068)))
+    readonly property bool wide: width > height
+    // The tallest key the window's height leaves room for: the keypad then fits any window from
+    // the smallest size up, and the rest goes to the tape.
+    readonly property real keyHeightLimit: height * (wide ? 0.085 : Style.tablet ? 0.064 : 0.068)
+    // Beside the tape the keypad takes about the width its keys want, within 60 % of the window.
+    readonly property real keypadWidth: wide ? Math.min(width * 0.6, 5 * keyHeightLimit * 1.5 + 4 * gap + 2 * margin)
+                                             : width
+    readonly property real keyWidth: (keypadWidth - 2 * margin - 4 * gap) / 5
+    readonly property real keyHeight: Math.round(Math.min(keyWidth * 0.86, keyHeightLimit))
     readonly property real smallKeyHeight: Math.round(keyHeight * 0.62)
     readonly property real rateKeyHeight: Math.round(keyHeight * 0.72)
     readonly property var keyByName: ({
@@ -24,9 +33,30 @@ Rectangle {
         "btnGT": btnGT, "btnEqual": btnEqual, "btnReverse": btnReverse, "btnTools": btnTools,
         "btnMenu": btnMenu, "vw_Pick": vwPick, "tblCalculation": tape
     })
+    // Words for the keys whose titles a screen reader would read badly.
+    readonly property var spokenTitles: ({
+        "AC": qsTr("all clear"), "C": qsTr("clear"), "±": qsTr("change sign"),
+        "%": qsTr("percent"), "=": qsTr("equals"), "+": qsTr("plus"), "−": qsTr("minus"),
+        "×": qsTr("times"), "÷": qsTr("divide"), ".": qsTr("point"), "00": qsTr("double zero"),
+        "GT": qsTr("grand total"), "MU": qsTr("mark up"), "MR": qsTr("memory recall"),
+        "M−": qsTr("memory minus"), "M+": qsTr("memory plus"), "+GST": qsTr("add GST"),
+        "−GST": qsTr("remove GST")
+    })
+    function spoken(title: string): string {
+        const word = screen.spokenTitles[title]
+        if (word)
+            return word
+        // Rate keys: "+18%" is "plus 18 percent".
+        const rate = /^([+−-])([0-9.]+)%$/.exec(title)
+        if (rate)
+            return (rate[1] === "+" ? qsTr("plus") : qsTr("minus")) + " " + rate[2] + " " + qsTr("percent")
+        return title
+    }
 
     color: Style.window
     focus: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Calculator")
 
     Component.onCompleted: controller.screenLoaded(height)
     onHeightChanged: controller.screenResized(height)
@@ -53,14 +83,15 @@ Rectangle {
         objectName: "tblCalculation"
         anchors.top: parent.top
         anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: inputPanel.top
+        anchors.right: screen.wide ? keyboardView.left : parent.right
+        anchors.bottom: screen.wide ? parent.bottom : inputPanel.top
         clip: true
         model: screen.controller.tape
         verticalLayoutDirection: ListView.BottomToTop
         boundsBehavior: Flickable.StopAtBounds
-        // A drag here moves the keypad while it may; otherwise the tape scrolls.
-        interactive: !screen.controller.tapePanBegins
+        // A drag here moves the keypad while it may; otherwise (and always beside the keypad)
+        // the tape scrolls.
+        interactive: screen.wide || !screen.controller.tapePanBegins
         // The content inset at the tape's far end: a gap above the oldest line.
         topMargin: 50
         onCountChanged: positionViewAtBeginning()
@@ -77,6 +108,8 @@ Rectangle {
             objectName: "tapeRow" + index
             width: ListView.view.width
             height: lineHeight + gapBelow
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.line
 
             Rectangle {
                 visible: row.kind === 1
@@ -107,7 +140,7 @@ Rectangle {
         DragHandler {
             target: null
             xAxis.enabled: false
-            enabled: screen.controller.tapePanBegins
+            enabled: screen.controller.tapePanBegins && !screen.wide
             onActiveChanged: screen.controller.handlePan(active ? 0 : 2, translation.y)
             onTranslationChanged: if (active) screen.controller.handlePan(1, translation.y)
         }
@@ -127,16 +160,50 @@ Rectangle {
     // ---- The input line -------------------------------------------------------------------
     Item {
         id: inputPanel
-        anchors.left: parent.left
+        anchors.left: keyboardView.left
         anchors.right: parent.right
         anchors.bottom: keyboardView.top
         height: Math.round(Style.inputSize * 1.6)
+
+        // Marks of state the line does not show: a value in memory, a grand total on the line
+        // (which stands there without "= ").
+        Column {
+            id: marks
+            anchors.left: parent.left
+            anchors.leftMargin: screen.margin + 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                objectName: "lblMemory"
+                visible: screen.controller.memoryHeld
+                text: "M"
+                color: Style.theme
+                font.family: Style.numberFont
+                font.pixelSize: Style.smallKeySize
+                font.weight: Font.DemiBold
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("memory holds a value")
+            }
+            Text {
+                objectName: "lblGrandTotal"
+                visible: screen.controller.grandTotalShown
+                text: "GT"
+                color: Style.theme
+                font.family: Style.numberFont
+                font.pixelSize: Style.smallKeySize
+                font.weight: Font.DemiBold
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("grand total")
+            }
+        }
 
         Text {
             id: inputLabel
             objectName: "InputLabel"
             anchors.fill: parent
-            anchors.leftMargin: screen.margin + 8
+            anchors.leftMargin: screen.margin + 8 + marks.width + 6
             anchors.rightMargin: screen.margin + 12
             text: screen.controller.inputLine
             color: Style.text
@@ -150,7 +217,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            Accessible.name: screen.controller.grandTotalShown ? qsTr("grand total") + " " + text : text
         }
     }
 
@@ -158,10 +225,11 @@ Rectangle {
     Rectangle {
         id: keyboardView
         objectName: "keyboardView"
-        anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: screen.controller.keypadOffset
+        // Beside the tape the keypad stays put: the whole height is the tape's already.
+        anchors.bottomMargin: screen.wide ? 0 : screen.controller.keypadOffset
+        width: screen.keypadWidth
         height: keypadColumn.height + screen.margin
         color: Style.panel
         radius: 24
@@ -196,11 +264,12 @@ Rectangle {
                 DragHandler {
                     target: null
                     xAxis.enabled: false
+                    enabled: !screen.wide
                     onActiveChanged: screen.controller.handlePan(active ? 0 : 2, translation.y)
                     onTranslationChanged: if (active) screen.controller.handlePan(1, translation.y)
                 }
 
-                AppKey {
+                CalcKey {
                     id: btnMenu
                     objectName: "btnMenu"
                     title: qsTr("Menu")
@@ -217,6 +286,7 @@ Rectangle {
                 Item {
                     id: vwPick
                     objectName: "vw_Pick"
+                    visible: !screen.wide
                     anchors.centerIn: parent
                     width: 64
                     height: 28
@@ -249,7 +319,22 @@ Rectangle {
                     TapHandler { onTapped: screen.controller.gameTap() }
                 }
 
-                AppKey {
+                CalcKey {
+                    id: btnKeyMap
+                    objectName: "btnKeyMap"
+                    title: "?"
+                    accessibleName: qsTr("Keyboard shortcuts")
+                    kind: "quiet"
+                    fill: "transparent"
+                    textColor: Style.secondaryText
+                    width: 40
+                    height: 44
+                    anchors.right: vwGame.visible ? vwGame.left : btnTools.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    onTapped: screen.controller.keyMapRequested()
+                }
+
+                CalcKey {
                     id: btnTools
                     objectName: "btnTools"
                     title: qsTr("GST Tools")
@@ -274,7 +359,7 @@ Rectangle {
                     readonly property bool adding: index === 0
                     readonly property real rateWidth: (keypadColumn.width - 4 * screen.gap) / 5
 
-                    AppKey {
+                    CalcKey {
                         objectName: rateRow.adding ? "btnPosGST" : "btnNegGST"
                         title: rateRow.adding ? "+GST" : "−GST"
                         kind: "quiet"
@@ -286,7 +371,7 @@ Rectangle {
                     }
                     Repeater {
                         model: 4
-                        delegate: AppKey {
+                        delegate: CalcKey {
                             id: rateKey
                             required property int index
                             readonly property int slot: index + (rateRow.adding ? 0 : 4)
@@ -307,29 +392,29 @@ Rectangle {
             // Memory keys and undo: smaller and quieter.
             Row {
                 spacing: screen.gap
-                AppKey {
+                CalcKey {
                     objectName: "btnMU"; title: "MU"; kind: "quiet"
                     width: screen.keyWidth; height: screen.smallKeyHeight
                     onTapped: screen.controller.memoryTapped(30)
                 }
-                AppKey {
+                CalcKey {
                     objectName: "btnMR"; title: "MR"; kind: "quiet"
                     width: screen.keyWidth; height: screen.smallKeyHeight
                     longPressEnabled: true
                     onTapped: screen.controller.memoryTapped(31)
                     onLongPressed: screen.controller.clearAllMemery()
                 }
-                AppKey {
+                CalcKey {
                     objectName: "btnMMinus"; title: "M−"; kind: "quiet"
                     width: screen.keyWidth; height: screen.smallKeyHeight
                     onTapped: screen.controller.memoryTapped(32)
                 }
-                AppKey {
+                CalcKey {
                     objectName: "btnMPlus"; title: "M+"; kind: "quiet"
                     width: screen.keyWidth; height: screen.smallKeyHeight
                     onTapped: screen.controller.memoryTapped(33)
                 }
-                AppKey {
+                CalcKey {
                     id: btnReverse
                     objectName: "btnReverse"; title: qsTr("Undo"); kind: "quiet"
                     width: screen.keyWidth; height: screen.smallKeyHeight
@@ -354,7 +439,7 @@ Rectangle {
                 KeyColumn {
                     objectName: "keyColumn0"
                     x: stackView.columnX(0)
-                    AppKey {
+                    CalcKey {
                         id: btnAC; objectName: "btnAC"; title: "AC"; kind: "tinted"
                         tint: screen.controller.themeColor; pressDuration: 100
                         width: screen.keyWidth; height: screen.keyHeight
@@ -365,7 +450,7 @@ Rectangle {
                 KeyColumn {
                     objectName: "keyColumn1"
                     x: stackView.columnX(1)
-                    AppKey {
+                    CalcKey {
                         id: btnClear; objectName: "btnClear"; title: "C"; kind: "tinted"
                         tint: screen.controller.themeColor
                         width: screen.keyWidth; height: screen.keyHeight
@@ -378,7 +463,7 @@ Rectangle {
                 KeyColumn {
                     objectName: "keyColumn2"
                     x: stackView.columnX(2)
-                    AppKey {
+                    CalcKey {
                         id: btnSign; objectName: "btnSign"; title: "±"; kind: "operator"
                         tint: screen.controller.themeColor
                         width: screen.keyWidth; height: screen.keyHeight
@@ -398,7 +483,7 @@ Rectangle {
                     objectName: "perStackView"
                     ownHead: false
                     x: stackView.columnX(4)
-                    AppKey {
+                    CalcKey {
                         id: btnEqual; objectName: "btnEqual"; title: "="; kind: "equals"
                         fill: screen.controller.themeColor; pressDuration: 100
                         width: screen.keyWidth
@@ -408,7 +493,7 @@ Rectangle {
                     }
                 }
                 // The heads of the two groups trade places between the arrangements.
-                AppKey {
+                CalcKey {
                     id: btnGT; objectName: "btnGT"; title: "GT"; kind: "quiet"
                     parent: screen.controller.leftArrangement ? perStackView : gtStackView
                     y: 0
@@ -416,7 +501,7 @@ Rectangle {
                     fill: Style.raised
                     onTapped: screen.controller.gtTapped()
                 }
-                AppKey {
+                CalcKey {
                     id: btnPercent; objectName: "btnPercent"; title: "%"; kind: "operator"
                     parent: screen.controller.leftArrangement ? gtStackView : perStackView
                     y: 0
@@ -429,34 +514,49 @@ Rectangle {
     }
 
     // ---- Keys from the keyboard -----------------------------------------------------------
+    // The controller maps the key (KeyboardMap) and runs it as a click would; the key on the
+    // keypad then plays its press animation.
     Keys.onPressed: (event) => {
-        const key = keyForEvent(event)
-        if (key) {
-            key.activate()
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            screen.moveKeyFocus(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
             event.accepted = true
+            return
         }
+        event.accepted = screen.controller.keyPressed(event.key, event.modifiers, event.text)
     }
 
-    function keyForEvent(event) {
-        switch (event.key) {
-        case Qt.Key_Return: case Qt.Key_Enter: case Qt.Key_Equal: return btnEqual
-        case Qt.Key_Backspace: return btnClear
-        case Qt.Key_Escape: return btnAC
-        case Qt.Key_Percent: return btnPercent
+    // Tab walks the keys as they are seen, row by row from the header down, left to right (the
+    // keypad is built in columns, which Qt's own order would follow); past the last key the
+    // keyboard returns to typing.
+    function keysInVisualOrder(): list<Item> {
+        const keys = []
+        const collect = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child.activeFocusOnTab)
+                    keys.push({ "key": child, "at": child.mapToItem(keyboardView, 0, 0) })
+                else
+                    collect(child)
+            }
         }
-        return screen.findKey(event.text)
+        collect(keyboardView)
+        keys.sort((a, b) => Math.abs(a.at.y - b.at.y) > 1 ? a.at.y - b.at.y : a.at.x - b.at.x)
+        return keys.map(k => k.key)
     }
 
-    function findKey(text) {
-        const names = { "+": "btnArith0", "-": "btnArith1", "*": "btnArith2", "/": "btnArith3",
-                        ".": "btnPoint", ",": "btnPoint" }
-        let name = names[text]
-        if (!name && text.length === 1 && text >= "0" && text <= "9")
-            name = "btn" + text
-        return name ? findChildByName(stackView, name) : null
+    function moveKeyFocus(forward: bool) {
+        const keys = screen.keysInVisualOrder()
+        const current = keys.indexOf(screen.Window.activeFocusItem)
+        const next = current < 0 ? (forward ? 0 : keys.length - 1) : current + (forward ? 1 : -1)
+        if (next < 0 || next >= keys.length)
+            screen.forceActiveFocus()
+        else
+            keys[next].forceActiveFocus()
     }
 
-    function findChildByName(item, name) {
+    function findChildByName(item: Item, name: string): Item {
         for (let i = 0; i < item.children.length; ++i) {
             const child = item.children[i]
             if (child.objectName === name)
@@ -466,6 +566,32 @@ Rectangle {
                 return found
         }
         return null
+    }
+
+    Connections {
+        target: screen.controller
+        function onKeyAnimationRequested(outlet: string) {
+            const key = screen.findChildByName(keyboardView, outlet) as AppKey
+            if (key)
+                key.animatePress()
+        }
+        function onKeyMapRequested() {
+            // A fresh sheet each time: it opens as it is built.
+            keyMap.setSource("")
+            keyMap.setSource("KeyMapSheet.qml", { "returnFocusTo": screen })
+        }
+        function onToastRequested(text: string) { toast.show(text) }
+    }
+
+    Toast {
+        id: toast
+    }
+
+    // Built when it is asked for: it is the only part of the screen that needs Quick Controls.
+    Loader {
+        id: keyMap
+        anchors.fill: parent
+        z: 3000
     }
 
     // ---- Tips -----------------------------------------------------------------------------
@@ -480,15 +606,15 @@ Rectangle {
         return item.mapToItem(screen, 0, 0, item.width, item.height)
     }
 
+    // The calculator keeps the keyboard while a tip shows: a key press dismisses the tip and
+    // is applied (CalculatorVC::keyPressed).
     Spotlight {
         visible: screen.controller.tipVisible
         target: visible ? screen.tipTargetRect(screen.controller.tipTarget) : Qt.rect(0, 0, 0, 0)
         title: screen.controller.tipTitle
         text: screen.controller.tipText
         shadow: screen.controller.tipShadow
-        focus: visible
         onDismissed: screen.controller.tipDismissed()
-        onVisibleChanged: if (!visible) screen.forceActiveFocus()
     }
 
     component KeyColumn: Item {
@@ -504,7 +630,14 @@ Rectangle {
         }
     }
 
-    component DigitKey: AppKey {
+    // A key of this screen: named for screen readers in words, and in the screen's Tab order.
+    component CalcKey: AppKey {
+        accessibleName: screen.spoken(title)
+        Keys.onTabPressed: screen.moveKeyFocus(true)
+        Keys.onBacktabPressed: screen.moveKeyFocus(false)
+    }
+
+    component DigitKey: CalcKey {
         required property int tag
         objectName: tag === 18 ? "btn00" : tag === 19 ? "btnPoint" : "btn" + tag
         title: tag === 18 ? "00" : tag === 19 ? "." : String(tag)
@@ -513,7 +646,7 @@ Rectangle {
         onTapped: screen.controller.buttonPressed(tag)
     }
 
-    component OperatorKey: AppKey {
+    component OperatorKey: CalcKey {
         required property int tag
         objectName: "btnArith" + (tag - 10)
         title: ["+", "−", "×", "÷"][tag - 10]

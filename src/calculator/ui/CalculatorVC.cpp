@@ -8,6 +8,11 @@
 #include "base/PreferenceStore.h"
 #include "base/UsageReporter.h"
 #include "base/Utils.h"
+#include "calculator/ClipboardNumber.h"
+#include "calculator/ui/KeyboardMap.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QPointer>
 
@@ -146,9 +151,12 @@ void CalculatorVC::playKeyFeedback() {
 }
 
 void CalculatorVC::refresh() {
+    // The marks change with the line or on their own (M+ of the number already shown).
     const QString shown = inputLine();
-    if (shown != shownInput_) {
+    const std::pair marks{memoryHeld(), grandTotalShown_};
+    if (shown != shownInput_ || marks != shownMarks_) {
         shownInput_ = shown;
+        shownMarks_ = marks;
         emit inputLineChanged();
     }
 }
@@ -157,6 +165,10 @@ void CalculatorVC::press(CalculatorKey::Kind kind, int tag, bool feedback) {
     if (feedback)
         playKeyFeedback();
     pressKey(engine_, {kind, tag});
+    // The grand total stands on the line without "= "; a mark says what it is until the next key.
+    // GT on an empty tape changes nothing, so it keeps the mark as it was.
+    if (kind != CalculatorKey::Kind::GrandTotal || !engine_.state().groups.empty())
+        grandTotalShown_ = kind == CalculatorKey::Kind::GrandTotal;
     refresh();
 }
 
@@ -323,6 +335,72 @@ void CalculatorVC::handleTap() {
     anchor.preferredSize = std::make_pair(500.0, 600.0);
     services_.platform.presentShareSheet({item}, "CalculatorVC",
                                          device_.tablet ? std::optional(anchor) : std::nullopt, {});
+}
+
+// ---- Keyboard and clipboard ------------------------------------------------------------
+
+bool CalculatorVC::keyPressed(int key, int modifiers, const QString& text) {
+    const bool modifierOnly = key == Qt::Key_Shift || key == Qt::Key_Control ||
+                              key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr ||
+                              key == Qt::Key_CapsLock;
+    // A tip never eats a key: it goes, and the key does what it does.
+    const bool tipClosed = tip_ && !modifierOnly;
+    if (tipClosed)
+        tipDismissed();
+    const KeyboardCommand command = keyboardCommand(key, Qt::KeyboardModifiers(modifiers), text);
+    switch (command.action) {
+    case KeyboardCommand::Action::None:
+        return tipClosed;
+    case KeyboardCommand::Action::Press:
+        press(command.key.kind, command.key.tag);
+        emit keyAnimationRequested(keypadOutlet(command.key));
+        break;
+    case KeyboardCommand::Action::Ignore:
+        break;
+    case KeyboardCommand::Action::CopyInput:
+        copyInput();
+        break;
+    case KeyboardCommand::Action::CopyTape:
+        copyTape();
+        break;
+    case KeyboardCommand::Action::Paste:
+        pasteText(QGuiApplication::clipboard()->text());
+        break;
+    case KeyboardCommand::Action::ShowKeyMap:
+        emit keyMapRequested();
+        break;
+    case KeyboardCommand::Action::DropKeypad:
+        if (drag_.dropKeypad())
+            emit keypadChanged();
+        break;
+    case KeyboardCommand::Action::RaiseKeypad:
+        resetKeypadPosition();
+        break;
+    }
+    return true;
+}
+
+void CalculatorVC::copyInput() {
+    ShareItem item;
+    item.kind = ShareItem::Kind::Text;
+    item.text = numberOnInputLine(engine_.state().inputLine);
+    services_.platform.presentShareSheet({item}, "CalculatorVC", std::nullopt, {});
+}
+
+void CalculatorVC::copyTape() {
+    handleTap();
+}
+
+bool CalculatorVC::pasteText(const QString& text) {
+    const auto keys = pastedNumberKeys(text.toStdString(), engine_);
+    if (!keys) {
+        emit toastRequested(tr("Only a number can be pasted"));
+        return false;
+    }
+    playKeyFeedback();
+    for (const CalculatorKey& key : *keys)
+        press(key.kind, key.tag, false);
+    return true;
 }
 
 // ---- Tips --------------------------------------------------------------------------------

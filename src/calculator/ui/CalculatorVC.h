@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -50,6 +51,9 @@ class CalculatorVC : public QObject, private CalculatorListener {
     Q_PROPERTY(QString tipTitle READ tipTitle NOTIFY tipChanged)
     Q_PROPERTY(QString tipText READ tipText NOTIFY tipChanged)
     Q_PROPERTY(bool tipShadow READ tipShadow NOTIFY tipChanged)
+    // What the input area marks: a value in memory, and a grand total on the line.
+    Q_PROPERTY(bool memoryHeld READ memoryHeld NOTIFY inputLineChanged)
+    Q_PROPERTY(bool grandTotalShown READ grandTotalShown NOTIFY inputLineChanged)
 
 public:
     struct Services {
@@ -86,6 +90,8 @@ public:
     QString tipTitle() const;
     QString tipText() const;
     bool tipShadow() const { return tip_ && tip_->shadow; }
+    bool memoryHeld() const { return !engine_.state().memoryString.empty(); }
+    bool grandTotalShown() const { return grandTotalShown_; }
     const CalculatorEngine& engine() const { return engine_; }
 
     // The screen's steps, called by the view and the navigation stack.
@@ -123,6 +129,16 @@ public:
     Q_INVOKABLE void handleTap();
     Q_INVOKABLE void tipDismissed();
 
+    // A key pressed while the calculator has the keyboard (modifiers as Qt::KeyboardModifiers).
+    // A running tip goes away first. Returns whether the key was the calculator's.
+    Q_INVOKABLE bool keyPressed(int key, int modifiers, const QString& text);
+    // The clipboard: the number on the input line; the whole tape (the share text).
+    Q_INVOKABLE void copyInput();
+    Q_INVOKABLE void copyTape();
+    // Types a pasted number as if keyed; anything else is refused with a toast and changes
+    // nothing. Returns whether it was typed.
+    Q_INVOKABLE bool pasteText(const QString& text);
+
     // The keypad-mode picker's answer (none = the left-handed arrangement).
     void keypadModeChosen(std::optional<std::int64_t> mode);
     // The theme picker's answer: six hexadecimal digits.
@@ -149,6 +165,10 @@ signals:
     void keypadModePickerRequested();
     void gstSearchRequested();
     void supportMailRequested();
+    // A key typed on the keyboard: the keypad key to animate, by its objectName.
+    void keyAnimationRequested(const QString& outlet);
+    void keyMapRequested();
+    void toastRequested(const QString& text);
 
 private:
     struct Tip {
@@ -182,6 +202,7 @@ private:
     KeypadDrag drag_;
     QStringList rateTitles_;
     QString shownInput_;
+    std::pair<bool, bool> shownMarks_{false, false};
     double keyboardHeight_ = 60;
     KeypadArrangement arrangement_ = KeypadArrangement::Right;
     QColor themeColor_;
@@ -191,6 +212,7 @@ private:
     std::optional<Tip> tip_;
     std::vector<Tip> sequence;
     bool tableTipPending_ = false;
+    bool grandTotalShown_ = false;
 };
 
 } // namespace velmora

@@ -32,6 +32,13 @@ bool KeypadDrag::handlePan(Phase phase, double translation) {
     return offset_ != before;
 }
 
+bool KeypadDrag::dropKeypad() {
+    if (isDown())
+        return false;
+    offset_ = hidden_;
+    return true;
+}
+
 bool KeypadDrag::resetKeypadPosition() {
     if (offset_ >= 0)
         return false;

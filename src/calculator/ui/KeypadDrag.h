@@ -26,6 +26,8 @@ public:
 
     // Brings a dropped keypad back; returns whether it moved.
     bool resetKeypadPosition();
+    // Drops the keypad as a long drag down would (the keyboard's way); returns whether it moved.
+    bool dropKeypad();
 
 private:
     double offset_ = 0;

@@ -64,6 +64,8 @@ Rectangle {
         model: screen.controller.rows
         keyNavigationEnabled: true
         activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Saved taxpayers")
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: GSTCell {

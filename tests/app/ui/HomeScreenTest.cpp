@@ -6,6 +6,7 @@
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SingleInstance.h"
+#include "app/ui/WindowFrameKeeper.h"
 #include "base/ManualQueue.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceKeys.h"
@@ -72,7 +73,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
-    void start(bool tablet) {
+    void start(bool tablet, std::optional<WindowFrame> frame = std::nullopt) {
         platform = std::make_unique<QtPlatformUi>(
             qtQueue, QtPlatformUi::Options{[] { return true; },
                                            [] { return false; },
@@ -80,6 +81,7 @@ private:
                                            QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
                                            {}});
         AppShell::Window size = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
+        size.frame = frame;
         shell = std::make_unique<AppShell>(size, *platform, [this, tablet](QObject* parent) {
             return new CalculatorVC(
                 CalculatorVC::Services{*store, queue, notifications, recording, reporter},
@@ -105,6 +107,29 @@ private:
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    QString input() { return findItem(window, "InputLabel")->property("text").toString(); }
+    void typeText(const char* text) { uitest::typeText(window, text); }
+    void home() {
+        start(false);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+    }
+    void openSearchScreen() {
+        QVERIFY(scene->performQuickAction("GST"));
+        queue.advance(0.3);
+        QTRY_VERIFY(findItem(window, "GSTverfyVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+    }
+    void alertAndAnswer(Qt::Key answer) {
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        platform->presentAlert("Title", "Message", {{"OK", AlertAction::Style::Default, {}}},
+                               "homeScreen");
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        QTest::keyClick(window, answer);
+        QTRY_VERIFY(!window->findChild<QObject*>("alertDialog")->property("visible").toBool());
     }
 
 private slots:
@@ -252,10 +277,159 @@ private slots:
         QTRY_VERIFY(findItem(window, "GSTverfyVC"));
         QVERIFY(findItem(window, "txtGST"));
         QTest::qWait(500); // the push transition
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
         uitest::screenshot(window, "home_gst_quick_action");
         VELMORA_CLICK(window, "btnBack");
         QTRY_VERIFY(!findItem(window, "GSTverfyVC"));
         QVERIFY(findItem(window, "CalculatorVC")->isVisible());
+    }
+
+    void windowIsResizableDownToItsMinimum() {
+        start(false);
+        QCOMPARE(window->minimumSize(), QSize(360, 600));
+        QVERIFY(window->maximumSize().width() > 1920);
+        window->resize(1366, 768);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+        QTRY_COMPARE(findItem(window, "CalculatorVC")->width(), 1366.0);
+        // A wide window: the tape beside the keypad, filling the height.
+        QQuickItem* tape = findItem(window, "tblCalculation");
+        QQuickItem* keypad = findItem(window, "keyboardView");
+        QCOMPARE(tape->height(), 768.0);
+        QVERIFY(tape->mapToScene({tape->width(), 0}).x() <= keypad->mapToScene({0, 0}).x());
+        // The side menu keeps the width it has on a phone.
+        QCOMPARE(window->findChild<QObject*>("sideMenu")->property("width").toDouble(), 360.0);
+        uitest::screenshot(window, "home_1366x768");
+        // A pushed screen lays out to the window's width too.
+        openSearchScreen();
+        QCOMPARE(findItem(window, "GSTverfyVC")->width(), 1366.0);
+        QVERIFY(findItem(window, "txtGST")->width() > 1300);
+        uitest::screenshot(window, "home_1366x768_gst_search");
+    }
+
+    void frameIsRestoredOnTheNextStart() {
+        start(false);
+        QRect left;
+        {
+            WindowFrameKeeper keeper(*window, *store, 20);
+            window->setGeometry(30, 0, 520, 600);
+            QTRY_VERIFY(storedWindowFrame(*store).has_value());
+            left = window->geometry(); // as the window system placed it
+            QCOMPARE(*storedWindowFrame(*store),
+                     (WindowFrame{left.x(), left.y(), left.width(), left.height()}));
+        }
+        QCOMPARE(left.size(), QSize(520, 600));
+        cleanup();
+        start(false, WindowFrameKeeper::openingFrame(*store, {400, 860}));
+        QCOMPARE(window->geometry(), left);
+    }
+
+    // Keys typed while the launch image shows: some delivered at once, some still queued when
+    // the home screen arrives (as while launch sleeps). All reach the line, in order, once.
+    void keysTypedDuringTheLaunchPauseReachTheCalculator() {
+        start(false);
+        typeText("12345");
+        for (char c : QByteArray("67890"))
+            QCoreApplication::postEvent(window,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_0 + (c - '0'),
+                                                      Qt::NoModifier, QString(QChar(c))));
+        scene->willConnect(std::nullopt);
+        QCoreApplication::processEvents();
+        queue.runDue();
+        QCOMPARE(input(), QString("1,23,45,67,890"));
+        typeText("+");
+        QCOMPARE(input(), QString("+ "));
+    }
+
+    void sideMenuGivesTheKeyboardBack_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("click outside") << false;
+    }
+    void sideMenuGivesTheKeyboardBack() {
+        QFETCH(bool, byEscape);
+        home();
+        QObject* menu = window->findChild<QObject*>("sideMenu");
+        VELMORA_CLICK(window, "btnMenu");
+        QTRY_COMPARE(menu->property("position").toDouble(), 1.0);
+        typeText("5"); // the open menu has the keyboard
+        QCOMPARE(input(), QString("0"));
+        if (byEscape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() - 10, 300));
+        QTRY_COMPARE(menu->property("position").toDouble(), 0.0);
+        typeText("42");
+        QCOMPARE(input(), QString("42"));
+    }
+
+    void alertGivesTheKeyboardBack() {
+        home();
+        typeText("7");
+        alertAndAnswer(Qt::Key_Return);
+        typeText("8");
+        QCOMPARE(input(), QString("78"));
+        alertAndAnswer(Qt::Key_Escape);
+        typeText("9");
+        QCOMPARE(input(), QString("789"));
+    }
+
+    void pushedScreensGoBackAndGiveTheKeyboardBack_data() {
+        QTest::addColumn<int>("how"); // 0 Escape, 1 Alt+Left, 2 the back button
+        QTest::newRow("Escape") << 0;
+        QTest::newRow("Alt+Left") << 1;
+        QTest::newRow("back button") << 2;
+    }
+    void pushedScreensGoBackAndGiveTheKeyboardBack() {
+        QFETCH(int, how);
+        home();
+        typeText("12+3\r");
+        openSearchScreen();
+        typeText("27");
+        QCOMPARE(findItem(window, "txtGST")->property("text").toString(), QString("27"));
+        if (how == 0)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else if (how == 1)
+            QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        else
+            VELMORA_CLICK(window, "btnBack");
+        QTRY_VERIFY(!findItem(window, "GSTverfyVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        typeText("5");
+        QCOMPARE(input(), QString("5"));
+        QCOMPARE(shell->calculator()->engine().state().groups.size(), 1u); // the tape is kept
+        QTest::keyClick(window, Qt::Key_Escape); // on the bare calculator: nothing
+        QCOMPARE(input(), QString("5"));
+        QVERIFY(findItem(window, "CalculatorVC")->isVisible());
+    }
+
+    void alertOverAPushedScreenGivesItsFieldTheKeyboardBack() {
+        home();
+        openSearchScreen();
+        typeText("27");
+        alertAndAnswer(Qt::Key_Return);
+        typeText("AA");
+        QCOMPARE(findItem(window, "txtGST")->property("text").toString(), QString("27AA"));
+        QCOMPARE(input(), QString("0"));
+    }
+
+    void everyControlOfTheHomeScreenHasAnAccessibleName() {
+        home();
+        QStringList unnamed = uitest::unnamedInteractiveItems(window->contentItem());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        VELMORA_CLICK(window, "btnMenu");
+        QTRY_COMPARE(window->findChild<QObject*>("sideMenu")->property("position").toDouble(), 1.0);
+        unnamed = uitest::unnamedInteractiveItems(window->contentItem());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        openSearchScreen();
+        unnamed = uitest::unnamedInteractiveItems(window->contentItem());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        // The keys read as words.
+        QCOMPARE(uitest::accessibleName(findItem(window, "GstBtn3")), QString("plus 18 percent"));
+        QCOMPARE(uitest::accessibleName(findItem(window, "GstBtn7")), QString("minus 18 percent"));
+        QCOMPARE(uitest::accessibleName(findItem(window, "btnMPlus")), QString("memory plus"));
+        QCOMPARE(uitest::accessibleName(findItem(window, "btnGT")), QString("grand total"));
     }
 
     void secondStartWithoutARunningInstanceFindsNobody() {

@@ -11,6 +11,8 @@
 
 #include "support/UiTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,7 +20,9 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
@@ -114,11 +118,29 @@ private:
         QTest::qWait(50);
         return uitest::screenshot(window.get(), name);
     }
-    void typeText(const char* text) {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(window.get(), *c);
-    }
+    void typeText(const char* text) { uitest::typeText(window.get(), text); }
     double xIn(QQuickItem* item, QQuickItem* in) { return item->mapToItem(in, QPointF()).x(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.get(), k, modifiers);
+    }
+    bool shown(const char* name) {
+        QQuickItem* item = findItem(window.get(), name);
+        return item && item->isVisible();
+    }
+    void resizeTo(QSize size) {
+        window->resize(size);
+        screen->setSize(size);
+        QTest::qWait(20);
+    }
+    // Fills the tape with `count` small calculations.
+    void longTape(int count) {
+        for (int i = 1; i <= count; ++i) {
+            typeText(QByteArray::number(i * 125).constData());
+            typeText(i % 2 ? "+" : "x");
+            typeText(QByteArray::number(i + 1).constData());
+            key(Qt::Key_Return);
+        }
+    }
 
 private slots:
     void init() { freshStore(); }
@@ -219,8 +241,13 @@ private slots:
         QQuickItem* tapeView = findItem(window.get(), "tblCalculation");
         uitest::drag(window.get(), tapeView->mapToScene(QPointF(200, 200)).toPoint(), 60);
         QCOMPARE(vc->keypadOffset(), vc->hiddenOffset());
-        // AC is below the window's edge now; the keyboard's Escape is the same key.
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        // The keyboard moves it too.
+        key(Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(vc->keypadOffset(), 0.0);
+        key(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(vc->keypadOffset(), vc->hiddenOffset());
+        // AC is below the window's edge now; the keyboard's Ctrl+Backspace is the same key.
+        QTest::keyClick(window.get(), Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(vc->keypadOffset(), 0.0);
         QTRY_COMPARE(keypad->y(), upY);
     }
@@ -256,7 +283,7 @@ private slots:
         typeText("7");
         QTest::keyClick(window.get(), Qt::Key_Backspace);
         QCOMPARE(input(), QString("0"));
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(window.get(), Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(tape(), QStringList{});
     }
 
@@ -283,9 +310,9 @@ private slots:
         QCOMPARE(findItem(window.get(), "spotlightText")->property("text").toString(),
                  QString("Click to undo your calculations."));
         shot("calculator_first_tip");
-        click("spotlight");
+        click("spotlightCard");
         QCOMPARE(vc->tipTitle(), QString("GST Tools"));
-        click("spotlight");
+        click("spotlightCard");
         QVERIFY(!vc->tipVisible());
     }
 
@@ -298,10 +325,10 @@ private slots:
         QCOMPARE(vc->tipTitle(), QString("Drag Keypad"));
         QVERIFY(vc->tipShadow());
         QVERIFY(!store->has(PreferenceKey::isShowCaseForTable));
-        click("spotlight");
+        click("spotlightCard");
         QCOMPARE(vc->tipTitle(), QString("Share Calculations"));
         QVERIFY(store->has(PreferenceKey::isShowCaseForTable));
-        click("spotlight");
+        click("spotlightCard");
         keys({"btnArith0", "btn2", "btnEqual"});
         queue->advance(1);
         QVERIFY(!vc->tipVisible());
@@ -434,6 +461,293 @@ private slots:
         show();
         QVERIFY(!vc->gameVisible());
         QVERIFY(!findItem(window.get(), "vw_game")->isVisible());
+    }
+
+    // The same keys by keyboard and by clicks leave the calculator in the same state, step by
+    // step: every shortcut is the click on its key.
+    void keyboardShortcutsAreTheKeypadsKeys() {
+        struct Step {
+            std::function<void(CalculatorScreenTest&)> typed;
+            const char* clicked;
+        };
+        auto text = [](const char* t) { return [t](CalculatorScreenTest& c) { c.typeText(t); }; };
+        auto chord = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            return [k, m](CalculatorScreenTest& c) { c.key(k, m); };
+        };
+        const std::vector<Step> steps = {
+            {text("1"), "btn1"},
+            {text("0"), "btn0"},
+            {text("."), "btnPoint"},
+            {text("5"), "btn5"},
+            {chord(Qt::Key_F4), "GstBtn3"},
+            {chord(Qt::Key_M, Qt::ControlModifier), "btnMPlus"},
+            {text("2"), "btn2"},
+            {text("x"), "btnArith2"},
+            {text("4"), "btn4"},
+            {text(":"), "btnArith3"},
+            {text("2"), "btn2"},
+            {chord(Qt::Key_Return), "btnEqual"},
+            {chord(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier), "btnMMinus"},
+            {chord(Qt::Key_G, Qt::ControlModifier), "btnGT"},
+            {chord(Qt::Key_R, Qt::ControlModifier), "btnMR"},
+            {chord(Qt::Key_Minus, Qt::AltModifier), "btnSign"},
+            {text("*"), "btnArith2"},
+            {text("3"), "btn3"},
+            {text("%"), "btnPercent"},
+            {chord(Qt::Key_Z, Qt::ControlModifier), "btnReverse"},
+            {chord(Qt::Key_Backspace), "btnClear"},
+            {text("7"), "btn7"},
+            {chord(Qt::Key_F8), "GstBtn7"},
+            {text("/"), "btnArith3"},
+        };
+        show();
+        std::vector<std::pair<QString, QStringList>> byKeyboard;
+        for (const Step& step : steps) {
+            step.typed(*this);
+            byKeyboard.emplace_back(input(), tape());
+        }
+        QCOMPARE(static_cast<int>(platform->sounds.size()), static_cast<int>(steps.size()));
+        key(Qt::Key_Backspace, Qt::ControlModifier); // AC
+        QCOMPARE(tape(), QStringList{});
+        vc->clearAllMemery();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            click(steps[i].clicked);
+            QVERIFY2(input() == byKeyboard[i].first && tape() == byKeyboard[i].second,
+                     qPrintable(QStringLiteral("step %1 (%2): %3 by keys, %4 by clicks")
+                                    .arg(i)
+                                    .arg(steps[i].clicked, byKeyboard[i].first, input())));
+        }
+    }
+
+    void commaIsGroupingNeverAPoint() {
+        show();
+        typeText("1,234");
+        QCOMPARE(input(), QString("1,234"));
+        typeText(".5,0");
+        QCOMPARE(input(), QString("1,234.50"));
+    }
+
+    void escapeNeverClearsTheTapeButCtrlBackspaceDoes() {
+        show();
+        typeText("12+3");
+        key(Qt::Key_Return);
+        typeText("5");
+        key(Qt::Key_Escape);
+        QCOMPARE(input(), QString("5"));
+        QCOMPARE(tape().size(), 3);
+        key(Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(input(), QString("0"));
+        QCOMPARE(tape(), QStringList{});
+    }
+
+    void memoryAndGrandTotalAreMarkedOnTheInputArea() {
+        show();
+        QVERIFY(!shown("lblMemory"));
+        QVERIFY(!shown("lblGrandTotal"));
+        typeText("12+3");
+        key(Qt::Key_Return);
+        typeText("7x3");
+        key(Qt::Key_Return);
+        const QStringList tapeBefore = tape();
+        key(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(input(), QString("36"));
+        QVERIFY(shown("lblGrandTotal"));
+        QCOMPARE(tape(), tapeBefore); // the grand total is not printed
+        shot("calculator_grand_total");
+        key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(shown("lblMemory"));
+        typeText("4");
+        QVERIFY(!shown("lblGrandTotal"));
+        QVERIFY(shown("lblMemory"));
+        vc->clearAllMemery(); // the long press on MR
+        QVERIFY(!shown("lblMemory"));
+    }
+
+    void copyTakesTheNumberAsShownAndTheTape() {
+        show();
+        typeText("1234567+1");
+        key(Qt::Key_Return);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(platform->shares.back().items.at(0).text, std::string("12,34,568"));
+        key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(platform->shares.back().items.at(0).text,
+                 std::string("12,34,567\n+ 1\n= 12,34,568"));
+    }
+
+    void pasteTypesANumberOrRefusesIt_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after"); // the input line; empty: refused
+        QTest::newRow("valid") << "1234"
+                               << "+ 1,234";
+        QTest::newRow("grouped") << "1,23,456.5"
+                                 << "+ 1,23,456.5";
+        QTest::newRow("with blanks") << " 12 345\n"
+                                     << "+ 12,345";
+        QTest::newRow("negative") << "-45.5"
+                                  << "+ -45.5";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "";
+        QTest::newRow("letters") << "12abc"
+                                 << "";
+        QTest::newRow("over-long") << "123456789012345"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void pasteTypesANumberOrRefusesIt() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        show();
+        typeText("12+");
+        const QStringList tapeBefore = tape();
+        QGuiApplication::clipboard()->setText(clipboard);
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tape(), tapeBefore);
+        QQuickItem* toast = findItem(window.get(), "toast");
+        if (after.isEmpty()) {
+            QCOMPARE(input(), QString("+ "));
+            QCOMPARE(toast->property("text").toString(), QString("Only a number can be pasted"));
+            QTRY_VERIFY(toast->isVisible());
+            shot("calculator_paste_refused");
+            return;
+        }
+        QCOMPARE(input(), after);
+        QVERIFY(!toast->isVisible());
+        key(Qt::Key_Return);
+        QCOMPARE(tape().size(), 3);
+    }
+
+    void aTipNeverEatsAKeyOrAClick() {
+        store->remove(PreferenceKey::isShowCase);
+        show();
+        queue->advance(0.5);
+        QCOMPARE(vc->tipTitle(), QString("Undo"));
+        typeText("5");
+        QCOMPARE(input(), QString("5"));
+        QCOMPARE(vc->tipTitle(), QString("GST Tools"));
+        QTRY_VERIFY(shown("spotlightCard"));
+        shot("calculator_second_tip");
+        click("btn6");
+        QVERIFY(!vc->tipVisible());
+        QCOMPARE(input(), QString("56"));
+        typeText("7");
+        QCOMPARE(input(), QString("567"));
+    }
+
+    void keyMapOpensFromTheScreenAndTheKeyboard() {
+        show();
+        typeText("?");
+        QTRY_VERIFY(window->findChild<QObject*>("keyMapSheet") &&
+                    window->findChild<QObject*>("keyMapSheet")->property("opened").toBool());
+        shot("calculator_key_map");
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QObject*>("keyMapSheet")->property("visible").toBool());
+        typeText("9");
+        QCOMPARE(input(), QString("9")); // the keyboard is back on the calculator
+        key(Qt::Key_F12);
+        QTRY_VERIFY(window->findChild<QObject*>("keyMapSheet")->property("opened").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QObject*>("keyMapSheet")->property("visible").toBool());
+        click("btnKeyMap");
+        QTRY_VERIFY(window->findChild<QObject*>("keyMapSheet")->property("opened").toBool());
+    }
+
+    // Every size from the smallest window up: no key and no input line cut by the window's
+    // edges, keys tall enough to read, and beside the tape when the window is wider than tall.
+    void everyWindowSizeShowsTheWholeKeypad_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tablet");
+        for (QSize size : {QSize(360, 600), QSize(400, 860), QSize(480, 640), QSize(600, 601),
+                           QSize(601, 600), QSize(800, 600), QSize(1024, 768), QSize(1366, 768),
+                           QSize(1920, 1080), QSize(360, 1080), QSize(1920, 600)})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())))
+                << size << false;
+        QTest::newRow("tablet 768x1024") << QSize(768, 1024) << true;
+        QTest::newRow("tablet 1024x768") << QSize(1024, 768) << true;
+        QTest::newRow("tablet 360x600") << QSize(360, 600) << true;
+    }
+    void everyWindowSizeShowsTheWholeKeypad() {
+        QFETCH(QSize, size);
+        QFETCH(bool, tablet);
+        show({400, 860}, tablet);
+        resizeTo(size);
+        const QRectF bounds(QPointF(0, 0), QSizeF(size));
+        const QStringList outside =
+            uitest::itemsOutside(window->contentItem(), {"btn", "GstBtn", "InputLabel"}, bounds);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join("; ")));
+        QVERIFY(findItem(window.get(), "btnEqual")->height() >= 36);
+        QVERIFY(findItem(window.get(), "btn5")->height() >= 28);
+        QQuickItem* tapeView = findItem(window.get(), "tblCalculation");
+        QQuickItem* keypad = findItem(window.get(), "keyboardView");
+        const QRectF tapeRect = tapeView->mapRectToScene(tapeView->boundingRect());
+        const QRectF keypadRect = keypad->mapRectToScene(keypad->boundingRect());
+        if (size.width() > size.height()) {
+            QVERIFY(tapeRect.right() <= keypadRect.left() + 0.5);
+            QCOMPARE(tapeRect.height(), double(size.height()));
+            QVERIFY(tapeRect.width() >= size.width() * 0.4 - 1);
+        } else {
+            QVERIFY(tapeRect.bottom() <= keypadRect.top() + 0.5);
+            QCOMPARE(keypadRect.width(), double(size.width()));
+        }
+    }
+
+    void screenshotsOfTheDesktopSizes() {
+        show({1366, 768});
+        longTape(14);
+        typeText("2500");
+        QTRY_VERIFY(findItem(window.get(), "tapeRow0"));
+        shot("calculator_1366x768_wide_dark");
+        setStyle("dark", false);
+        shot("calculator_1366x768_wide_light");
+        resizeTo({360, 600});
+        shot("calculator_360x600_light");
+        setStyle("dark", true);
+        shot("calculator_360x600_dark");
+        resizeTo({1920, 1080});
+        shot("calculator_1920x1080_dark");
+    }
+
+    void tabletIdiomInAWideWindow() {
+        show({1024, 768}, true);
+        longTape(6);
+        shot("calculator_tablet_1024x768");
+    }
+
+    // Tab follows the keys as they are seen: row by row, left to right; typing still reaches
+    // the calculator while a key has the focus, and Space presses the focused key.
+    void tabWalksTheKeysRowByRow() {
+        show();
+        QStringList order;
+        QList<QPointF> places;
+        for (int i = 0; i < 50; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem* focused = window->activeFocusItem();
+            if (focused == screen)
+                break;
+            order << focused->objectName();
+            places << focused->mapToScene(QPointF());
+        }
+        QCOMPARE(order.mid(0, 9),
+                 (QStringList{"btnMenu", "btnKeyMap", "btnTools", "btnPosGST", "GstBtn0", "GstBtn1",
+                              "GstBtn2", "GstBtn3", "btnNegGST"}));
+        QCOMPARE(order.mid(18, 10),
+                 (QStringList{"btnAC", "btnClear", "btnSign", "btnGT", "btnPercent", "btn7", "btn8",
+                              "btn9", "btnArith3", "btnEqual"}));
+        QCOMPARE(order.size(), 40); // every key, once each
+        for (int i = 1; i < places.size(); ++i)
+            QVERIFY(places[i].y() > places[i - 1].y() + 1 ||
+                    (qAbs(places[i].y() - places[i - 1].y()) <= 1 &&
+                     places[i].x() > places[i - 1].x()));
+        QCOMPARE(window->activeFocusItem(), screen); // past the last key: typing again
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(window->activeFocusItem()->objectName(), QString("btnArith0"));
+        shot("calculator_focus_ring_dark");
+        setStyle("dark", false);
+        shot("calculator_focus_ring_light");
+        typeText("5");
+        QCOMPARE(input(), QString("5"));
+        key(Qt::Key_Space); // the focused "+"
+        QCOMPARE(input(), QString("+ "));
     }
 
     void tabletSize() {

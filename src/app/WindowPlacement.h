@@ -1,0 +1,45 @@
+#pragma once
+// Where the one window opens: the idiom's size, or the frame the person left it at on the last
+// run, always inside the screen's available area (a 1366 × 768 laptop has room for 400 × 740 or
+// so) and never below the smallest size the layouts are drawn for. The frame is kept in the
+// preference store, written when the window settles after a move or resize.
+
+#include <optional>
+
+namespace velmora {
+
+class PreferenceStore;
+
+struct WindowFrame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowFrame&) const = default;
+};
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The smallest window every layout is drawn for, in logical pixels.
+inline constexpr WindowSize kMinimumWindowSize{360, 600};
+
+// The minimum size, itself shrunk to fit `area` (a screen smaller than it, or the frame a window
+// had to open at on such a screen).
+WindowSize minimumWindowSize(const WindowFrame& area);
+
+// The frame to open with. `stored` is the last run's frame (none on a first run), `preferred`
+// the idiom's size. The result lies inside `available`; a new window is centred in it.
+WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize preferred,
+                        const WindowFrame& available);
+
+// The frame under "windowFrame"; none when absent or not four whole numbers with a positive size.
+std::optional<WindowFrame> storedWindowFrame(const PreferenceStore& store);
+void storeWindowFrame(PreferenceStore& store, const WindowFrame& frame);
+
+} // namespace velmora

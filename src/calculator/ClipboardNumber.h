@@ -1,0 +1,28 @@
+#pragma once
+// Numbers between the calculator and the clipboard. A copy takes the number on the input line
+// as shown, grouping included; a paste is accepted only when it is plainly one number, and is
+// then typed key by key, so that it goes through the same rules as the keypad.
+
+#include "calculator/CalculatorKeys.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class CalculatorEngine;
+
+// The number shown on the input line: its last token ("= 1,180" gives "1,180", "+ GST 18"
+// gives "18"); empty when the line ends with an operator waiting for a number.
+std::string numberOnInputLine(std::string_view inputLine);
+
+// The keys that type `text`: blanks and the grouping separator "," removed, then one optional
+// leading "-", digits (at least one) with at most one point, and no longer, as the engine would
+// show it, than its entry limit. The digits and point come first, then ± for a negative
+// number. None when the text is anything else.
+std::optional<std::vector<CalculatorKey>> pastedNumberKeys(std::string_view text,
+                                                           const CalculatorEngine& engine);
+
+} // namespace velmora

@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Velmora.Base
+
+// The keyboard map: every key the calculator takes from the keyboard, one row each. Opened with
+// "?" or F12 (or the "?" key), open as soon as it is built; Escape, a click outside or "Close"
+// closes it.
+Item {
+    id: sheet
+
+    // Where the keyboard goes back to when the sheet closes.
+    required property Item returnFocusTo
+
+    Component.onCompleted: popup.open()
+
+    readonly property var rows: [
+        ["0 – 9   .", qsTr("digits and the point")],
+        ["+   −", qsTr("plus, minus")],
+        ["*   x", qsTr("times")],
+        ["/   :", qsTr("divide")],
+        ["Enter   =", qsTr("equals")],
+        ["%", qsTr("percent")],
+        ["Alt + −", qsTr("change sign (±)")],
+        ["Backspace", qsTr("C: delete the last character")],
+        ["Ctrl + Backspace", qsTr("AC: clear the line, the tape, memory and GT")],
+        ["F1 – F4", qsTr("the four “+” rate keys")],
+        ["F5 – F8", qsTr("the four “−” rate keys")],
+        ["Ctrl + M", qsTr("M+")],
+        ["Ctrl + Shift + M", qsTr("M−")],
+        ["Ctrl + R", qsTr("MR")],
+        ["Ctrl + G", qsTr("GT")],
+        ["Ctrl + Z", qsTr("Undo")],
+        ["Ctrl + C", qsTr("copy the number on the input line")],
+        ["Ctrl + Shift + C", qsTr("copy the whole tape")],
+        ["Ctrl + V", qsTr("paste a number")],
+        ["Ctrl + ↓   Ctrl + ↑", qsTr("keypad down for more of the tape, and back")],
+        ["Escape", qsTr("close the menu, alert, sheet or screen on top")],
+        ["Alt + ←", qsTr("back from a screen")],
+        ["?   F12", qsTr("this list")]
+    ]
+
+    Popup {
+        id: popup
+        objectName: "keyMapSheet"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 32 : 420, 460)
+        height: Math.min(parent ? parent.height - 32 : 640, content.implicitHeight + 32)
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        padding: 16
+        onClosed: sheet.returnFocusTo.forceActiveFocus()
+
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        background: Rectangle {
+            radius: 15
+            color: Style.panel
+        }
+
+        Flickable {
+            anchors.fill: parent
+            clip: true
+            contentHeight: content.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: content
+                width: parent.width
+                spacing: 6
+
+                Text {
+                    text: qsTr("Keyboard")
+                    color: Style.text
+                    font.pixelSize: 18
+                    font.weight: Font.DemiBold
+                    textFormat: Text.PlainText
+                }
+                Repeater {
+                    model: sheet.rows
+                    delegate: Row {
+                        id: line
+                        required property var modelData
+                        spacing: 12
+                        width: content.width
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: line.modelData[0] + ": " + line.modelData[1]
+                        Text {
+                            width: Math.round(line.width * 0.4)
+                            text: line.modelData[0]
+                            color: Style.theme
+                            font.family: Style.numberFont
+                            font.pixelSize: 14
+                            textFormat: Text.PlainText
+                        }
+                        Text {
+                            width: line.width - Math.round(line.width * 0.4) - line.spacing
+                            text: line.modelData[1]
+                            color: Style.text
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                Button {
+                    objectName: "btnCloseKeyMap"
+                    text: qsTr("Close")
+                    anchors.right: parent.right
+                    Accessible.name: qsTr("Close")
+                    onClicked: popup.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#include "app/WindowPlacement.h"
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+using namespace velmora;
+
+namespace {
+
+constexpr WindowSize phone{400, 860};
+constexpr WindowSize tablet{768, 1024};
+// A 1366 × 768 laptop with a 28-pixel panel at the top.
+constexpr WindowFrame laptop{0, 28, 1366, 740};
+constexpr WindowFrame fullHd{0, 0, 1920, 1080};
+
+struct PlacementCase {
+    const char* name;
+    std::optional<WindowFrame> stored;
+    WindowSize preferred;
+    WindowFrame available;
+    WindowFrame expected;
+    friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Placement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, FitsTheAvailableArea) {
+    const PlacementCase& c = GetParam();
+    const WindowFrame frame = placeWindow(c.stored, c.preferred, c.available);
+    EXPECT_EQ(frame, c.expected);
+    EXPECT_GE(frame.x, c.available.x);
+    EXPECT_GE(frame.y, c.available.y);
+    EXPECT_LE(frame.x + frame.width, c.available.x + c.available.width);
+    EXPECT_LE(frame.y + frame.height, c.available.y + c.available.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowPlacement, Placement,
+    testing::Values(PlacementCase{"phone on a laptop: as tall as the panel leaves",
+                                  std::nullopt,
+                                  phone,
+                                  laptop,
+                                  {483, 28, 400, 740}},
+                    PlacementCase{"phone on full HD: its own size, centred",
+                                  std::nullopt,
+                                  phone,
+                                  fullHd,
+                                  {760, 110, 400, 860}},
+                    PlacementCase{
+                        "tablet on a laptop", std::nullopt, tablet, laptop, {299, 28, 768, 740}},
+                    PlacementCase{"last frame restored as it was",
+                                  WindowFrame{100, 60, 1200, 700},
+                                  phone,
+                                  laptop,
+                                  {100, 60, 1200, 700}},
+                    PlacementCase{"last frame from a bigger screen shrinks and moves in",
+                                  WindowFrame{900, 200, 1800, 1000},
+                                  phone,
+                                  laptop,
+                                  {0, 28, 1366, 740}},
+                    PlacementCase{"last frame on a screen that is gone moves back",
+                                  WindowFrame{2500, -400, 400, 700},
+                                  phone,
+                                  laptop,
+                                  {966, 28, 400, 700}},
+                    PlacementCase{"never smaller than the layouts allow",
+                                  WindowFrame{10, 40, 200, 300},
+                                  phone,
+                                  laptop,
+                                  {10, 40, 360, 600}},
+                    PlacementCase{"a screen smaller than the minimum wins over it",
+                                  std::nullopt,
+                                  phone,
+                                  WindowFrame{0, 0, 800, 480},
+                                  {200, 0, 400, 480}},
+                    PlacementCase{"a second monitor's offsets are kept",
+                                  WindowFrame{2000, 100, 500, 700},
+                                  phone,
+                                  WindowFrame{1920, 32, 1280, 992},
+                                  {2000, 100, 500, 700}}));
+
+TEST(WindowPlacement, MinimumIsThreeSixtyBySixHundredUnlessTheScreenIsSmaller) {
+    EXPECT_EQ(minimumWindowSize(laptop), (WindowSize{360, 600}));
+    EXPECT_EQ(minimumWindowSize(WindowFrame{0, 0, 1024, 560}), (WindowSize{360, 560}));
+}
+
+TEST(WindowPlacement, FrameSurvivesTheStore) {
+    PreferenceStore store(PreferenceStore::InMemory{});
+    EXPECT_EQ(storedWindowFrame(store), std::nullopt);
+    storeWindowFrame(store, {-20, 35, 1024, 700});
+    EXPECT_EQ(storedWindowFrame(store), (WindowFrame{-20, 35, 1024, 700}));
+}
+
+TEST(WindowPlacement, MalformedStoredFramesAreIgnored) {
+    PreferenceStore store(PreferenceStore::InMemory{});
+    const Value::Dictionary good{
+        {"x", Value(1)}, {"y", Value(2)}, {"width", Value(500)}, {"height", Value(700)}};
+    auto with = [&](const char* field, Value v) {
+        Value::Dictionary d = good;
+        d[field] = std::move(v);
+        return Value(d);
+    };
+    for (const Value& bad : {Value("400x860"), with("width", Value(0)), with("height", Value(-5)),
+                             with("x", Value("left")), with("y", Value(3.5)),
+                             with("width", Value(int64_t{1} << 40))}) {
+        store.set(PreferenceKey::windowFrame, bad);
+        EXPECT_EQ(storedWindowFrame(store), std::nullopt);
+    }
+    Value::Dictionary missing = good;
+    missing.erase("height");
+    store.set(PreferenceKey::windowFrame, Value(missing));
+    EXPECT_EQ(storedWindowFrame(store), std::nullopt);
+}
+
+} // namespace
