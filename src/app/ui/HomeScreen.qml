@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Velmora.Base
 import Velmora.App
 import Velmora.Calculator
+import Velmora.Tools
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
 // the calculator. It lives for the rest of the run.
@@ -13,6 +14,7 @@ Item {
 
     required property AppShell shell
     property QtObject lookupScreens: null
+    property ToolsScreens toolsScreens: null
 
     StackView {
         id: navigation
@@ -42,6 +44,32 @@ Item {
         }
     }
 
+    // The tools catalogue, presented over the calculator in a navigation stack of its own.
+    ToolsPresentation {
+        id: tools
+        width: home.width
+        height: home.height
+        z: 1
+    }
+
+    function presentTools() {
+        if (!toolsScreens)
+            return
+        const catalogue = toolsScreens.newCatalogue(false, home.width)
+        catalogue.dismissRequested.connect(tools.dismiss)
+        catalogue.myGstinRequested.connect(() => {
+            if (home.lookupScreens)
+                tools.stack.push(home.lookupScreens.myGstinScreen,
+                                 { "controller": home.lookupScreens.newMyGstinScreen() })
+        })
+        catalogue.gstSearchRequested.connect(() => {
+            if (home.lookupScreens)
+                tools.stack.push(home.lookupScreens.searchScreen,
+                                 { "controller": home.lookupScreens.newSearchScreen() })
+        })
+        tools.present(toolsScreens.catalogueScreen, catalogue)
+    }
+
     Drawer {
         id: sideMenu
         objectName: "sideMenu"
@@ -57,6 +85,12 @@ Item {
     Connections {
         target: home.shell.calculator
         function onSideMenuRequested() { sideMenu.open() }
+        function onToolsRequested() { home.presentTools() }
+        function onGameRequested(address) {
+            const game = home.toolsScreens ? home.toolsScreens.newGameScreen(address) : null
+            if (game)
+                navigation.push(home.toolsScreens.gameScreen, { "controller": game })
+        }
         function onGstSearchRequested() {
             if (home.lookupScreens)
                 navigation.push(home.lookupScreens.searchScreen,

@@ -11,6 +11,8 @@ Window {
     required property AppShell shell
     // Opens the GSTIN screens (Velmora.Lookup's LookupScreens); none in a shell without them.
     property QtObject lookupScreens: null
+    // Opens the GST tools (Velmora.Tools' ToolsScreens); none in a shell without them.
+    property QtObject toolsScreens: null
 
     width: shell.windowWidth
     height: shell.windowHeight
@@ -68,7 +70,8 @@ Window {
 
     function showHomeScreen() {
         if (shell.homeScreenActive)
-            home.setSource(homeScreenUrl, { "shell": shell, "lookupScreens": lookupScreens })
+            home.setSource(homeScreenUrl, { "shell": shell, "lookupScreens": lookupScreens,
+                                           "toolsScreens": toolsScreens })
     }
 
     function showPlatformLayer() {

@@ -26,6 +26,8 @@
 #include "lookup/http/NetworkManager.h"
 #include "lookup/http/Reachability.h"
 #include "lookup/ui/LookupScreens.h"
+#include "tools/ui/ToolsScreens.h"
+#include "tools/ui/WebEngineStart.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -37,6 +39,7 @@
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -60,6 +63,7 @@ QColor storedThemeColor(const PreferenceStore& store) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    prepareWebEngine();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
@@ -123,6 +127,8 @@ int main(int argc, char* argv[]) {
     const FilingHistory filings(lookupContext, settings.lookupServiceBase,
                                 settings.overviewServiceBase);
     LookupScreens lookupScreens({store, queue, platform, reporter, lookup, filings, tablet});
+    ToolsScreens toolsScreens({store, queue, platform, reporter, notifications, settings,
+                               standardErrorConsole(), tablet});
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
@@ -132,7 +138,8 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     engine.addImportPath("qrc:/qt/qml");
     engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)},
-                                 {"lookupScreens", QVariant::fromValue(&lookupScreens)}});
+                                 {"lookupScreens", QVariant::fromValue(&lookupScreens)},
+                                 {"toolsScreens", QVariant::fromValue(&toolsScreens)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
     root = engine.rootObjects().isEmpty()
                ? nullptr

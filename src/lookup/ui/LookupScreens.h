@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ui/HandOver.h"
 #include "lookup/ui/GSTverfyVC.h"
-#include "lookup/ui/HandOver.h"
 #include "lookup/ui/LookupScreenContext.h"
 #include "lookup/ui/MyGSTVC.h"
 
