@@ -28,7 +28,8 @@ Popup {
     background: null
     onOpened: choices.itemAt(0)?.forceActiveFocus()
 
-    contentItem: Column {
+    Column {
+        width: sheet.availableWidth
         spacing: 8
 
         Rectangle {

@@ -18,7 +18,8 @@ AbstractButton {
 
     background: Rectangle { radius: 14; color: Style.panel }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Rectangle {
             id: badge
             x: 16

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Velmora.Base
 
 // What a page that could not be loaded leaves on screen: a plain message and Retry.

@@ -24,25 +24,21 @@ AbstractButton {
         border.color: Style.theme
     }
 
-    contentItem: Item {
+    contentItem: Column {
+        topPadding: tile.height * 0.18
+        spacing: 6
         Icon {
-            id: imgTool
             objectName: "img_" + tile.title
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.2
-            width: Math.min(parent.width, parent.height) * 0.3
+            width: Math.min(tile.width, tile.height) * 0.3
             height: width
             path: ToolIcons.path(tile.iconName)
             color: Style.theme
             strokeWidth: 1.7
         }
         Text {
-            anchors.top: imgTool.bottom
-            anchors.topMargin: 6
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
             x: 6
-            width: parent.width - 12
+            width: tile.width - 12
             text: tile.title
             textFormat: Text.PlainText
             color: Style.text

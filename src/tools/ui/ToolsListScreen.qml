@@ -38,13 +38,12 @@ Rectangle {
             objectName: "btnCancel"
             visible: !screen.controller.isFromMenu
             height: 44
-            width: cancelText.implicitWidth + 16
+            width: implicitContentWidth + 16
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
-            Accessible.name: cancelText.text
+            Accessible.name: "Cancel"
             onClicked: screen.controller.tapCancel()
             contentItem: Text {
-                id: cancelText
                 text: "Cancel"
                 textFormat: Text.PlainText
                 color: Style.theme

@@ -26,8 +26,8 @@ class ToolsListVC : public QObject {
     Q_PROPERTY(bool isFromMenu READ isFromMenu CONSTANT)
     Q_PROPERTY(velmora::ToolSectionsModel* sections READ sections CONSTANT)
     Q_PROPERTY(velmora::MoreAppCellController* moreApps READ moreApps CONSTANT)
-    Q_PROPERTY(QStringList lawsItems READ lawsItems CONSTANT)
-    Q_PROPERTY(QStringList formItems READ formItems CONSTANT)
+    Q_PROPERTY(QList<QString> lawsItems READ lawsItems CONSTANT)
+    Q_PROPERTY(QList<QString> formItems READ formItems CONSTANT)
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
 
 public:

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Velmora.Base
 import Velmora.Tools
 
 // The catalogue presented over the calculator in a navigation stack of its own: it slides up
