@@ -5,12 +5,11 @@
 //
 //   velmora-tools-web-open [RUNS]     (RUNS warm opens after the cold one; default 5)
 
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 #include "base/BuildSettings.h"
-#include "base/ManualQueue.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
+#include "support/RecordingPlatform.h"
 #include "base/ui/QtMainQueue.h"
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"

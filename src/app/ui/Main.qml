@@ -70,8 +70,9 @@ Window {
 
     function showHomeScreen() {
         if (shell.homeScreenActive)
-            home.setSource(homeScreenUrl, { "shell": shell, "lookupScreens": lookupScreens,
-                                           "toolsScreens": toolsScreens })
+            home.setSource(homeScreenUrl, { "shell": shell, "calculator": shell.calculator,
+                                            "lookupScreens": lookupScreens,
+                                            "toolsScreens": toolsScreens })
     }
 
     function showPlatformLayer() {

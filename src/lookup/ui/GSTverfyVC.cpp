@@ -1,8 +1,8 @@
 #include "lookup/ui/GSTverfyVC.h"
 
-#include "base/ui/HandOver.h"
 #include "lookup/SavedLookups.h"
 #include "lookup/TaxpayerRecord.h"
+#include "base/ui/HandOver.h"
 
 #include <QPointer>
 

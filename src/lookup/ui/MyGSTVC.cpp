@@ -2,10 +2,10 @@
 
 #include "base/PreferenceKeys.h"
 #include "base/Utils.h"
-#include "base/ui/HandOver.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/QrImage.h"
 #include "lookup/TaxpayerRecord.h"
+#include "base/ui/HandOver.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 // screenshots under build/screenshots/.
 
 #include "ToolsTestContext.h"
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include "base/ui/QtMainQueue.h"
 #include "tools/ui/ToolsScreens.h"

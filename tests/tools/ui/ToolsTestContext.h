@@ -5,7 +5,7 @@
 #include "base/ManualQueue.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
+#include "support/RecordingPlatform.h"
 #include "tools/ui/ToolsScreenContext.h"
 
 #include <string>
