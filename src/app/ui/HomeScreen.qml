@@ -6,6 +6,7 @@ import Velmora.Base
 import Velmora.App
 import Velmora.Calculator
 import Velmora.Feedback
+import Velmora.Tools
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
 // the calculator. A new home screen replaces it when the scene asks for one; its calculator
@@ -21,6 +22,7 @@ Item {
     property QtObject lookupScreens: null
     // Opens the rating card and the support mail; none in a shell without them.
     property FeedbackScreens feedbackScreens: null
+    property ToolsScreens toolsScreens: null
     // The item on the navigation stack that last had the keyboard.
     property Item lastTyping: null
 
@@ -111,6 +113,32 @@ Item {
         }
     }
 
+    // The tools catalogue, presented over the calculator in a navigation stack of its own.
+    ToolsPresentation {
+        id: tools
+        width: home.width
+        height: home.height
+        z: 1
+    }
+
+    function presentTools() {
+        if (!toolsScreens)
+            return
+        const catalogue = toolsScreens.newCatalogue(false, home.width)
+        catalogue.dismissRequested.connect(tools.dismiss)
+        catalogue.myGstinRequested.connect(() => {
+            if (home.lookupScreens)
+                tools.stack.push(home.lookupScreens.myGstinScreen,
+                                 { "controller": home.lookupScreens.newMyGstinScreen() })
+        })
+        catalogue.gstSearchRequested.connect(() => {
+            if (home.lookupScreens)
+                tools.stack.push(home.lookupScreens.searchScreen,
+                                 { "controller": home.lookupScreens.newSearchScreen() })
+        })
+        tools.present(toolsScreens.catalogueScreen, catalogue)
+    }
+
     Drawer {
         id: sideMenu
         objectName: "sideMenu"
@@ -136,6 +164,12 @@ Item {
     Connections {
         target: home.calculator
         function onSideMenuRequested() { sideMenu.open() }
+        function onToolsRequested() { home.presentTools() }
+        function onGameRequested(address) {
+            const game = home.toolsScreens ? home.toolsScreens.newGameScreen(address) : null
+            if (game)
+                navigation.push(home.toolsScreens.gameScreen, { "controller": game })
+        }
         function onGstSearchRequested() {
             if (home.lookupScreens)
                 navigation.push(home.lookupScreens.searchScreen,

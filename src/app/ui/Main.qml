@@ -14,6 +14,8 @@ Window {
     property QtObject lookupScreens: null
     // The rating card and the support mail (Velmora.Feedback's FeedbackScreens).
     property QtObject feedbackScreens: null
+    // Opens the GST tools (Velmora.Tools' ToolsScreens); none in a shell without them.
+    property QtObject toolsScreens: null
 
     x: shell.windowX
     y: shell.windowY
@@ -93,7 +95,8 @@ Window {
         if (shell.homeScreenActive)
             home.setSource(homeScreenUrl, { "shell": shell, "calculator": shell.calculator,
                                             "lookupScreens": lookupScreens,
-                                            "feedbackScreens": feedbackScreens })
+                                            "feedbackScreens": feedbackScreens,
+                                            "toolsScreens": toolsScreens })
     }
 
     function showPlatformLayer() {

@@ -31,6 +31,8 @@
 #include "lookup/http/NetworkManager.h"
 #include "lookup/http/Reachability.h"
 #include "lookup/ui/LookupScreens.h"
+#include "tools/ui/ToolsScreens.h"
+#include "tools/ui/WebEngineStart.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -43,6 +45,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -59,6 +62,7 @@ std::vector<std::string> programArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    prepareWebEngine();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
@@ -130,6 +134,8 @@ int main(int argc, char* argv[]) {
     SupportMailComposer mailComposer(supportMail, platform, queue, reporter);
     FeedbackScreens feedbackScreens(
         {store, queue, platform, reporter, mailComposer, settings.reviewStorePage, tablet});
+    ToolsScreens toolsScreens({store, queue, platform, reporter, notifications, settings,
+                               standardErrorConsole(), tablet});
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
@@ -140,7 +146,8 @@ int main(int argc, char* argv[]) {
     engine.addImportPath("qrc:/qt/qml");
     engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)},
                                  {"lookupScreens", QVariant::fromValue(&lookupScreens)},
-                                 {"feedbackScreens", QVariant::fromValue(&feedbackScreens)}});
+                                 {"feedbackScreens", QVariant::fromValue(&feedbackScreens)},
+                                 {"toolsScreens", QVariant::fromValue(&toolsScreens)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
     root = engine.rootObjects().isEmpty()
                ? nullptr

@@ -6,6 +6,8 @@ Item {
     id: icon
 
     property string name
+    // Icons of a subsystem's own set give their path directly.
+    property string path: Icons.path(name)
     property color color: Style.text
     property real strokeWidth: 2
 
@@ -23,7 +25,7 @@ Item {
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            PathSvg { path: Icons.path(icon.name) }
+            PathSvg { path: icon.path }
         }
     }
 }

@@ -38,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;

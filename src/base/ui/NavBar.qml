@@ -3,11 +3,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import Velmora.Base
 
-// The bar over a pushed screen: a back button and the screen's title.
+// The bar over a pushed screen: a back button, the screen's title and, on the right, the
+// screen's own buttons (its children).
 Rectangle {
     id: bar
 
     property string title
+    // The root of a presented stack has no back button.
+    property bool showsBack: true
+    default property alias trailing: trailingRow.data
     signal back()
 
     implicitHeight: Style.tablet ? 64 : 52
@@ -21,6 +25,7 @@ Rectangle {
         anchors.leftMargin: 4
         width: 44
         height: 44
+        visible: bar.showsBack
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Back")
@@ -47,7 +52,7 @@ Rectangle {
     Text {
         objectName: "navTitle"
         anchors.centerIn: parent
-        width: parent.width - 2 * 56
+        width: parent.width - 2 * Math.max(56, trailingRow.width + 16)
         horizontalAlignment: Text.AlignHCenter
         text: bar.title
         textFormat: Text.PlainText
@@ -55,6 +60,14 @@ Rectangle {
         color: Style.text
         font.pixelSize: Style.tablet ? 22 : 17
         font.weight: Font.DemiBold
+    }
+
+    Row {
+        id: trailingRow
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
     }
 
     Rectangle {

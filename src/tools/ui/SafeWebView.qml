@@ -1,0 +1,41 @@
+import QtQuick
+import QtWebEngine
+import Velmora.Tools
+
+// A web view that behaves as a phone's does inside an application: other schemes are not
+// handed to the desktop, permission requests (camera, location, notifications) are denied,
+// downloads other than PDF documents are refused, and no web channel is offered. Its
+// controller follows the load; the profile is the tools' shared off-the-record one.
+WebEngineView {
+    id: view
+
+    required property WebPageVC controller
+
+    profile: controller.profile
+    url: controller.address
+    settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+    settings.javascriptCanOpenWindows: false
+    settings.errorPageEnabled: false
+    settings.pluginsEnabled: true
+    settings.pdfViewerEnabled: true
+    settings.localContentCanAccessRemoteUrls: false
+
+    onLoadingChanged: (loadingInfo) => controller.loadingChanged(
+        loadingInfo.status, loadingInfo.errorDomain, loadingInfo.errorCode)
+    onFeaturePermissionRequested: (securityOrigin, feature) =>
+        grantFeaturePermission(securityOrigin, feature, false)
+
+    Connections {
+        target: view.controller
+        function onStopRequested() { view.stop() }
+        function onReloadRequested() { view.reload() }
+        function onShowFile(file: url) { view.url = file }
+    }
+
+    // The profile is shared: only the page on screen answers its downloads.
+    Connections {
+        target: view.profile
+        enabled: view.visible
+        function onDownloadRequested(download: QtObject) { view.controller.downloadOffered(download) }
+    }
+}

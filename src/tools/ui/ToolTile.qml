@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+import Velmora.Tools
+
+// A tool tile: its line icon over its title on the secondary background.
+AbstractButton {
+    id: tile
+
+    required property string title
+    required property string iconName
+
+    objectName: "tile_" + title
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        radius: 12
+        color: tile.down ? Style.raisedPressed : Style.panel
+        border.width: tile.visualFocus ? 2 : 0
+        border.color: Style.theme
+    }
+
+    contentItem: Column {
+        topPadding: tile.height * 0.18
+        spacing: 6
+        Icon {
+            objectName: "img_" + tile.title
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(tile.width, tile.height) * 0.3
+            height: width
+            path: ToolIcons.path(tile.iconName)
+            color: Style.theme
+            strokeWidth: 1.7
+        }
+        Text {
+            x: 6
+            width: tile.width - 12
+            text: tile.title
+            textFormat: Text.PlainText
+            color: Style.text
+            font.pixelSize: Style.tablet ? 17 : 13
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+}

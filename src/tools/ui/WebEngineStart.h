@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velmora {
+
+// Prepares Qt WebEngine; call it before the QGuiApplication is made. The web engine itself
+// starts only when the first page opens. Chromium's sandbox stays on, except for root (as in CI
+// and containers), which it refuses to run under.
+void prepareWebEngine();
+
+} // namespace velmora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "tools/PageLoadWatch.h"
+#include "tools/ui/ToolsScreenContext.h"
+
+#include <QObject>
+#include <QQuickWebEngineProfile>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QtQml/qqmlregistration.h>
+
+class QWebEngineDownloadRequest;
+
+namespace velmora {
+
+class WebProfile;
+
+// What the two web screens share: one page load followed to its end (a failure shows a plain
+// message and Retry; 60 seconds without an end stop the load), and the download rule: a PDF
+// document is fetched into a private folder and shown by the built-in viewer, anything else is
+// refused with a note.
+class WebPageVC : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A base of the web screens")
+    Q_PROPERTY(QUrl address READ address CONSTANT)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY loadChanged)
+    Q_PROPERTY(QString message READ message NOTIFY loadChanged)
+    Q_PROPERTY(QString downloadNote READ downloadNote NOTIFY downloadNoteChanged)
+    Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
+    Q_PROPERTY(bool tablet READ tablet CONSTANT)
+
+public:
+    WebPageVC(const ToolsScreenContext& context, WebProfile& profile, QUrl address,
+              QObject* parent = nullptr);
+    ~WebPageVC() override;
+
+    const QUrl& address() const { return address_; }
+    bool loading() const { return watch_.loading(); }
+    bool failed() const { return watch_.state() == PageLoadWatch::State::Failed; }
+    QString message() const { return QString::fromStdString(watch_.message()); }
+    const QString& downloadNote() const { return downloadNote_; }
+    QQuickWebEngineProfile* profile() const;
+    bool tablet() const { return context_.tablet; }
+
+    // The web view's loadingChanged, for the main frame: the loading info's status, error
+    // domain and error code (QWebEngineLoadingInfo's enums).
+    Q_INVOKABLE void loadingChanged(int status, int errorDomain, int errorCode);
+    Q_INVOKABLE void retry();
+    // The profile's downloadRequested, while this page is the one on screen.
+    Q_INVOKABLE void downloadOffered(QObject* download);
+
+signals:
+    void loadChanged();
+    void downloadNoteChanged();
+    // The view should stop loading (the time-out), load `address` again, or show a file.
+    void stopRequested();
+    void reloadRequested();
+    void showFile(const QUrl& file);
+
+protected:
+    const ToolsScreenContext& context() const { return context_; }
+    virtual void loadStateChanged() {}
+    virtual void retrying() {}
+
+private:
+    ToolsScreenContext context_;
+    WebProfile& profile_;
+    QUrl address_;
+    PageLoadWatch watch_;
+    QString downloadNote_;
+};
+
+} // namespace velmora

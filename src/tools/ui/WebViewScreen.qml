@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+import Velmora.Tools
+
+// The page viewer: a portal page or document under its title, an activity indicator until the
+// load ends, a share button for the page's address, and a plain message with Retry when the
+// page cannot be loaded.
+Rectangle {
+    id: screen
+
+    required property WebViewVC controller
+
+    objectName: "WebViewVC"
+    color: Style.window
+
+    Component.onDestruction: controller.destroy()
+    Keys.onEscapePressed: StackView.view.pop()
+    StackView.onActivated: forceActiveFocus()
+
+    NavBar {
+        id: bar
+        width: parent.width
+        title: screen.controller.header
+        onBack: screen.StackView.view.pop()
+
+        AbstractButton {
+            id: btnShare
+            objectName: "btnShare"
+            width: 44
+            height: 44
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Share the page's address")
+            onClicked: screen.controller.tapShare()
+            contentItem: Icon { name: "ic_share"; color: Style.theme }
+            background: Rectangle {
+                radius: 10
+                color: "transparent"
+                border.width: btnShare.visualFocus ? 2 : 0
+                border.color: Style.theme
+            }
+        }
+    }
+
+    SafeWebView {
+        id: webView
+        objectName: "webView"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        controller: screen.controller
+    }
+
+    PageFailure {
+        objectName: "pageFailure"
+        anchors.fill: webView
+        visible: screen.controller.failed
+        message: screen.controller.message
+        onRetry: screen.controller.retry()
+    }
+
+    BusyIndicator {
+        id: indicator
+        objectName: "indicator"
+        anchors.centerIn: webView
+        running: screen.controller.loading
+        visible: running
+    }
+
+    DownloadNote {
+        anchors.bottom: parent.bottom
+        controller: screen.controller
+    }
+}

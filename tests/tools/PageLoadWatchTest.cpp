@@ -1,0 +1,66 @@
+#include "tools/PageLoadWatch.h"
+
+#include "base/ManualQueue.h"
+
+#include <gmock/gmock.h>
+
+using namespace velmora;
+using State = PageLoadWatch::State;
+using Failure = PageLoadWatch::Failure;
+
+namespace {
+
+class PageLoadWatchTest : public testing::Test {
+protected:
+    ManualQueue queue;
+    int changes = 0;
+    int stops = 0;
+    PageLoadWatch watch{queue, [this] { ++changes; }, [this] { ++stops; }};
+};
+
+} // namespace
+
+TEST_F(PageLoadWatchTest, AFinishedLoadIsNotTimedOutLater) {
+    watch.started();
+    EXPECT_TRUE(watch.loading());
+    queue.advance(59);
+    watch.finished();
+    queue.advance(10);
+    EXPECT_EQ(watch.state(), State::Finished);
+    EXPECT_EQ(stops, 0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(PageLoadWatchTest, SixtySecondsWithoutAnEndStopTheLoadWithAMessage) {
+    watch.started();
+    queue.advance(59.9);
+    EXPECT_TRUE(watch.loading());
+    queue.advance(0.1);
+    EXPECT_EQ(watch.state(), State::Failed);
+    EXPECT_EQ(watch.message(), "The page took too long to load.");
+    EXPECT_EQ(stops, 1);
+    // The stop is reported as an abort; the time-out's message stays.
+    watch.failed(Failure::Network);
+    EXPECT_EQ(watch.message(), "The page took too long to load.");
+}
+
+TEST_F(PageLoadWatchTest, ARetryGetsAFreshSixtySeconds) {
+    watch.started();
+    queue.advance(30);
+    watch.failed(Failure::Http, 404);
+    EXPECT_EQ(watch.message(), "The site answered with an error (HTTP 404).");
+    watch.started();
+    EXPECT_EQ(watch.message(), "");
+    queue.advance(45); // the first attempt's time-out has passed
+    EXPECT_TRUE(watch.loading());
+    queue.advance(15);
+    EXPECT_EQ(watch.state(), State::Failed);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(PageLoadWatchTest, FailureMessages) {
+    EXPECT_THAT(pageFailureMessage(Failure::Network, 0), testing::HasSubstr("internet connection"));
+    EXPECT_THAT(pageFailureMessage(Failure::Certificate, 0), testing::HasSubstr("certificate"));
+    EXPECT_EQ(pageFailureMessage(Failure::Http, 503),
+              "The site answered with an error (HTTP 503).");
+}

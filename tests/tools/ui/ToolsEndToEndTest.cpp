@@ -1,0 +1,445 @@
+// The tools as a person uses them: the real QML and Qt WebEngine in an offscreen window, clicked,
+// with Qt's main queue, against a web server on a loopback port. Each scenario saves
+// screenshots under build/screenshots/.
+
+#include "ToolsTestContext.h"
+#include "support/UiTest.h"
+
+#include "base/ui/QtMainQueue.h"
+#include "tools/ui/ToolsScreens.h"
+#include "tools/ui/WebEngineStart.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
+
+using namespace velmora;
+using testing::HasSubstr;
+using velmora::uitest::findItem;
+
+namespace {
+
+const char* kHarness = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+import Velmora.Tools
+
+Window {
+    id: window
+    required property ToolsScreens screens
+    width: 375
+    height: 812
+    visible: true
+    color: Style.window
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        initialItem: Rectangle { objectName: "rootScreen"; color: Style.window }
+    }
+    ToolsPresentation { id: tools; width: window.width; height: window.height }
+
+    // Stand-ins for the lookup screens the application pushes.
+    Component { id: lookupScreen; Rectangle { color: Style.window } }
+
+    function openCatalogue() {
+        const catalogue = screens.newCatalogue(false, width)
+        catalogue.dismissRequested.connect(tools.dismiss)
+        catalogue.myGstinRequested.connect(
+            () => tools.stack.push(lookupScreen, { objectName: "MyGSTVC" }))
+        catalogue.gstSearchRequested.connect(
+            () => tools.stack.push(lookupScreen, { objectName: "GSTverfyVC" }))
+        tools.present(screens.catalogueScreen, catalogue)
+    }
+    function setStyle(name: string, value: bool) { Style[name] = value }
+    function popTools() { tools.stack.pop() }
+    function openGame(link: string): bool {
+        const game = screens.newGameScreen(link)
+        if (game)
+            stack.push(screens.gameScreen, { controller: game })
+        return game !== null
+    }
+}
+)";
+
+// One offscreen application for all the tests, gone before the program's statics are.
+class QtApplication : public testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        prepareWebEngine();
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[10] = "tools-e2e";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+[[maybe_unused]] const auto* const qtApplication =
+    testing::AddGlobalTestEnvironment(new QtApplication);
+
+// A small web site on 127.0.0.1: a page, a page with a download link, a file offered as a
+// download; everything else is 404.
+class LoopbackSite {
+public:
+    LoopbackSite() {
+        server_.Get("/services/arnstatus", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><head><title>Application status</title></head><body "
+                            "style='font:20px sans-serif;padding:20px'><h1>Track application "
+                            "status</h1><p>Enter your ARN.</p></body></html>",
+                            "text/html");
+        });
+        server_.Get("/files/ledger.bin", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Disposition", "attachment; filename=\"ledger.bin\"");
+            res.set_content(std::string(2048, 'x'), "application/octet-stream");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~LoopbackSite() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// An address on this machine where nothing listens: a port that was free a moment ago.
+std::string refusingAddress() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+class ToolsEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(VELMORA_SCREENSHOTS_DIR);
+        services.settings.servicesPortal = site.base();
+        services.settings.ewayBillDocsSite = site.base();
+        services.settings.mainPortal = refusingAddress();
+    }
+
+    void load(bool tablet = false, QSize size = {375, 812}) {
+        services.tablet = tablet;
+        screens = std::make_unique<ToolsScreens>(context());
+        QQmlEngine::setObjectOwnership(screens.get(), QQmlEngine::CppOwnership);
+        engine.addImportPath("qrc:/qt/qml");
+        engine.setInitialProperties({{"screens", QVariant::fromValue(screens.get())}});
+        engine.loadData(kHarness);
+        ASSERT_FALSE(engine.rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        ASSERT_TRUE(window);
+        setStyle("tablet", tablet);
+        window->resize(size);
+    }
+
+    // The test's services, but Qt's own main queue: loads and time-outs run on the event loop.
+    ToolsScreenContext context() {
+        return {services.store,
+                queue,
+                services.ui,
+                services.reporter,
+                services.notifications,
+                services.settings,
+                [this](const std::string& line) { services.console.push_back(line); },
+                services.tablet};
+    }
+
+    void setStyle(const char* property, bool value) {
+        QMetaObject::invokeMethod(window, "setStyle", Q_ARG(QString, property), Q_ARG(bool, value));
+    }
+
+    QQuickItem* toolsStack() { return findItem(window->contentItem(), "toolsStack"); }
+    QQuickItem* top(const char* stack = "toolsStack") {
+        auto* view = findItem(window->contentItem(), stack);
+        return view ? view->property("currentItem").value<QQuickItem*>() : nullptr;
+    }
+    QQuickItem* anywhere(const QString& name) { return findItem(window->contentItem(), name); }
+
+    void click(QQuickItem* target) {
+        ASSERT_TRUE(target);
+        QTest::mouseClick(window, Qt::LeftButton, {}, uitest::centreOf(target));
+    }
+    void click(const QString& name) { click(anywhere(name)); }
+
+    void openCatalogue() {
+        QMetaObject::invokeMethod(window, "openCatalogue");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top() && top()->objectName() == "ToolsListVC"; }));
+        settle();
+    }
+
+    // Scrolls the catalogue so that the section shows at the top.
+    void showSection(int section) {
+        auto* grid = anywhere("collectionView");
+        ASSERT_TRUE(grid);
+        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, section),
+                                  Q_ARG(int, 1 /* ListView.Beginning */));
+        settle();
+    }
+
+    void openTile(const QString& title, int section) {
+        showSection(section);
+        click("tile_" + title);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top() && top()->objectName() == "WebViewVC"; }));
+    }
+
+    // The page on top has finished, one way or the other.
+    bool pageSettled(const char* stack = "toolsStack") {
+        return QTest::qWaitFor(
+            [&] {
+                auto* controller = top(stack)->property("controller").value<QObject*>();
+                return controller && !controller->property("loading").toBool() &&
+                       (controller->property("failed").toBool() || !findItem(top(), "indicator") ||
+                        !findItem(top(), "indicator")->isVisible());
+            },
+            30000);
+    }
+    QObject* pageController(const char* stack = "toolsStack") {
+        return top(stack)->property("controller").value<QObject*>();
+    }
+
+    // Sheets are popups: objects of the screen, not items.
+    bool sheetOpen(const char* name) {
+        auto* sheet = top()->findChild<QObject*>(name);
+        return sheet && sheet->property("opened").toBool();
+    }
+
+    static void settle() { QTest::qWait(700); }
+
+    void screenshot(const char* name) {
+        settle();
+        QImage picture = window->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        ASSERT_TRUE(picture.save(QString(VELMORA_SCREENSHOTS_DIR) + "/" + name + ".png"));
+    }
+
+    LoopbackSite site;
+    test::ToolsTestContext services;
+    QtMainQueue queue;
+    std::unique_ptr<ToolsScreens> screens;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(ToolsEndToEnd, TheCatalogueOnPhonesInLightAndDark) {
+    load();
+    openCatalogue();
+    EXPECT_TRUE(anywhere("btnCancel")->isVisible());
+    screenshot("tools-catalogue-phone-dark");
+    setStyle("dark", false);
+    screenshot("tools-catalogue-phone-light");
+
+    // Tile sizes follow the window: a 667-point phone gets square tiles.
+    auto* tile = anywhere("tile_Track Application Status");
+    ASSERT_TRUE(tile);
+    EXPECT_DOUBLE_EQ(tile->width(), 117);
+    EXPECT_DOUBLE_EQ(tile->height(), 102);
+    window->resize(375, 667);
+    settle();
+    EXPECT_DOUBLE_EQ(tile->width(), 117);
+    EXPECT_DOUBLE_EQ(tile->height(), 117);
+    screenshot("tools-catalogue-small-phone-light");
+
+    showSection(5);
+    EXPECT_TRUE(anywhere("toolsHeader_Rate Us"));
+    click("btnCancel");
+    settle();
+    EXPECT_FALSE(anywhere("toolsPresentation")->isVisible());
+}
+
+TEST_F(ToolsEndToEnd, TheCatalogueOnATabletAndAWideWindow) {
+    load(true, {768, 1024});
+    openCatalogue();
+    EXPECT_DOUBLE_EQ(anywhere("tile_GST Rates")->width(), 248);
+    screenshot("tools-catalogue-tablet-dark");
+    setStyle("dark", false);
+    screenshot("tools-catalogue-tablet-light");
+
+    window->resize(1366, 768);
+    settle();
+    auto* tile = anywhere("tile_GST Rates");
+    EXPECT_LE(tile->width(), 260);
+    EXPECT_GT(tile->width(), 150);
+    screenshot("tools-catalogue-wide-light");
+    setStyle("dark", true);
+    screenshot("tools-catalogue-wide-dark");
+}
+
+TEST_F(ToolsEndToEnd, TheFirstTilesPushMyGstinAndTheSearch) {
+    load();
+    openCatalogue();
+    click("tile_My GST Number");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->objectName() == "MyGSTVC"; }));
+    QMetaObject::invokeMethod(window, "popTools");
+    settle();
+    click("tile_GST Search");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->objectName() == "GSTverfyVC"; }));
+    EXPECT_THAT(services.reporter.events,
+                testing::ElementsAre("redirect_to_mygst", "redirect_to_verifyGst_from_tools"));
+}
+
+TEST_F(ToolsEndToEnd, APageLoadsAndTheIndicatorStops) {
+    load();
+    openCatalogue();
+    openTile("Track Application Status", 1);
+    EXPECT_EQ(findItem(top(), "navTitle")->property("text").toString(), "Track Application Status");
+    ASSERT_TRUE(pageSettled());
+    EXPECT_FALSE(pageController()->property("failed").toBool());
+    EXPECT_FALSE(findItem(top(), "indicator")->isVisible());
+    EXPECT_FALSE(findItem(top(), "pageFailure")->isVisible());
+    screenshot("tools-web-page");
+
+    click("btnShare");
+    ASSERT_EQ(services.ui.shares.size(), 1u);
+    EXPECT_EQ(services.ui.shares[0].items.at(0).text, site.base() + "/services/arnstatus");
+}
+
+TEST_F(ToolsEndToEnd, AMissingPageAndARefusedConnectionShowAMessageAndRetry) {
+    load();
+    openCatalogue();
+    openTile("Holiday List", 1); // not on the site: 404
+    ASSERT_TRUE(pageSettled());
+    EXPECT_TRUE(pageController()->property("failed").toBool());
+    EXPECT_THAT(findItem(top(), "lblFailure")->property("text").toString().toStdString(),
+                HasSubstr("HTTP 404"));
+    EXPECT_FALSE(findItem(top(), "indicator")->isVisible());
+    EXPECT_TRUE(findItem(top(), "btnRetry")->isVisible());
+    screenshot("tools-web-failed");
+
+    // Retry loads again, and fails again the same way.
+    click("btnRetry");
+    ASSERT_TRUE(pageSettled());
+    EXPECT_TRUE(pageController()->property("failed").toBool());
+
+    QMetaObject::invokeMethod(window, "popTools");
+    settle();
+    openTile("GST Support", 1); // nothing listens there
+    ASSERT_TRUE(pageSettled());
+    EXPECT_TRUE(pageController()->property("failed").toBool());
+    EXPECT_THAT(findItem(top(), "lblFailure")->property("text").toString().toStdString(),
+                HasSubstr("internet connection"));
+    EXPECT_TRUE(findItem(top(), "btnRetry")->isVisible());
+}
+
+TEST_F(ToolsEndToEnd, TheLawsSheetLeadsToAFormDocument) {
+    load();
+    openCatalogue();
+    showSection(2);
+    click("tile_Laws");
+    settle();
+    ASSERT_TRUE(sheetOpen("lawsSheet"));
+    screenshot("tools-laws-sheet");
+    click("sheetItem_Forms");
+    settle();
+    ASSERT_TRUE(sheetOpen("formSheet"));
+    screenshot("tools-form-sheet");
+    click("sheetItem_ENR-01");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->objectName() == "WebViewVC"; }));
+    EXPECT_EQ(findItem(top(), "navTitle")->property("text").toString(), "ENR-01");
+    EXPECT_EQ(pageController()->property("address").toUrl().toString().toStdString(),
+              site.base() + "/Documents/GST_ENR_01.pdf");
+}
+
+TEST_F(ToolsEndToEnd, TheCarouselNamesTheCentredAppAndStopsAtTheFirstDrag) {
+    load();
+    openCatalogue();
+    showSection(4);
+    auto* name = anywhere("lblName");
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !name->property("text").toString().isEmpty(); }));
+    QTest::qWait(1700); // the advance moves on to the next app
+    screenshot("tools-carousel");
+    auto* carousel = anywhere("collection_App");
+    const QPoint from = uitest::centreOf(carousel);
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(window, from - QPoint(12 * i, 0), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from - QPoint(120, 0), 16);
+    settle();
+    auto* controller =
+        findItem(window->contentItem(), "mCell")->property("controller").value<QObject*>();
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->property("autoScrolling").toBool());
+    // It comes to rest with an app centred under the middle, and that app is named.
+    const QString resting = name->property("text").toString();
+    QTest::qWait(1600);
+    EXPECT_EQ(name->property("text").toString(), resting);
+    EXPECT_FALSE(resting.isEmpty());
+}
+
+TEST_F(ToolsEndToEnd, AGameLinkOfAnotherSchemeOpensNothing) {
+    load();
+    bool opened = true;
+    QMetaObject::invokeMethod(window, "openGame", Q_RETURN_ARG(bool, opened),
+                              Q_ARG(QString, "javascript:alert(document.cookie)"));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(top("navigationStack")->objectName(), "rootScreen");
+    ASSERT_EQ(services.console.size(), 1u);
+    EXPECT_THAT(services.console[0], HasSubstr("javascript:"));
+    EXPECT_EQ(services.ui.loaderShows, 0);
+}
+
+TEST_F(ToolsEndToEnd, AGamePageLoadsUnderTheLoaderAndADownloadIsRefused) {
+    load();
+    bool opened = false;
+    QMetaObject::invokeMethod(
+        window, "openGame", Q_RETURN_ARG(bool, opened),
+        Q_ARG(QString, QString::fromStdString(site.base() + "/services/arnstatus")));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(services.ui.loaderVisible);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services.ui.loaderVisible; }, 30000));
+    EXPECT_FALSE(pageController("navigationStack")->property("failed").toBool());
+    QMetaObject::invokeMethod(top("navigationStack"), "forceActiveFocus");
+
+    // A file offered as a download is refused and never written.
+    QMetaObject::invokeMethod(
+        window, "openGame", Q_RETURN_ARG(bool, opened),
+        Q_ARG(QString, QString::fromStdString(site.base() + "/files/ledger.bin")));
+    ASSERT_TRUE(opened);
+    auto* page = pageController("navigationStack");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !page->property("downloadNote").toString().isEmpty(); }, 30000));
+    EXPECT_THAT(page->property("downloadNote").toString().toStdString(), HasSubstr("ledger.bin"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services.ui.loaderVisible; }, 30000));
+    EXPECT_FALSE(page->property("failed").toBool());
+    EXPECT_THAT(services.console, testing::Contains(HasSubstr("download refused")));
+    screenshot("tools-download-refused");
+}
