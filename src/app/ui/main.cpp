@@ -10,6 +10,7 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/FirstFrame.h"
 #include "app/ui/QtLaunchPlatform.h"
+#include "app/ui/SecondStart.h"
 #include "app/ui/SingleInstance.h"
 #include "base/BuildSettings.h"
 #include "base/JsonLinesUsageReporter.h"
@@ -75,16 +76,17 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Settled before anything else, so that of two programs started together exactly one runs
+    // (and owns the preferences); the other hands over its quick action.
     SingleInstance instance(SingleInstance::defaultName());
-    if (instance.forwardToRunning(QString::fromStdString(options.shortcut.value_or(""))))
-        return 0;
+    if (!instance.claim())
+        return handOverToFirstInstance(instance,
+                                       QString::fromStdString(options.shortcut.value_or("")));
 
     if (preferSoftwareRenderer(probeRenderingFacts(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     PreferenceStore store(configFolder());
-    // Sets up libcurl for the process; requests still out when the program ends are dropped.
-    HttpClient http;
     QtMainQueue queue;
     NotificationCenter notifications;
     LaunchReporter reporter;
@@ -101,6 +103,9 @@ int main(int argc, char* argv[]) {
                                           return std::nullopt;
                                       return KeyWindow{"homeScreen", false, 0};
                                   }});
+    // Completions post to the queue and the platform, so the client goes first: destroying it
+    // aborts what is still in flight before they go.
+    HttpClient http;
 
     const bool tablet = options.tablet.value_or(false);
     AppShell::Window window = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
