@@ -9,6 +9,7 @@
 #include "app/StartupClock.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/FirstFrame.h"
+#include "app/ui/PresentedOverRoot.h"
 #include "app/ui/QtLaunchPlatform.h"
 #include "app/ui/SecondStart.h"
 #include "app/ui/SingleInstance.h"
@@ -92,17 +93,17 @@ int main(int argc, char* argv[]) {
     LaunchReporter reporter;
     const BuildSettings settings = BuildSettings::fromEnvironment();
     QQuickWindow* root = nullptr;
-    QtPlatformUi platform(queue, {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
-                                  desktopHasMailHandler, settings.reviewStorePage,
-                                  QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
-                                  [&root]() -> std::optional<KeyWindow> {
-                                      // The one window, once shown; nothing is presented over its
-                                      // root screen by the screens built so far, and desktops have
-                                      // no safe-area insets.
-                                      if (!root || !root->isVisible())
-                                          return std::nullopt;
-                                      return KeyWindow{"homeScreen", false, 0};
-                                  }});
+    QtPlatformUi platform(queue,
+                          {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
+                           desktopHasMailHandler, settings.reviewStorePage,
+                           QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                           [&root]() -> std::optional<KeyWindow> {
+                               // The one window, once shown; desktops have no safe-area
+                               // insets.
+                               if (!root || !root->isVisible())
+                                   return std::nullopt;
+                               return KeyWindow{"homeScreen", isPresentingOverRoot(*root), 0};
+                           }});
     // Completions post to the queue and the platform, so the client goes first: destroying it
     // aborts what is still in flight before they go.
     HttpClient http;
