@@ -4,7 +4,7 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
