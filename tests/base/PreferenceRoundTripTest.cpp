@@ -3,7 +3,7 @@
 // and in any other JSON layout of the same document.
 
 #include "base/PreferenceStore.h"
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "lookup/http/Reachability.h"
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "app/ui/SingleInstance.h"
 
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include <QDir>
 #include <QFile>
