@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -27,9 +28,23 @@ bool JsonLinesUsageReporter::open() {
     if (fd_ >= 0)
         return true;
     std::error_code ignored;
+    // Our own folder, so also tightened where an earlier version left it open to others.
     std::filesystem::create_directories(logFile_.parent_path(), ignored);
+    ::chmod(logFile_.parent_path().c_str(), 0700);
     fd_ = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     return fd_ >= 0;
+}
+
+void JsonLinesUsageReporter::rotateBefore(std::size_t lineBytes) {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || info.st_size == 0 ||
+        info.st_size + static_cast<off_t>(lineBytes) <= kMaxLogBytes)
+        return;
+    std::filesystem::path previous = logFile_;
+    previous += ".1";
+    ::rename(logFile_.c_str(), previous.c_str());
+    ::close(fd_);
+    fd_ = -1;
 }
 
 void JsonLinesUsageReporter::logEvent(const std::string& name) {
@@ -37,6 +52,8 @@ void JsonLinesUsageReporter::logEvent(const std::string& name) {
     std::string line =
         entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
     // One write with O_APPEND keeps lines whole even if two processes log at once.
+    if (open())
+        rotateBefore(line.size());
     if (open() && ::write(fd_, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
         failed_ = false;
         return;

@@ -11,10 +11,15 @@ namespace velmora {
 
 // The desktop's usage analytics: each event is appended as one JSON line,
 //   {"time":"2024-01-31T09:30:00.250Z","event":"GST_tapped"}
-// to a local log (normally stateFolder() / "events.jsonl"). Nothing is sent anywhere. When the
-// log cannot be written the event is dropped and the console says so once.
+// to a local log (normally stateFolder() / "events.jsonl", in a folder private to the user).
+// Nothing is sent anywhere. A log that would grow past kMaxLogBytes is renamed to
+// "<log>.1" (replacing the one before) and a new log begun, so the two hold the latest events
+// in at most twice that. When the log cannot be written the event is dropped and the console
+// says so once.
 class JsonLinesUsageReporter final : public UsageReporter {
 public:
+    static constexpr long kMaxLogBytes = 1 << 20;
+
     using Clock = std::function<Value::Date()>;
 
     explicit JsonLinesUsageReporter(std::filesystem::path logFile,
@@ -30,6 +35,7 @@ public:
 
 private:
     bool open();
+    void rotateBefore(std::size_t lineBytes);
 
     std::filesystem::path logFile_;
     ConsoleSink console_;

@@ -1,5 +1,8 @@
 #include "base/PreferenceDocument.h"
 
+#include "base/JsonLimits.h"
+
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -53,7 +56,9 @@ json encode(const Value& value) {
 }
 
 // Builds a Value straight from the parser's events (no intermediate JSON tree), reading the
-// tags above. Objects nested less than `literalDepth` deep are taken as they are.
+// tags above. Objects nested less than `literalDepth` deep are taken as they are. A value nested
+// deeper than kMaxJsonDepth fails the whole document, before it is built: such a value could
+// not even be freed safely.
 class ValueBuilder final : public nlohmann::json_sax<json> {
 public:
     ValueBuilder(std::size_t literalDepth, std::string& problem)
@@ -74,29 +79,28 @@ public:
         return true;
     }
     bool start_object(std::size_t) override {
-        bool literal =
-            frames_.size() < literalDepth_ ||
-            (!frames_.empty() && frames_.back().isObject && frames_.back().key == dictionaryTag);
-        frames_.emplace_back(true, literal);
-        return true;
+        // Only the object right inside a "$dict" tag is a dictionary taken as it is; objects
+        // inside that dictionary are stored values again, tags and all.
+        bool literal = frames_.size() < literalDepth_ ||
+                       (!frames_.empty() && frames_.back().isObject && !frames_.back().literal &&
+                        frames_.back().key == dictionaryTag);
+        return push(true, literal);
     }
-    bool start_array(std::size_t) override {
-        frames_.emplace_back(false, false);
-        return true;
-    }
+    bool start_array(std::size_t) override { return push(false, false); }
     bool end_array() override {
-        Value::Array items = std::move(frames_.back().items);
+        Frame frame = std::move(frames_.back());
         frames_.pop_back();
-        return add(std::move(items));
+        return add(std::move(frame.items), frame.depth + 1);
     }
     bool end_object() override {
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
         if (frame.literal || frame.tagKeys == 0)
-            return add(std::move(frame.members));
+            return add(std::move(frame.members), frame.depth + 1);
+        // A tag adds no level of its own to the value it stands for.
         if (frame.members.size() == 1)
             if (auto value = untag(frame.members.begin()->first, frame.members.begin()->second))
-                return add(std::move(*value));
+                return add(std::move(*value), frame.depth);
         return fail("holding an object with a \"$\" key that is not a known tag");
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -109,6 +113,7 @@ private:
         bool isObject;
         bool literal;
         int tagKeys = 0;
+        int depth = 0; // of the deepest member so far
         std::string key;
         Value::Array items;
         Value::Dictionary members;
@@ -127,7 +132,24 @@ private:
         return std::nullopt;
     }
 
-    bool add(Value value) {
+    bool push(bool object, bool literal) {
+        // Every level of a stored value takes at most two objects in the text (a "$dict" tag and
+        // its dictionary), so a deeper text fails here, long before its end is parsed.
+        if (frames_.size() >= literalDepth_ + 2 * (kMaxJsonDepth + 1))
+            return tooDeep();
+        frames_.emplace_back(object, literal);
+        return true;
+    }
+    bool tooDeep() {
+        return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
+
+    bool add(Value value, int depth = 0) {
+        // The outer objects of a whole document are not part of any stored value.
+        if (depth > kMaxJsonDepth && frames_.size() >= literalDepth_)
+            return tooDeep();
+        if (!frames_.empty())
+            frames_.back().depth = std::max(frames_.back().depth, depth);
         if (frames_.empty())
             result = std::move(value);
         else if (frames_.back().isObject)

@@ -126,7 +126,11 @@ void PreferenceFile::setAside(const std::string& problem) {
 bool PreferenceFile::save(std::string_view text) {
     if (!writable())
         return false;
-    int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Always a fresh file of our own: a leftover (perhaps readable by others) or a planted
+    // symlink must neither lend the document its permissions nor redirect the write.
+    // Should the leftover refuse to go, O_EXCL fails the write below.
+    ::unlink(temporary_.c_str());
+    int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && writeAll(fd, text) && ::fdatasync(fd) == 0;
     std::string failure = ok ? "" : systemError("cannot write", temporary_);
     if (fd >= 0 && ::close(fd) != 0 && ok) {

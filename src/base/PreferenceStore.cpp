@@ -1,5 +1,6 @@
 #include "base/PreferenceStore.h"
 
+#include "base/JsonLimits.h"
 #include "base/PreferenceFile.h"
 
 namespace velmora {
@@ -7,8 +8,8 @@ namespace velmora {
 PreferenceStore::PreferenceStore(InMemory) {}
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder, ConsoleSink console)
-    : file_(std::make_unique<PreferenceFile>(folder, std::move(console))), entries_(file_->load()) {
-}
+    : file_(std::make_unique<PreferenceFile>(folder, console)), entries_(file_->load()),
+      console_(std::move(console)) {}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -47,6 +48,13 @@ std::optional<Value> PreferenceStore::objectValue(std::string_view key) const {
 void PreferenceStore::set(std::string_view key, std::optional<Value> value) {
     if (!value) {
         remove(key);
+        return;
+    }
+    // The document must stay readable: one value nested past what loading accepts would have
+    // every later start set the whole store aside.
+    if (nestedDeeperThan(*value, kMaxJsonDepth)) {
+        reportError(console_, "not storing \"" + std::string(key) + "\": it nests deeper than " +
+                                  std::to_string(kMaxJsonDepth) + " levels");
         return;
     }
     auto it = entries_.find(key);

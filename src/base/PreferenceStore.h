@@ -41,7 +41,8 @@ public:
     // The stored value of any kind; callers check the kind they expect.
     std::optional<Value> objectValue(std::string_view key) const;
 
-    // Stores the value, replacing whatever was there; std::nullopt removes the key.
+    // Stores the value, replacing whatever was there; std::nullopt removes the key. A value
+    // nested deeper than kMaxJsonDepth is refused (the console says so) and changes nothing.
     void set(std::string_view key, std::optional<Value> value);
     // Removes the key; nothing happens when it is absent.
     void remove(std::string_view key);
@@ -57,6 +58,7 @@ private:
     // Each value keeps its text in the document, so a small write next to a long saved list
     // costs a copy of the list's text, not its encoding.
     PreferenceDocument::Members entries_;
+    ConsoleSink console_;
 };
 
 } // namespace velmora

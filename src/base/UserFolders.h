@@ -9,5 +9,7 @@ namespace velmora {
 std::filesystem::path configFolder();
 // $XDG_STATE_HOME/velmora, or ~/.local/state/velmora: the usage-event log's folder.
 std::filesystem::path stateFolder();
+// $XDG_CACHE_HOME/velmora, or ~/.cache/velmora.
+std::filesystem::path cacheFolder();
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "base/IsoTime.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -105,6 +106,22 @@ bool operator==(const Value& a, const Value& b) {
     if (const auto* members = a.asDictionary())
         return members == b.asDictionary() || *members == *b.asDictionary();
     return a.data_ == b.data_;
+}
+
+bool nestedDeeperThan(const Value& value, int levels) {
+    if (levels < 0)
+        return true;
+    if (const auto* items = value.asArray())
+        return levels == 0 ||
+               std::any_of(items->begin(), items->end(), [levels](const Value& item) {
+                   return nestedDeeperThan(item, levels - 1);
+               });
+    if (const auto* members = value.asDictionary())
+        return levels == 0 ||
+               std::any_of(members->begin(), members->end(), [levels](const auto& member) {
+                   return nestedDeeperThan(member.second, levels - 1);
+               });
+    return false;
 }
 
 std::ostream& operator<<(std::ostream& out, const Value& value) {

@@ -80,6 +80,10 @@ private:
         data_;
 };
 
+// Whether arrays and dictionaries nest more than `levels` deep (a scalar is 0 deep, `[1]` 1, `[]`
+// 1). Looks no deeper than needed, so it is safe on any value.
+bool nestedDeeperThan(const Value& value, int levels);
+
 // Writes the value as JSON text (dates as ISO text); test failures print values this way.
 std::ostream& operator<<(std::ostream& out, const Value& value);
 

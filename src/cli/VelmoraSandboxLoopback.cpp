@@ -4,19 +4,15 @@
 
 namespace velmora {
 
-namespace {
-constexpr const char* kLoopbackHost = "127.0.0.1";
-}
-
 LoopbackHttpServer::~LoopbackHttpServer() {
     stop();
 }
 
 int LoopbackHttpServer::bind(int port) {
     if (port == 0)
-        port_ = server_.bind_to_any_port(kLoopbackHost);
+        port_ = server_.bind_to_any_port(host_);
     else
-        port_ = server_.bind_to_port(kLoopbackHost, port) ? port : -1;
+        port_ = server_.bind_to_port(host_, port) ? port : -1;
     return port_;
 }
 
@@ -47,7 +43,7 @@ void LoopbackHttpServer::stop() {
 }
 
 std::string LoopbackHttpServer::baseAddress() const {
-    return std::string("http://") + kLoopbackHost + ":" + std::to_string(port_);
+    return "http://" + host_ + ":" + std::to_string(port_);
 }
 
 } // namespace velmora

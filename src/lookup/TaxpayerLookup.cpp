@@ -14,6 +14,21 @@ bool hasSuccessStatus(const nlohmann::json& answer) {
     return it != answer.end() && it->is_number() && it->get<double>() == 1.0;
 }
 
+namespace {
+
+// On the network thread: the answer as the record to store, or null when it is none.
+nlohmann::json finishedRecord(nlohmann::json answer) {
+    if (!hasSuccessStatus(answer))
+        return nullptr;
+    TaxpayerRecord record = cleanRecord(answer);
+    if (record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size() >
+        TaxpayerLookup::kMaxRecordBytes)
+        return nullptr;
+    return record;
+}
+
+} // namespace
+
 TaxpayerLookup::TaxpayerLookup(LookupContext context, std::string lookupServiceBase)
     : context_(std::move(context)), lookupServiceBase_(std::move(lookupServiceBase)) {}
 
@@ -45,7 +60,8 @@ bool TaxpayerLookup::search(const std::string& gstin, const std::string& screen,
          showInvalid](const NetworkError& error) {
             reportError(console, error.description);
             queue.post(showInvalid);
-        });
+        },
+        finishedRecord);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 using velmora::JsonLinesUsageReporter;
 using velmora::TemporaryFolder;
@@ -57,4 +58,38 @@ TEST(JsonLinesUsageReporter, UnwritableLogIsReportedOnceAndNeverThrows) {
     reporter.logEvent("b");
     ASSERT_EQ(console.size(), 1u);
     EXPECT_TRUE(console[0].starts_with("❌ Error: cannot write usage events"));
+}
+
+TEST(JsonLinesUsageReporter, KeepsTheLatestEventsInTwoFilesOfAtMostAMebibyte) {
+    TemporaryFolder folder;
+    auto log = folder.path() / "state" / "velmora" / "events.jsonl";
+    auto previous = log;
+    previous += ".1";
+    int count = 0;
+    {
+        JsonLinesUsageReporter reporter(log, {});
+        // Over three mebibytes of events, so the log has been rotated more than once.
+        for (; count < 60000; ++count)
+            reporter.logEvent("event_" + std::to_string(count));
+    }
+    for (const auto& file : {log, previous}) {
+        SCOPED_TRACE(file.filename().string());
+        ASSERT_TRUE(std::filesystem::exists(file));
+        EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t{1} << 20);
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(log.string() + ".2"));
+
+    // Whole lines, newest last, the two files continuing one another.
+    auto older = lines(previous);
+    auto newer = lines(log);
+    auto number = [](const std::string& line) {
+        return std::stoi(nlohmann::json::parse(line)["event"].get<std::string>().substr(6));
+    };
+    EXPECT_EQ(number(newer.back()), count - 1);
+    EXPECT_EQ(number(older.back()) + 1, number(newer.front()));
+
+    struct stat info {};
+    ASSERT_EQ(::stat(log.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }

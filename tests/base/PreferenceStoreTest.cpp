@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -43,6 +44,32 @@ std::string readText(const fs::path& path) {
 
 void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// `open` repeated `depth` times around `inner`, each closed by `close`.
+std::string nested(std::size_t depth, const std::string& open, const std::string& inner,
+                   const std::string& close) {
+    std::string text;
+    text.reserve(depth * (open.size() + close.size()) + inner.size());
+    for (std::size_t n = 0; n < depth; ++n)
+        text += open;
+    text += inner;
+    for (std::size_t n = 0; n < depth; ++n)
+        text += close;
+    return text;
+}
+
+// A value `depth` levels deep: arrays, or dictionaries whose "$" keys the document must tag.
+Value nestedValue(int depth, bool dictionaries) {
+    Value value = "bottom";
+    for (int n = 0; n < depth; ++n)
+        value = dictionaries ? Value(Value::Dictionary{{"$dict", value}, {"$date", n}})
+                             : Value(Value::Array{value});
+    return value;
+}
+
+std::string inLineLayout(const std::string& value) {
+    return "{\"version\":1,\"values\":{\n\"k\":" + value + "\n}}\n";
 }
 
 class PreferenceStoreTest : public testing::Test {
@@ -246,6 +273,11 @@ TEST_F(PreferenceStoreTest, UnreadableDocumentIsSetAsideAndTheStoreStartsEmpty) 
         {"loose tag key", R"({"version":1,"values":{"k":{"$date":1,"x":2}}})"},
         {"bad tag in line layout", "{\"version\":1,\"values\":{\n\"k\":{\"$date\":null}\n}}\n"},
         {"line layout cut short", "{\"version\":1,\"values\":{\n\"k\":1,\n\"j\":[1,\n"},
+        {"arrays nested 100,000 deep", inLineLayout(nested(100000, "[", "", "]"))},
+        {"objects nested 100,000 deep",
+         R"({"version":1,"values":{"k":)" + nested(100000, R"({"a":)", "0", "}") + "}}"},
+        {"tags nested 100,000 deep", inLineLayout(nested(100000, R"({"$dict":{"$x":)", "0", "}}"))},
+        {"one level deeper than allowed", inLineLayout(nested(257, "[", "1", "]"))},
     };
     for (const auto& [name, text] : rows) {
         SCOPED_TRACE(name);
@@ -266,6 +298,57 @@ TEST_F(PreferenceStoreTest, UnreadableDocumentIsSetAsideAndTheStoreStartsEmpty) 
         store->set(Key::sound, true); // usable at once
         store.reset();
         EXPECT_TRUE(open()->boolValue(Key::sound));
+    }
+}
+
+TEST_F(PreferenceStoreTest, ValuesNestedUpToTheLimitAreKeptAndDeeperOnesRefused) {
+    for (bool dictionaries : {false, true}) {
+        SCOPED_TRACE(dictionaries ? "dictionaries" : "arrays");
+        console.clear();
+        const Value deepest = nestedValue(256, dictionaries);
+        open()->set("deep", deepest);
+        EXPECT_EQ(open()->objectValue("deep"), deepest);
+
+        auto store = open();
+        store->set("deep", nestedValue(257, dictionaries));
+        EXPECT_EQ(store->objectValue("deep"), deepest); // unchanged
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_NE(console[0].find("nests deeper than 256 levels"), std::string::npos);
+        store.reset();
+        EXPECT_EQ(open()->objectValue("deep"), deepest);
+        EXPECT_TRUE(setAside().empty());
+    }
+}
+
+TEST_F(PreferenceStoreTest, ALeftoverTemporaryFileNeitherRedirectsNorOpensTheWrite) {
+    const fs::path temporary = folder.path() / "preferences.json.tmp";
+    const fs::path elsewhere = folder.path() / "elsewhere.txt";
+    const std::pair<const char*, std::function<void()>> rows[] = {
+        {"symlink to another file", [&] { fs::create_symlink(elsewhere, temporary); }},
+        {"dangling symlink", [&] { fs::create_symlink(folder.path() / "nowhere", temporary); }},
+        {"file readable by everyone",
+         [&] {
+             writeText(temporary, "stale");
+             fs::permissions(temporary, fs::perms(0666));
+         }},
+    };
+    for (const auto& [name, plant] : rows) {
+        SCOPED_TRACE(name);
+        fs::remove(document());
+        writeText(elsewhere, "not the preferences");
+        plant();
+
+        open()->set(Key::sound, true);
+
+        EXPECT_EQ(readText(elsewhere), "not the preferences");
+        EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(document())));
+        struct stat info {};
+        ASSERT_EQ(::lstat(document().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_TRUE(open()->boolValue(Key::sound));
+        EXPECT_TRUE(console.empty());
+        fs::remove(temporary);
     }
 }
 

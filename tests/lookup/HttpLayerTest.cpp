@@ -440,3 +440,24 @@ TEST_F(HttpLayerTest, AServerWithAnUntrustedCertificateIsRefused) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, CURLE_PEER_FAILED_VERIFICATION);
 }
+
+// The program's teardown: the client goes before the queue and the platform its completions
+// use, so a request still out then must end without reaching either.
+TEST_F(HttpLayerTest, ARequestInFlightWhenTheClientGoesReachesNothing) {
+    holdAnswersOf("/slow");
+    server.start();
+    bool called = false;
+    network.getJson(
+        url("/slow"), {}, [&](const nlohmann::json&) { called = true; },
+        [&](const NetworkError&) { called = true; });
+    for (int waited = 0; seen().empty() && waited < 5000; ++waited)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(seen().size(), 1u);
+
+    http.reset();
+    release();
+
+    EXPECT_EQ(queue.pendingCount(), 0u);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(ui.calls.empty());
+}

@@ -1,7 +1,9 @@
 #include "lookup/http/Reachability.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -49,4 +51,44 @@ TEST(Reachability, NeedsADefaultRouteThatIsUpAndNotRejecting) {
 TEST(Reachability, AnUnreadableTableIsNotReachable) {
     std::istringstream empty("");
     EXPECT_FALSE(velmora::hasDefaultRoute(empty));
+}
+
+TEST(Reachability, AnIpv6DefaultRouteCountsToo) {
+    const char* ipv4LocalOnly = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    const std::string local = "fe800000000000000000000000000000 40 "
+                              "00000000000000000000000000000000 00 "
+                              "00000000000000000000000000000000 00000100 00000001 00000000 "
+                              "00000001     eth0\n";
+    const std::string viaRouter = "00000000000000000000000000000000 00 "
+                                  "00000000000000000000000000000000 00 "
+                                  "fd000000000000000000000000000001 00000400 00000002 00000000 "
+                                  "00000003     eth0\n";
+    // The kernel's own "unreachable" default on the loopback interface.
+    const std::string unreachable = "00000000000000000000000000000000 00 "
+                                    "00000000000000000000000000000000 00 "
+                                    "00000000000000000000000000000000 ffffffff 00000001 "
+                                    "00000000 00200200       lo\n";
+    struct Row {
+        const char* what;
+        std::string ipv6Routes;
+        bool reachable;
+    };
+    const Row rows[] = {
+        {"IPv6-only network", local + viaRouter, true},
+        {"only the unreachable default", local + unreachable, false},
+        {"only a local network", local, false},
+        {"default route not up",
+         viaRouter.substr(0, viaRouter.find("00000003")) + "00000002 eth0\n", false},
+        {"no IPv6 at all", "", false},
+    };
+    velmora::TemporaryFolder folder;
+    const velmora::RouteTables tables{folder.path() / "route", folder.path() / "ipv6_route"};
+    std::ofstream(tables.ipv4) << kHeader << ipv4LocalOnly;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::ofstream(tables.ipv6, std::ios::trunc) << row.ipv6Routes;
+        EXPECT_EQ(velmora::hasDefaultRoute(tables), row.reachable);
+    }
+    std::filesystem::remove(tables.ipv6);
+    EXPECT_FALSE(velmora::hasDefaultRoute(tables)); // no IPv6 table: IPv4 alone decides
 }

@@ -1,5 +1,6 @@
 #include "SandboxServices.h"
 
+#include "cli/VelmoraSandboxLoopback.h"
 #include "lookup/TaxpayerLookup.h"
 
 #include <gmock/gmock.h>
@@ -42,14 +43,16 @@ protected:
 
 } // namespace
 
-TEST_F(TaxpayerLookupTest, AFoundTaxpayerReachesTheHandlerWholeAfterTheLoaderIsGone) {
+TEST_F(TaxpayerLookupTest, AFoundTaxpayerReachesTheHandlerCleanedAfterTheLoaderIsGone) {
     EXPECT_TRUE(search("27AAPFU0939F1ZV"));
 
     ASSERT_EQ(found.size(), 1u);
     nlohmann::json fixture =
         test::readJsonFile(test::kSandboxFixtures + "/searchGstin/27AAPFU0939F1ZV.json");
-    EXPECT_EQ(found[0], fixture);
-    EXPECT_TRUE(found[0].contains("cancellationDate")); // cleaning is the caller's step
+    ASSERT_TRUE(fixture.contains("cancellationDate")); // null in the answer
+    // Cleaned on the network thread: the main thread receives the record as it is stored.
+    EXPECT_EQ(found[0], cleanRecord(fixture));
+    EXPECT_FALSE(found[0].contains("cancellationDate"));
     EXPECT_THAT(ui.calls, ElementsAre("showLoader", "hideLoader", "onFound"));
     EXPECT_TRUE(ui.alerts.empty());
     EXPECT_THAT(requestLog(1),
@@ -70,6 +73,51 @@ TEST_F(TaxpayerLookupTest, AnythingButStatusCodeOneIsAnInvalidGstin) {
                     ElementsAre("showLoader", "hideLoader", "presentAlert:Invalid GSTIN"));
     }
     EXPECT_TRUE(console.lines().empty());
+}
+
+TEST_F(TaxpayerLookupTest, ARecordLargerThanSixtyFourKibibytesIsAnInvalidGstin) {
+    // The record's JSON text is {"name":"xx…","status_code":1}: 27 bytes around the name.
+    auto answer = [](std::size_t recordBytes, std::size_t nullPadding) {
+        nlohmann::json body = {{"status_code", 1}, {"name", std::string(recordBytes - 27, 'x')}};
+        if (nullPadding > 0)
+            body[std::string(nullPadding, 'n')] = nullptr; // gone once the record is cleaned
+        return body;
+    };
+    const std::size_t limit = TaxpayerLookup::kMaxRecordBytes;
+    struct Row {
+        const char* what;
+        nlohmann::json body;
+        bool found;
+    };
+    const Row rows[] = {
+        {"at the limit", answer(limit, 0), true},
+        {"at the limit once its null members are gone", answer(limit, 100 * 1024), true},
+        {"one byte over", answer(limit + 1, 0), false},
+        {"a mebibyte", answer(1 << 20, 0), false},
+    };
+    ASSERT_EQ(answer(limit, 0).dump().size(), limit);
+    LoopbackHttpServer service;
+    // One request per connection, so that stopping the server need not wait out a kept-alive one.
+    service.server().set_keep_alive_max_count(1);
+    std::size_t row = 0;
+    service.server().Get("/wisdom/rest/searchGstin",
+                         [&](const httplib::Request&, httplib::Response& response) {
+                             response.set_content(rows[row].body.dump(), "application/json");
+                         });
+    service.bind(0);
+    service.start();
+    for (; row < std::size(rows); ++row) {
+        SCOPED_TRACE(rows[row].what);
+        ui = RecordingPlatformUi();
+        found.clear();
+        EXPECT_TRUE(search("27AAPFU0939F1ZV", service.baseAddress()));
+        if (rows[row].found) {
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0], cleanRecord(rows[row].body));
+        } else {
+            expectInvalidGstinAlert();
+        }
+    }
 }
 
 TEST_F(TaxpayerLookupTest, TransportFailureIsLoggedAndShownAsInvalidGstin) {

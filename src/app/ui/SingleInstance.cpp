@@ -1,18 +1,50 @@
 #include "app/ui/SingleInstance.h"
 
 #include "app/QuickActions.h"
+#include "base/UserFolders.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
+#include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
 
 namespace {
+
 constexpr qint64 maxMessage = 66; // 64 characters and the line break, plus one to spot more
+
+// Whether the process at the other end of a connected local socket runs as this user. Socket
+// permissions alone do not settle it: another user could have made the socket in a folder we
+// did not make, or be let in by a folder opened up by mistake.
+bool peerIsThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
+                        &size) == 0 &&
+           peer.uid == ::getuid();
 }
+
+// A folder of ours that only this user can enter; empty when it cannot be made so.
+QString privateFolder(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return {};
+    if ((info.st_mode & 0077) != 0 && ::chmod(path.c_str(), 0700) != 0)
+        return {};
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
     : QObject(parent), name_(std::move(name)) {
@@ -20,38 +52,71 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
-QString SingleInstance::defaultName() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return QDir(runtime).filePath("velmora.socket");
-    return QStringLiteral("velmora-%1").arg(::getuid());
+SingleInstance::~SingleInstance() {
+    server_.close();
+    if (lockFd_ >= 0)
+        ::close(lockFd_); // lets the next instance be the first
 }
 
-bool SingleInstance::forwardToRunning(const QString& type, int timeoutMs) {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(timeoutMs))
+QString SingleInstance::defaultName() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString folder =
+        !runtime.isEmpty() && QDir(runtime).exists() ? runtime : privateFolder(cacheFolder());
+    // Should even that fail, the socket cannot be made and the lock alone keeps one instance.
+    return QDir(folder.isEmpty() ? QString::fromStdString(cacheFolder().string()) : folder)
+        .filePath("velmora.socket");
+}
+
+bool SingleInstance::claim() {
+    if (lockFd_ >= 0)
+        return true;
+    const QByteArray lockPath = QFile::encodeName(name_ + ".lock");
+    int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
         return false;
-    socket.write(type.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
         return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
+    }
+    lockFd_ = fd;
     return true;
 }
 
+bool SingleInstance::forwardToRunning(const QString& type, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        QLocalSocket socket;
+        socket.connectToServer(name_);
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            if (!peerIsThisUser(socket)) {
+                qWarning("velmora: the instance socket %s belongs to another user; nothing sent",
+                         qPrintable(name_));
+                return false;
+            }
+            socket.write(type.toUtf8() + '\n');
+            if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+                return false;
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(static_cast<int>(deadline.remainingTime()));
+            return true;
+        }
+        // The first instance may not listen yet: it made its claim a moment ago.
+        if (deadline.remainingTime() < 50)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
 bool SingleInstance::listen(std::function<void(const QString&)> received) {
+    if (!claim())
+        return false;
     received_ = std::move(received);
     if (server_.listen(name_))
         return true;
     if (server_.serverError() != QAbstractSocket::AddressInUseError)
         return false;
-    // Someone answers there: not ours to take. Nobody answers: a crashed instance's leftover.
-    QLocalSocket probe;
-    probe.connectToServer(name_);
-    if (probe.waitForConnected(200))
-        return false;
+    // The lock is ours, so whatever is there was left by an instance that is gone.
     QLocalServer::removeServer(name_);
     return server_.listen(name_);
 }
@@ -59,6 +124,11 @@ bool SingleInstance::listen(std::function<void(const QString&)> received) {
 void SingleInstance::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            qWarning("velmora: ignored a connection from another user");
+            socket->abort();
+            continue;
+        }
         // A client that never finishes its line is cut off.
         QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {

@@ -8,7 +8,9 @@
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/LaunchSequence.h"
+#include "app/ui/PresentedOverRoot.h"
 #include "app/ui/QtLaunchPlatform.h"
+#include "app/ui/SecondStart.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/BuildSettings.h"
@@ -79,32 +81,36 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Settled before anything else, so that of two programs started together exactly one runs
+    // (and owns the preferences); the other hands over its quick action.
     SingleInstance instance(SingleInstance::defaultName());
-    if (instance.forwardToRunning(QString::fromStdString(options.shortcut.value_or(""))))
-        return 0;
+    if (!instance.claim())
+        return handOverToFirstInstance(instance,
+                                       QString::fromStdString(options.shortcut.value_or("")));
 
     if (preferSoftwareRenderer(probeRenderingFacts(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     PreferenceStore store(configFolder());
-    // Sets up libcurl for the process; requests still out when the program ends are dropped.
-    HttpClient http;
     QtMainQueue queue;
     NotificationCenter notifications;
     LaunchReporter reporter;
     const BuildSettings settings = BuildSettings::fromEnvironment();
     QQuickWindow* root = nullptr;
-    QtPlatformUi platform(queue, {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
-                                  desktopHasMailHandler, settings.reviewStorePage,
-                                  QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
-                                  [&root]() -> std::optional<KeyWindow> {
-                                      // The one window, once shown; nothing is presented over its
-                                      // root screen by the screens built so far, and desktops have
-                                      // no safe-area insets.
-                                      if (!root || !root->isVisible())
-                                          return std::nullopt;
-                                      return KeyWindow{"homeScreen", false, 0};
-                                  }});
+    QtPlatformUi platform(queue,
+                          {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
+                           desktopHasMailHandler, settings.reviewStorePage,
+                           QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                           [&root]() -> std::optional<KeyWindow> {
+                               // The one window, once shown; desktops have no safe-area
+                               // insets.
+                               if (!root || !root->isVisible())
+                                   return std::nullopt;
+                               return KeyWindow{"homeScreen", isPresentingOverRoot(*root), 0};
+                           }});
+    // Completions post to the queue and the platform, so the client goes first: destroying it
+    // aborts what is still in flight before they go.
+    HttpClient http;
 
     const bool tablet = options.tablet.value_or(false);
     // The window opens where it was left, fitted to the screen it is on now.

@@ -1,5 +1,7 @@
 #include "lookup/http/HttpClient.h"
 
+#include "lookup/http/RedirectPolicy.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -23,6 +25,7 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string body;
     bool tooLarge = false;
+    int redirects = 0;
     char errorText[CURL_ERROR_SIZE] = {};
     HttpClient::Completion completion;
 
@@ -129,9 +132,8 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+        // Redirects are followed in finish(), one checked hop at a time.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
@@ -146,12 +148,47 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
 
+        add(std::move(transfer));
+    }
+
+    void add(std::unique_ptr<Transfer> transfer) {
+        CURL* easy = transfer->easy;
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
             transfer->completion(NetworkError{kTransportDomain, CURLE_FAILED_INIT,
                                               "The request could not be started."});
             return;
         }
         transfers.emplace(easy, std::move(transfer));
+    }
+
+    // The address a 3xx answer points to, if any; the transfer goes on there when that is
+    // allowed, otherwise it fails.
+    bool followRedirect(std::unique_ptr<Transfer>& transfer) {
+        CURL* easy = transfer->easy;
+        const char* from = nullptr;
+        const char* to = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &from);
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &to);
+        if (!to)
+            return false;
+        if (transfer->redirects == kMaxRedirects) {
+            transfer->completion(
+                NetworkError{kTransportDomain, CURLE_TOO_MANY_REDIRECTS,
+                             "More than " + std::to_string(kMaxRedirects) + " redirects."});
+            return true;
+        }
+        if (!from || !isRedirectAllowed(from, to)) {
+            transfer->completion(
+                NetworkError{kTransportDomain, CURLE_UNSUPPORTED_PROTOCOL,
+                             "Refused a redirect that leaves https or this machine."});
+            return true;
+        }
+        const std::string next = to; // `to` lives in the handle, which is about to change
+        ++transfer->redirects;
+        transfer->body.clear();
+        curl_easy_setopt(easy, CURLOPT_URL, next.c_str());
+        add(std::move(transfer));
+        return true;
     }
 
     void finish(CURL* easy, CURLcode code) {
@@ -166,6 +203,8 @@ struct HttpClient::Impl {
         }
         HttpResponse response;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        if (response.status / 100 == 3 && followRedirect(transfer))
+            return;
         response.body = std::move(transfer->body);
         transfer->completion(std::move(response));
     }

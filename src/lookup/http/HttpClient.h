@@ -30,7 +30,8 @@ using HttpResult = std::variant<HttpResponse, NetworkError>;
 
 // GET requests over libcurl on one worker thread of its own, several at once. The completion
 // of each request runs on that worker thread. TLS peer and host verification are always on,
-// only http and https are spoken (also across redirects), nothing is cached, and a body larger
+// only http and https are spoken, redirects are followed as RedirectPolicy.h allows (at most
+// kMaxRedirects, never from https to http), nothing is cached, and a body larger
 // than kMaxBodyBytes fails the request instead of filling memory. Destroying the client aborts
 // the requests still in flight without calling their completions. The first client sets up
 // libcurl for the process, so create it before other threads start.

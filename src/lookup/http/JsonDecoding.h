@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/JsonLimits.h"
 #include "lookup/http/NetworkError.h"
 
 #include <nlohmann/json.hpp>
@@ -13,11 +14,6 @@ enum class JsonTopLevel {
     AnyValue,      // a bare string, number, boolean or null is a document too
     ObjectOrArray, // the strict form: anything else is a decoding error
 };
-
-// Nesting deeper than this is refused: the decoder and every copy of a value recurse once per
-// level, so a small body of brackets would otherwise exhaust the stack. Real answers nest a
-// handful of levels.
-inline constexpr int kMaxJsonDepth = 256;
 
 // Codes of the kJsonDomain errors raised here; syntax errors keep the decoder's own codes.
 inline constexpr int kJsonTooDeepCode = 1;

@@ -21,10 +21,14 @@ std::string withParameters(std::string url, const NetworkManager::Parameters& pa
     return url;
 }
 
-std::variant<nlohmann::json, NetworkError> decodedOutcome(HttpResult result) {
+std::variant<nlohmann::json, NetworkError> decodedOutcome(HttpResult result,
+                                                          const NetworkManager::Prepare& prepare) {
     if (auto* error = std::get_if<NetworkError>(&result))
         return std::move(*error);
-    return decodeJson(std::get<HttpResponse>(result).body, JsonTopLevel::AnyValue);
+    auto decoded = decodeJson(std::get<HttpResponse>(result).body, JsonTopLevel::AnyValue);
+    if (auto* value = std::get_if<nlohmann::json>(&decoded); value && prepare)
+        return prepare(std::move(*value));
+    return decoded;
 }
 
 } // namespace
@@ -35,7 +39,7 @@ NetworkManager::NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformU
       timeout_(timeout) {}
 
 void NetworkManager::getJson(const std::string& url, const Parameters& parameters,
-                             OnSuccess onSuccess, OnFailure onFailure) const {
+                             OnSuccess onSuccess, OnFailure onFailure, Prepare prepare) const {
     if (!reachable_()) {
         Utils(ui_, mainQueue_).showWindowAlert(kCheckConnectionMessage);
         ui_.hideLoader();
@@ -46,10 +50,11 @@ void NetworkManager::getJson(const std::string& url, const Parameters& parameter
     request.timeout = timeout_;
     http_.send(std::move(request),
                [&queue = mainQueue_, &ui = ui_, onSuccess = std::move(onSuccess),
-                onFailure = std::move(onFailure)](HttpResult result) mutable {
+                onFailure = std::move(onFailure),
+                prepare = std::move(prepare)](HttpResult result) mutable {
                    // Decoded here, on the network thread, so a large body never holds up the main
                    // thread.
-                   auto outcome = decodedOutcome(std::move(result));
+                   auto outcome = decodedOutcome(std::move(result), prepare);
                    queue.post([&ui, onSuccess = std::move(onSuccess),
                                onFailure = std::move(onFailure), outcome = std::move(outcome)] {
                        if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {

@@ -23,6 +23,9 @@ public:
     using Parameters = std::map<std::string, std::string>;
     using OnSuccess = std::function<void(const nlohmann::json& value)>;
     using OnFailure = std::function<void(const NetworkError& error)>;
+    // Turns a decoded value into what onSuccess receives; runs on the network thread, so work
+    // on a large answer never holds up the main thread.
+    using Prepare = std::function<nlohmann::json(nlohmann::json value)>;
 
     NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformUi& ui,
                    ReachabilityCheck reachable,
@@ -35,7 +38,7 @@ public:
     // (percentEncodeComponent); the address as a whole is encoded here without touching
     // existing escapes.
     void getJson(const std::string& url, const Parameters& parameters, OnSuccess onSuccess,
-                 OnFailure onFailure) const;
+                 OnFailure onFailure, Prepare prepare = {}) const;
 
 private:
     HttpClient& http_;

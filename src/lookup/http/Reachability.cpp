@@ -37,9 +37,40 @@ bool hasDefaultRoute(std::istream& routeTable) {
     return false;
 }
 
+bool hasDefaultIpv6Route(std::istream& routeTable) {
+    // destination, its prefix length, source, its prefix length, next hop, metric, reference
+    // count, use, flags, interface; no header.
+    std::string line;
+    while (std::getline(routeTable, line)) {
+        std::istringstream fields(line);
+        std::string destination, prefix, source, sourcePrefix, nextHop, metric, refCount, use,
+            flags;
+        if (!(fields >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >>
+              refCount >> use >> flags))
+            continue;
+        try {
+            unsigned long flagBits = std::stoul(flags, nullptr, 16);
+            bool isDefault = destination.find_first_not_of('0') == std::string::npos &&
+                             std::stoul(prefix, nullptr, 16) == 0;
+            if (isDefault && (flagBits & kRouteUp) && !(flagBits & kRouteReject))
+                return true;
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return false;
+}
+
+bool hasDefaultRoute(const RouteTables& tables) {
+    std::ifstream ipv4(tables.ipv4);
+    if (ipv4 && hasDefaultRoute(ipv4))
+        return true;
+    std::ifstream ipv6(tables.ipv6);
+    return ipv6 && hasDefaultIpv6Route(ipv6);
+}
+
 bool isNetworkReachable() {
-    std::ifstream table("/proc/net/route");
-    return table && hasDefaultRoute(table);
+    return hasDefaultRoute(RouteTables{});
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <istream>
 
@@ -10,11 +11,21 @@ namespace velmora {
 // internet, so "has a route" cannot be relied on to be "offline" in a test).
 using ReachabilityCheck = std::function<bool()>;
 
-// True when the kernel's IPv4 routing table has a default route that is up and not a reject
-// route. False when the table cannot be read.
+// The kernel's routing tables, in the text forms of /proc/net/route and /proc/net/ipv6_route.
+struct RouteTables {
+    std::filesystem::path ipv4 = "/proc/net/route";
+    std::filesystem::path ipv6 = "/proc/net/ipv6_route";
+};
+
+// True when either routing table has a default route that is up and not a reject route, so an
+// IPv6-only network counts as well. A table that cannot be read has no routes.
+bool hasDefaultRoute(const RouteTables& tables);
+
+// The same on the kernel's own tables.
 bool isNetworkReachable();
 
-// The same test on a routing table in the text form of /proc/net/route.
+// The test on one table: /proc/net/route (with its header line) and /proc/net/ipv6_route.
 bool hasDefaultRoute(std::istream& routeTable);
+bool hasDefaultIpv6Route(std::istream& routeTable);
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/PresentedOverRoot.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/ManualQueue.h"
@@ -179,6 +180,32 @@ private slots:
         QTRY_COMPARE(menu->property("position").toDouble(), 1.0);
         QCOMPARE(reporter.events.back(), std::string("sidemenu_tapped"));
         uitest::screenshot(window, "home_side_menu");
+    }
+
+    void anAlertCountsAsPresentedOverTheRootButTheMenuAndLoaderDoNot() {
+        start(false);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+        shell->activatePlatformLayer();
+        QVERIFY(!isPresentingOverRoot(*window));
+
+        VELMORA_CLICK(window, "btnMenu");
+        QObject* menu = window->findChild<QObject*>("sideMenu");
+        QTRY_COMPARE(menu->property("position").toDouble(), 1.0);
+        QVERIFY(!isPresentingOverRoot(*window));
+        QMetaObject::invokeMethod(menu, "close");
+        QTRY_COMPARE(menu->property("position").toDouble(), 0.0);
+
+        platform->showLoader();
+        QTRY_VERIFY(window->findChild<QObject*>("loaderOverlay")->property("opened").toBool());
+        QVERIFY(!isPresentingOverRoot(*window));
+        platform->hideLoader();
+
+        platform->presentAlert("Alert", "Please fill in all fields.",
+                               {{"OK", AlertAction::Style::Default, {}}}, "homeScreen");
+        QTRY_VERIFY(isPresentingOverRoot(*window));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!isPresentingOverRoot(*window));
     }
 
     void tabletHomeScreen() {
