@@ -35,7 +35,7 @@ NetworkManager::NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformU
       timeout_(timeout) {}
 
 void NetworkManager::getJson(const std::string& url, const Parameters& parameters,
-                             OnSuccess onSuccess, OnFailure onFailure) const {
+                             OnSuccess onSuccess, OnFailure onFailure, CancelToken cancel) const {
     if (!reachable_()) {
         Utils(ui_, mainQueue_).showWindowAlert(kCheckConnectionMessage);
         ui_.hideLoader();
@@ -44,23 +44,25 @@ void NetworkManager::getJson(const std::string& url, const Parameters& parameter
     HttpRequest request;
     request.url = withParameters(encodeAddress(url), parameters);
     request.timeout = timeout_;
-    http_.send(std::move(request),
-               [&queue = mainQueue_, &ui = ui_, onSuccess = std::move(onSuccess),
-                onFailure = std::move(onFailure)](HttpResult result) mutable {
-                   // Decoded here, on the network thread, so a large body never holds up the main
-                   // thread.
-                   auto outcome = decodedOutcome(std::move(result));
-                   queue.post([&ui, onSuccess = std::move(onSuccess),
-                               onFailure = std::move(onFailure), outcome = std::move(outcome)] {
-                       if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {
-                           onSuccess(*value);
-                           ui.hideLoader();
-                       } else {
-                           ui.hideLoader();
-                           onFailure(std::get<NetworkError>(outcome));
-                       }
-                   });
-               });
+    http_.send(
+        std::move(request), [&queue = mainQueue_, &ui = ui_, onSuccess = std::move(onSuccess),
+                             onFailure = std::move(onFailure), cancel](HttpResult result) mutable {
+            // Decoded here, on the network thread, so a large body never holds up the main
+            // thread.
+            auto outcome = decodedOutcome(std::move(result));
+            queue.post([&ui, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+                        outcome = std::move(outcome), cancel] {
+                if (cancel.cancelled())
+                    return;
+                if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {
+                    onSuccess(*value);
+                    ui.hideLoader();
+                } else {
+                    ui.hideLoader();
+                    onFailure(std::get<NetworkError>(outcome));
+                }
+            });
+        });
 }
 
 } // namespace velmora
