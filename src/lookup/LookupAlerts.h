@@ -15,8 +15,7 @@ inline constexpr const char* kLookupFailedMessage =
     "Could not reach the GSTIN service. Please try again later.";
 inline constexpr const char* kNotSetUpTitle = "GSTIN Lookup Not Set Up";
 inline constexpr const char* kNotSetUpMessage =
-    "This copy of Velmora has no GSTIN lookup service configured; the GST Portal can still "
-    "search a GSTIN.";
+    "This build of Velmora has no GSTIN lookup service configured.";
 inline constexpr const char* kSearchOnPortalAction = "Search on GST Portal";
 
 } // namespace velmora

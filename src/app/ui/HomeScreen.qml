@@ -58,7 +58,9 @@ Item {
         target: home.shell.calculator
         function onSideMenuRequested() { sideMenu.open() }
         function onGstSearchRequested() {
-            if (home.lookupScreens)
+            // A second quick action while the search is on top leaves that one in place.
+            const top = navigation.currentItem
+            if (home.lookupScreens && !(top && top.objectName === "GSTverfyVC"))
                 navigation.push(home.lookupScreens.searchScreen,
                                 { "controller": home.lookupScreens.newSearchScreen() })
         }
