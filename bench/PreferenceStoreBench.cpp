@@ -3,7 +3,7 @@
 
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

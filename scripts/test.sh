@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and the sanitizer builds, and runs every test.
+# Installs what is missing, checks the formatting, builds the release build (where any compiler
+# warning is an error) and the sanitizer build, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
 jobs=$(nproc)
+
+echo "== format"
+find src tests bench -name '*.cpp' -o -name '*.h' | sort |
+  xargs clang-format --dry-run -Werror
+
 for preset in release asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null

@@ -50,4 +50,4 @@ endforeach()
 set(VELMORA_BUILD_SETTINGS_ROWS "${rows}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettingsTable.h.in
                ${CMAKE_BINARY_DIR}/generated/base/BuildSettingsTable.h @ONLY)
-target_include_directories(velmora_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(velmora_base PUBLIC ${CMAKE_BINARY_DIR}/generated)

@@ -4,7 +4,7 @@
 #include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
+#include "support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "base/JsonLinesUsageReporter.h"
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // a prefix of its writes.
 
 #include "base/PreferenceStore.h"
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

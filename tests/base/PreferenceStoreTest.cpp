@@ -1,7 +1,7 @@
 #include "base/PreferenceStore.h"
 #include "base/PreferenceKeys.h"
-#include "base/TemporaryFolder.h"
 #include "base/UserFolders.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "base/Utils.h"
 #include "base/DeviceConstants.h"
 #include "base/ManualQueue.h"
-#include "base/RecordingPlatform.h"
+#include "support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

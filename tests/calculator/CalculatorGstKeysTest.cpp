@@ -2,7 +2,7 @@
 
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
+#include "support/RecordingPlatform.h"
 
 #include <nlohmann/json.hpp>
 

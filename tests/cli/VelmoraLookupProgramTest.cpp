@@ -3,7 +3,7 @@
 
 #include "lookup/LookupTestSupport.h"
 
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "cli/VelmoraSandboxServer.h"
 #include "lookup/GstinStructure.h"
 

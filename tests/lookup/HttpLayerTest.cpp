@@ -1,13 +1,13 @@
 #include "LookupTestSupport.h"
 
 #include "base/ManualQueue.h"
-#include "base/RecordingPlatform.h"
 #include "cli/VelmoraSandboxLoopback.h"
 #include "lookup/http/AFWrapper.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/JsonDecoding.h"
 #include "lookup/http/NetworkManager.h"
 #include "lookup/http/UrlEncoding.h"
+#include "support/RecordingPlatform.h"
 
 #include <curl/curl.h>
 #include <gmock/gmock.h>

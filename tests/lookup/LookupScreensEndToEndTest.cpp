@@ -4,7 +4,7 @@
 
 #include "QrDecoding.h"
 #include "ScreenServices.h"
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include "base/PreferenceKeys.h"
 #include "base/ui/QtMainQueue.h"

@@ -5,11 +5,11 @@
 #include "LookupTestSupport.h"
 
 #include "base/ManualQueue.h"
-#include "base/RecordingPlatform.h"
 #include "cli/VelmoraSandboxServer.h"
 #include "lookup/LookupContext.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
+#include "support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

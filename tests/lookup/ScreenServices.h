@@ -8,14 +8,14 @@
 #include "LookupTestSupport.h"
 
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
-#include "base/TemporaryFolder.h"
 #include "cli/VelmoraSandboxServer.h"
 #include "lookup/FilingHistory.h"
 #include "lookup/TaxpayerLookup.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
 #include "lookup/ui/LookupScreenContext.h"
+#include "support/RecordingPlatform.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

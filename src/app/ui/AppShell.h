@@ -1,7 +1,7 @@
 #pragma once
 // The window scene on the Qt side: what Main.qml shows (the launch image, then the home screen)
-// and the answers SceneDelegate needs from the window. The calculator is created when the home
-// screen is, and lives as long as the shell.
+// and the answers SceneDelegate needs from the window. Each new home screen gets a new
+// calculator, which its page destroys when it goes (base/ui/HandOver.h).
 
 #include "app/SceneDelegate.h"
 #include "base/ui/QtPlatformUi.h"
@@ -9,12 +9,14 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 
 namespace velmora {
+
+class PreferenceStore;
 
 class AppShell : public QObject, public SceneHost {
     Q_OBJECT
@@ -40,15 +42,18 @@ public:
         bool dark = true;   // until the scene sets it
         QColor launchColor; // the mark's colour on the launch image
     };
-    using CalculatorFactory = std::function<std::unique_ptr<CalculatorVC>()>;
+    // Makes a calculator with the given parent.
+    using CalculatorFactory = std::function<CalculatorVC*(QObject*)>;
 
     AppShell(Window window, QtPlatformUi& platform, CalculatorFactory makeCalculator,
              QObject* parent = nullptr);
-    ~AppShell() override;
 
     // The window sizes of the two idioms, in points.
     static Window phoneWindow();
     static Window tabletWindow();
+    // The window of the idiom wearing the stored appearance, so that the launch image matches
+    // the home screen; a first run is dark.
+    static Window windowFor(bool tablet, const PreferenceStore& store);
 
     bool dark() const { return dark_; }
     bool tablet() const { return window_.tablet; }
@@ -58,7 +63,7 @@ public:
     bool homeScreenActive() const { return calculator_ != nullptr; }
     double leftPanelWidth() const { return layout_.leftPanelWidth; }
     int crossDissolveMs() const { return static_cast<int>(layout_.crossDissolveSeconds * 1000); }
-    CalculatorVC* calculator() const { return calculator_.get(); }
+    CalculatorVC* calculator() const { return calculator_; }
     QtPlatformUi* platform() const { return &platform_; }
     bool platformLayerActive() const { return platformLayerActive_; }
     // Builds what the platform services show (alerts, toasts, the loader): after the home
@@ -84,7 +89,7 @@ private:
     HomeScreenLayout layout_;
     bool dark_;
     bool platformLayerActive_ = false;
-    std::unique_ptr<CalculatorVC> calculator_;
+    QPointer<CalculatorVC> calculator_;
 };
 
 } // namespace velmora

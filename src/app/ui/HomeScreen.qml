@@ -6,12 +6,14 @@ import Velmora.App
 import Velmora.Calculator
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
-// the calculator. It lives for the rest of the run.
+// the calculator. A new home screen replaces it when the scene asks for one; its calculator
+// goes with it.
 Item {
     id: home
     objectName: "homeScreen"
 
     required property AppShell shell
+    required property CalculatorVC calculator
     property QtObject lookupScreens: null
 
     StackView {
@@ -27,7 +29,7 @@ Item {
             id: calculator
             // The initial item of a stack becomes active without an "activating" step.
             property bool appearing: false
-            controller: home.shell.calculator
+            controller: home.calculator
             StackView.onActivating: {
                 appearing = true
                 controller.screenWillAppear()
@@ -54,8 +56,10 @@ Item {
         SideMenuPanel { anchors.fill: parent }
     }
 
+    Component.onDestruction: calculator.destroy()
+
     Connections {
-        target: home.shell.calculator
+        target: home.calculator
         function onSideMenuRequested() { sideMenu.open() }
         function onGstSearchRequested() {
             // A second quick action while the search is on top leaves that one in place.

@@ -68,7 +68,8 @@ Window {
 
     function showHomeScreen() {
         if (shell.homeScreenActive)
-            home.setSource(homeScreenUrl, { "shell": shell, "lookupScreens": lookupScreens })
+            home.setSource(homeScreenUrl, { "shell": shell, "calculator": shell.calculator,
+                                            "lookupScreens": lookupScreens })
     }
 
     function showPlatformLayer() {

@@ -6,9 +6,8 @@
 #include "app/LaunchOptions.h"
 #include "app/RenderingChoice.h"
 #include "app/SceneDelegate.h"
-#include "app/StartupClock.h"
 #include "app/ui/AppShell.h"
-#include "app/ui/FirstFrame.h"
+#include "app/ui/LaunchSequence.h"
 #include "app/ui/QtLaunchPlatform.h"
 #include "app/ui/SingleInstance.h"
 #include "base/BuildSettings.h"
@@ -48,13 +47,6 @@ std::vector<std::string> programArguments(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i)
         out.push_back(arguments[i].toStdString());
     return out;
-}
-
-QColor storedThemeColor(const PreferenceStore& store) {
-    const QColor color(
-        QStringLiteral("#") +
-        QString::fromStdString(store.stringValue(PreferenceKey::themeColor).value_or("3A82F7")));
-    return color.isValid() ? color : QColor("#3A82F7");
 }
 
 } // namespace
@@ -103,17 +95,13 @@ int main(int argc, char* argv[]) {
                                   }});
 
     const bool tablet = options.tablet.value_or(false);
-    AppShell::Window window = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
-    // The launch image already wears the stored appearance; a first run is dark by default.
-    window.dark =
-        !store.has(PreferenceKey::darkDefault) || store.boolValue(PreferenceKey::darkDefault);
-    window.launchColor = storedThemeColor(store);
-
-    AppShell shell(window, platform, [&]() {
-        return std::make_unique<CalculatorVC>(
+    // Screens and their controllers: base/ui/HandOver.h says how they live.
+    AppShell shell(AppShell::windowFor(tablet, store), platform, [&](QObject* parent) {
+        return new CalculatorVC(
             CalculatorVC::Services{store, queue, notifications, platform, reporter},
             CalculatorVC::Device{tablet, "",
-                                 [&shell](bool dark) { shell.setDarkAppearance(dark); }});
+                                 [&shell](bool dark) { shell.setDarkAppearance(dark); }},
+            parent);
     });
     SceneDelegate scene({store, queue, notifications, reporter}, shell, tablet);
     const NetworkManager network(http, queue, platform, isNetworkReachable);
@@ -145,38 +133,7 @@ int main(int argc, char* argv[]) {
     if (!root)
         return 1;
 
-    const bool exitAfterFirstFrame = qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1";
-    // Launch runs once the launch image is on screen, so the person sees the window at once.
-    afterNextFrame(root, [&] {
-        QMetaObject::invokeMethod(root, "preload");
-        appDelegate.didFinishLaunching();
-        scene.willConnect(options.shortcut);
-        afterNextFrame(root, [&] {
-            if (exitAfterFirstFrame) {
-                std::printf("velmora: home screen first frame %.0f ms after process start\n",
-                            millisecondsSinceProcessStart());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-                return;
-            }
-            shell.activatePlatformLayer();
-            platform.warmUpSound();
-            scene.didBecomeActive();
-        });
-    });
-
-    instance.listen([&](const QString& type) {
-        if (type.isEmpty())
-            emit shell.raiseRequested();
-        else
-            scene.performQuickAction(type.toStdString());
-    });
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app,
-                     [&, wasActive = false](Qt::ApplicationState state) mutable {
-                         const bool active = state == Qt::ApplicationActive;
-                         if (active && !wasActive && scene.homeScreenShown())
-                             scene.didBecomeActive();
-                         wasActive = active;
-                     });
+    startLaunchSequence({*root, shell, platform, appDelegate, scene, instance, options.shortcut,
+                         qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1"});
     return QGuiApplication::exec();
 }

@@ -1,11 +1,10 @@
 #include "base/ui/QtPlatformUi.h"
 
-#include <QPointer>
-
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace velmora {

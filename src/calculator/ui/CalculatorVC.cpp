@@ -9,6 +9,8 @@
 #include "base/UsageReporter.h"
 #include "base/Utils.h"
 
+#include <QPointer>
+
 namespace velmora {
 
 namespace {
@@ -28,7 +30,6 @@ CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
       shownInput_(inputLine()), themeColor_(QColor(QStringLiteral("#") + defaultTheme)) {}
 
 CalculatorVC::~CalculatorVC() {
-    *alive_ = false;
     services_.notifications.removeObserver(this);
 }
 
@@ -67,9 +68,9 @@ void CalculatorVC::screenLoaded(double screenHeight) {
         device_.setWindowDark(store.boolValue(PreferenceKey::darkDefault));
     screenResized(screenHeight);
 
-    std::weak_ptr<bool> alive = alive_;
-    services_.queue.postAfter(0.5, [this, alive] {
-        if (alive.lock())
+    QPointer<CalculatorVC> self(this);
+    services_.queue.postAfter(0.5, [this, self] {
+        if (self)
             showFirstTips();
     });
     services_.notifications.addObserver(this, NotificationName::themePopUp,
@@ -77,8 +78,8 @@ void CalculatorVC::screenLoaded(double screenHeight) {
     services_.notifications.addObserver(this, NotificationName::swichCalcMode,
                                         [this](const auto&) { openModePopUp(); });
     applyTheme(store.stringValue(PreferenceKey::themeColor).value_or(defaultTheme));
-    services_.queue.post([this, alive] {
-        if (alive.lock() && services_.store.integerValue(PreferenceKey::modeType) != 1)
+    services_.queue.post([this, self] {
+        if (self && services_.store.integerValue(PreferenceKey::modeType) != 1)
             applyArrangement(KeypadArrangement::Left);
     });
     // keyboard_height: 60 without a bottom safe-area inset.
@@ -256,9 +257,9 @@ void CalculatorVC::keypadModeChosen(std::optional<std::int64_t> mode) {
 }
 
 void CalculatorVC::applyTheme(const std::string& hex) {
-    std::weak_ptr<bool> alive = alive_;
-    services_.queue.post([this, alive, hex] {
-        if (!alive.lock())
+    QPointer<CalculatorVC> self(this);
+    services_.queue.post([this, self, hex] {
+        if (!self)
             return;
         const Color c = Utils::colorFromHex(hex);
         const QColor color =
@@ -342,9 +343,9 @@ void CalculatorVC::showTableTip() {
     if (services_.store.has(PreferenceKey::isShowCaseForTable) || tableTipPending_)
         return;
     tableTipPending_ = true;
-    std::weak_ptr<bool> alive = alive_;
-    services_.queue.postAfter(0.2, [this, alive] {
-        if (!alive.lock())
+    QPointer<CalculatorVC> self(this);
+    services_.queue.postAfter(0.2, [this, self] {
+        if (!self)
             return;
         sequence.push_back(
             {"vw_Pick", "Drag Keypad", "Drag your keypad with simply swipe up & down.", true});

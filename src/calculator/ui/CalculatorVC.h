@@ -18,7 +18,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,8 +191,6 @@ private:
     std::optional<Tip> tip_;
     std::vector<Tip> sequence;
     bool tableTipPending_ = false;
-    // Guards main-queue work that may run after the screen is gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace velmora

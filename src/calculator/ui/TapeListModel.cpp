@@ -1,54 +1,37 @@
 #include "calculator/ui/TapeListModel.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace velmora {
 
 TapeListModel::TapeListModel(CalculatorEngine& engine, bool tablet, QObject* parent)
     : QAbstractListModel(parent), model_(engine), tablet_(tablet) {
-    for (int s = 0; s < model_.sectionCount(); ++s)
-        sectionRows_.push_back(model_.rowCount(s));
+    for (int s = 0; s < model_.sectionCount(); ++s) {
+        const std::vector<Line> lines = linesOf(s);
+        sectionRows_.push_back(static_cast<int>(lines.size()));
+        lines_.insert(lines_.end(), lines.begin(), lines.end());
+    }
 }
 
 int TapeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : std::accumulate(sectionRows_.begin(), sectionRows_.end(), 0);
-}
-
-TapeListModel::Position TapeListModel::locate(int row) const {
-    // Views ask for the rows near the keypad, the newest: the walk from section 0 is short.
-    for (int s = 0; s < static_cast<int>(sectionRows_.size()); ++s) {
-        if (row < sectionRows_[static_cast<std::size_t>(s)]) {
-            const int section = s >= sectionShiftFrom_ ? s + sectionShift_ : s;
-            return {section, s == rowShiftSection_ ? row + rowShift_ : row};
-        }
-        row -= sectionRows_[static_cast<std::size_t>(s)];
-    }
-    return {-1, -1};
-}
-
-int TapeListModel::firstRowOf(int section) const {
-    return std::accumulate(sectionRows_.begin(), sectionRows_.begin() + section, 0);
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
 
 QVariant TapeListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Position at = locate(index.row());
-    if (at.section < 0)
-        return {};
+    const Line& line = lines_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
     case TextRole:
-        return QString::fromStdString(model_.row(at.section, at.row).text);
-    case KindRole: {
-        const TapeRowKind kind = model_.row(at.section, at.row).kind;
-        return kind == TapeRowKind::Result ? 1 : kind == TapeRowKind::Dimmed ? 2 : 0;
-    }
+        return line.text;
+    case KindRole:
+        return line.kind == TapeRowKind::Result ? 1 : line.kind == TapeRowKind::Dimmed ? 2 : 0;
     case LineHeightRole:
         return TapeModel::rowHeight(tablet_);
     case GapBelowRole:
-        // The gap between calculations lies below each older calculation's newest line.
-        return at.row == 0 ? model_.headerHeight(at.section) : 0;
+        return line.gapBelow;
     default:
         return {};
     }
@@ -62,72 +45,112 @@ QHash<int, QByteArray> TapeListModel::roleNames() const {
     return names;
 }
 
+std::vector<TapeListModel::Line> TapeListModel::linesOf(int section) const {
+    std::vector<Line> lines;
+    for (int r = 0; r < model_.rowCount(section); ++r) {
+        TapeRow row = model_.row(section, r);
+        // The gap between calculations lies below each older calculation's newest line.
+        lines.push_back({QString::fromStdString(row.text), row.kind,
+                         r == 0 ? model_.headerHeight(section) : 0});
+    }
+    return lines;
+}
+
+int TapeListModel::firstRowOf(int section) const {
+    return std::accumulate(sectionRows_.begin(), sectionRows_.begin() + section, 0);
+}
+
 void TapeListModel::reload() {
     const TapeModel::Update update = model_.sync();
-    auto rowsOf = [this](int from, int count) {
-        return std::accumulate(sectionRows_.begin() + from, sectionRows_.begin() + from + count, 0);
-    };
-    // 1. Calculations gone from the top (the newest end).
-    if (update.removed > 0) {
-        const int rows = rowsOf(0, update.removed);
-        sectionShiftFrom_ = update.removed;
-        sectionShift_ = update.inserted - update.removed;
-        if (rows > 0)
-            beginRemoveRows({}, 0, rows - 1);
-        sectionRows_.erase(sectionRows_.begin(), sectionRows_.begin() + update.removed);
-        sectionShiftFrom_ = 0;
-        sectionShift_ = update.inserted;
-        if (rows > 0)
-            endRemoveRows();
+    removeSections(update.removed);
+    insertSections(update.inserted);
+    for (int s = update.inserted; s < update.inserted + update.changed; ++s)
+        replaceSection(s);
+    // The newest calculation the update left alone may have become an older one: its gap
+    // appears.
+    refreshGap(update.inserted + update.changed);
+}
+
+// Calculations gone from the newest end.
+void TapeListModel::removeSections(int count) {
+    if (count <= 0)
+        return;
+    const int rows = firstRowOf(count);
+    if (rows > 0)
+        beginRemoveRows({}, 0, rows - 1);
+    sectionRows_.erase(sectionRows_.begin(), sectionRows_.begin() + count);
+    lines_.erase(lines_.begin(), lines_.begin() + rows);
+    if (rows > 0)
+        endRemoveRows();
+}
+
+// New calculations at the newest end, read from the engine's tape.
+void TapeListModel::insertSections(int count) {
+    if (count <= 0)
+        return;
+    std::vector<int> sections;
+    std::vector<Line> lines;
+    for (int s = 0; s < count; ++s) {
+        const std::vector<Line> added = linesOf(s);
+        sections.push_back(static_cast<int>(added.size()));
+        lines.insert(lines.end(), added.begin(), added.end());
     }
-    // 2. New calculations at the top.
-    sectionShiftFrom_ = 0;
-    sectionShift_ = update.inserted;
-    if (update.inserted > 0) {
-        std::vector<int> added;
-        for (int s = 0; s < update.inserted; ++s)
-            added.push_back(model_.rowCount(s));
-        const int rows = std::accumulate(added.begin(), added.end(), 0);
-        if (rows > 0)
-            beginInsertRows({}, 0, rows - 1);
-        sectionRows_.insert(sectionRows_.begin(), added.begin(), added.end());
-        sectionShift_ = 0;
-        if (rows > 0)
-            endInsertRows();
+    const int rows = static_cast<int>(lines.size());
+    if (rows > 0)
+        beginInsertRows({}, 0, rows - 1);
+    sectionRows_.insert(sectionRows_.begin(), sections.begin(), sections.end());
+    lines_.insert(lines_.begin(), lines.begin(), lines.end());
+    if (rows > 0)
+        endInsertRows();
+}
+
+// A calculation grows or shrinks at its newest end (the row 0 side); the lines it keeps may
+// read differently too.
+void TapeListModel::replaceSection(int section) {
+    const std::vector<Line> now = linesOf(section);
+    const int first = firstRowOf(section);
+    int& shown = sectionRows_[static_cast<std::size_t>(section)];
+    const int wanted = static_cast<int>(now.size());
+    const auto at = [this](int row) { return lines_.begin() + row; };
+    if (wanted > shown) {
+        const int added = wanted - shown;
+        beginInsertRows({}, first, first + added - 1);
+        lines_.insert(at(first), now.begin(), now.begin() + added);
+        shown = wanted;
+        endInsertRows();
+    } else if (wanted < shown) {
+        beginRemoveRows({}, first, first + shown - wanted - 1);
+        lines_.erase(at(first), at(first + shown - wanted));
+        shown = wanted;
+        endRemoveRows();
     }
-    sectionShift_ = 0;
-    // 3. Changed calculations grow or shrink at their newest end (the row 0 side); the lines
-    //    they keep may read differently too.
-    for (int s = update.inserted; s < update.inserted + update.changed; ++s) {
-        const int first = firstRowOf(s);
-        int& shown = sectionRows_[static_cast<std::size_t>(s)];
-        const int now = model_.rowCount(s);
-        rowShiftSection_ = s;
-        if (now > shown) {
-            rowShift_ = now - shown;
-            beginInsertRows({}, first, first + rowShift_ - 1);
-            shown = now;
-            rowShift_ = 0;
-            endInsertRows();
-        } else if (now < shown) {
-            rowShift_ = now - shown;
-            beginRemoveRows({}, first, first - rowShift_ - 1);
-            shown = now;
-            rowShift_ = 0;
-            endRemoveRows();
-        }
-        rowShiftSection_ = -1;
-        if (now > 0)
-            emit dataChanged(index(first), index(first + now - 1));
+    // Tell the view about the lines that now read differently, as one span.
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int r = 0; r < wanted; ++r) {
+        Line& line = lines_[static_cast<std::size_t>(first + r)];
+        if (line == now[static_cast<std::size_t>(r)])
+            continue;
+        line = now[static_cast<std::size_t>(r)];
+        if (firstChanged < 0)
+            firstChanged = first + r;
+        lastChanged = first + r;
     }
-    // 4. The first unchanged calculation may have become an older one: its gap appears.
-    const int next = update.inserted + update.changed;
-    if ((update.inserted > 0 || update.removed > 0) &&
-        next < static_cast<int>(sectionRows_.size()) &&
-        sectionRows_[static_cast<std::size_t>(next)] > 0) {
-        const QModelIndex row = index(firstRowOf(next));
-        emit dataChanged(row, row, {GapBelowRole});
-    }
+    if (firstChanged >= 0)
+        emit dataChanged(index(firstChanged), index(lastChanged));
+}
+
+void TapeListModel::refreshGap(int section) {
+    if (section >= static_cast<int>(sectionRows_.size()) ||
+        sectionRows_[static_cast<std::size_t>(section)] == 0)
+        return;
+    const int row = firstRowOf(section);
+    int& gap = lines_[static_cast<std::size_t>(row)].gapBelow;
+    const int wanted = model_.headerHeight(section);
+    if (gap == wanted)
+        return;
+    gap = wanted;
+    emit dataChanged(index(row), index(row), {GapBelowRole});
 }
 
 } // namespace velmora

@@ -1,12 +1,14 @@
 #pragma once
 // The tape as a Qt list over the engine's TapeModel: one row per line, newest first, so a
-// ListView laid out bottom to top shows the newest line next to the keypad. It keeps only the
-// row count of each section it has shown; on every reload it turns the TapeModel's section
-// update into precise row signals (inserted, removed, changed), never a reset.
+// ListView laid out bottom to top shows the newest line next to the keypad. The view reads a
+// copy of the lines it has been told about; on every reload the TapeModel's section update is
+// applied to that copy one step at a time, each step signalled as it happens (inserted,
+// removed, changed), never a reset.
 
 #include "calculator/TapeModel.h"
 
 #include <QAbstractListModel>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -33,25 +35,23 @@ public:
     void reload();
 
 private:
-    struct Position {
-        int section; // in the engine's tape model
-        int row;
+    struct Line {
+        QString text;
+        TapeRowKind kind;
+        int gapBelow;
+        bool operator==(const Line&) const = default;
     };
-    Position locate(int row) const;
+    std::vector<Line> linesOf(int section) const;
     int firstRowOf(int section) const;
+    void removeSections(int count);
+    void insertSections(int count);
+    void replaceSection(int section);
+    void refreshGap(int section);
 
     TapeModel model_;
     bool tablet_;
     std::vector<int> sectionRows_; // newest section first, as the view knows them
-    // While the view is told about a change, the engine's tape already holds the result: these
-    // map the rows the view still knows onto it, so that every row outside the change reads
-    // the same before and after (as views rely on). Shown sections from `sectionShiftFrom_`
-    // on are `sectionShift_` places further in the engine's model; shown rows of section
-    // `rowShiftSection_` are `rowShift_` rows further.
-    int sectionShiftFrom_ = 0;
-    int sectionShift_ = 0;
-    int rowShiftSection_ = -1;
-    int rowShift_ = 0;
+    std::vector<Line> lines_;      // newest first, as the view knows them
 };
 
 } // namespace velmora

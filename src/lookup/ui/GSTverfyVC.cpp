@@ -2,7 +2,7 @@
 
 #include "lookup/SavedLookups.h"
 #include "lookup/TaxpayerRecord.h"
-#include "lookup/ui/HandOver.h"
+#include "base/ui/HandOver.h"
 
 #include <QPointer>
 

@@ -3,10 +3,9 @@
 //
 // LookupScreens, made once by the composition root, creates the search screen's controller
 // GSTverfyVC and My GSTIN's MyGSTVC for whoever opens them; GSTverfyVC creates the details
-// screen's PageViewVC and MyGSTVC the QR sheet's GSTQRVC. Each controller is a child of its
-// maker and is destroyed by its QML page (GSTverfyScreen.qml, PageViewScreen.qml,
-// MyGSTScreen.qml, GSTQRSheet.qml) when the page goes; answers that arrive later find nothing to
-// change. Rules, storage and services are the core's; the controllers turn them into
+// screen's PageViewVC and MyGSTVC the QR sheet's GSTQRVC. Each is handed to its QML page, which
+// destroys it when the page goes (base/ui/HandOver.h); answers that arrive later find nothing
+// to change. Rules, storage and services are the core's; the controllers turn them into
 // properties, models and signals.
 
 #include "base/MainQueue.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookup/ui/GSTverfyVC.h"
-#include "lookup/ui/HandOver.h"
+#include "base/ui/HandOver.h"
 #include "lookup/ui/LookupScreenContext.h"
 #include "lookup/ui/MyGSTVC.h"
 
@@ -11,7 +11,7 @@
 namespace velmora {
 
 // Opens the lookup screens for the rest of the application: each call makes a new controller
-// for a new QML page, which destroys it when the page goes. Push the page with its controller:
+// for a new QML page (see base/ui/HandOver.h). Push the page with its controller:
 //   stack.push(lookupScreens.searchScreen, { controller: lookupScreens.newSearchScreen() })
 class LookupScreens : public QObject {
     Q_OBJECT

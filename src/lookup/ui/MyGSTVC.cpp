@@ -5,7 +5,7 @@
 #include "lookup/LookupAlerts.h"
 #include "lookup/QrImage.h"
 #include "lookup/TaxpayerRecord.h"
-#include "lookup/ui/HandOver.h"
+#include "base/ui/HandOver.h"
 
 #include <QPointer>
 

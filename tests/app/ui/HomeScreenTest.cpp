@@ -10,7 +10,6 @@
 #include "base/NotificationCenter.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
@@ -19,8 +18,9 @@
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
 #include "lookup/ui/LookupScreens.h"
+#include "support/RecordingPlatform.h"
 
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
@@ -70,11 +70,12 @@ private:
                                            QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
                                            {}});
         AppShell::Window size = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
-        shell = std::make_unique<AppShell>(size, *platform, [this, tablet] {
-            return std::make_unique<CalculatorVC>(
+        shell = std::make_unique<AppShell>(size, *platform, [this, tablet](QObject* parent) {
+            return new CalculatorVC(
                 CalculatorVC::Services{*store, queue, notifications, recording, reporter},
                 CalculatorVC::Device{tablet, "en_IN",
-                                     [this](bool dark) { shell->setDarkAppearance(dark); }});
+                                     [this](bool dark) { shell->setDarkAppearance(dark); }},
+                parent);
         });
         scene = std::make_unique<SceneDelegate>(
             SceneDelegate::Services{*store, queue, notifications, reporter}, *shell, tablet);

@@ -6,10 +6,10 @@
 #include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "base/RecordingPlatform.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "support/RecordingPlatform.h"
 
-#include "app/ui/UiTest.h"
+#include "support/UiTest.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

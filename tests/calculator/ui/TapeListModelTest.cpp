@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <random>
+
 using namespace velmora;
 
 namespace {
@@ -54,6 +56,52 @@ QStringList rows(const TapeListModel& model, int role = TapeListModel::TextRole)
         out << model.data(model.index(i), role).toString();
     return out;
 }
+
+// Every role of one row, as one string.
+QString look(const QAbstractItemModel& model, int row) {
+    const QModelIndex at = model.index(row, 0);
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(at.data(TapeListModel::TextRole).toString())
+        .arg(at.data(TapeListModel::KindRole).toInt())
+        .arg(at.data(TapeListModel::GapBelowRole).toInt())
+        .arg(at.data(TapeListModel::LineHeightRole).toInt());
+}
+
+QStringList looks(const QAbstractItemModel& model) {
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i)
+        out << look(model, i);
+    return out;
+}
+
+// The rows as a view holds them: read once, then kept up to date from the model's signals
+// alone, reading only the rows a signal names.
+class Mirror {
+public:
+    explicit Mirror(QAbstractItemModel& model) : model_(model), rows_(looks(model)) {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (int r = first; r <= last; ++r)
+                                 rows_.insert(r, look(model_, r));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &model,
+                         [this](const QModelIndex&, int first, int last) {
+                             rows_.remove(first, last - first + 1);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
+                         [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                                 rows_[r] = look(model_, r);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &model,
+                         [this] { rows_ = looks(model_); });
+    }
+    const QStringList& rows() const { return rows_; }
+
+private:
+    QAbstractItemModel& model_;
+    QStringList rows_;
+};
 
 int spanned(const QSignalSpy& spy) {
     int n = 0;
@@ -128,6 +176,29 @@ private slots:
         QCOMPARE(model.data(model.index(0), TapeListModel::LineHeightRole).toInt(), 55);
         QCOMPARE(model.roleNames().value(TapeListModel::TextRole), QByteArray("line"));
         QCOMPARE(model.rowCount(), 8);
+    }
+
+    // Random keys, including the ones that take lines back: a view that follows the signals
+    // alone always shows what a model built afresh over the same tape shows.
+    void aViewFollowingTheSignalsStaysTrue() {
+        const QStringList keys{"1",    "2",    "00", ".",  "+",  "-",  "*",  "/",  "=",    "+-",
+                               "%",    "C",    "CA", "AC", "MU", "M+", "MR", "GT", "UNDO", "UNDO",
+                               "+GST", "-GST", "G1", "G4", "G5", "G8", "7",  "9"};
+        std::mt19937 random(20240611);
+        std::uniform_int_distribution<qsizetype> pick(0, keys.size() - 1);
+        Tape tape;
+        auto& [reloader, engine, model] = tape;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const Mirror view(model);
+        QString pressed;
+        for (int i = 0; i < 600; ++i) {
+            const QString key = keys[pick(random)];
+            pressed += key + ' ';
+            press(engine, key);
+            const TapeListModel fresh(engine, false);
+            QVERIFY2(view.rows() == looks(fresh), qPrintable(pressed));
+        }
     }
 
     void newCalculationOpensTheGapBelowThePreviousOne() {

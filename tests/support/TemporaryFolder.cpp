@@ -1,4 +1,4 @@
-#include "base/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,0 +1,48 @@
+#include "app/ui/LaunchSequence.h"
+
+#include "app/StartupClock.h"
+#include "app/ui/FirstFrame.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace velmora {
+
+void startLaunchSequence(const LaunchSequence& launch) {
+    QQuickWindow* root = &launch.window;
+    // Launch runs once the launch image is on screen, so the person sees the window at once.
+    afterNextFrame(root, [launch, root] {
+        QMetaObject::invokeMethod(root, "preload");
+        launch.appDelegate.didFinishLaunching();
+        launch.scene.willConnect(launch.shortcut);
+        afterNextFrame(root, [launch] {
+            if (launch.exitAfterFirstFrame) {
+                std::printf("velmora: home screen first frame %.0f ms after process start\n",
+                            millisecondsSinceProcessStart());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+                return;
+            }
+            launch.shell.activatePlatformLayer();
+            launch.platform.warmUpSound();
+            launch.scene.didBecomeActive();
+        });
+    });
+
+    launch.instance.listen([launch](const QString& type) {
+        if (type.isEmpty())
+            emit launch.shell.raiseRequested();
+        else
+            launch.scene.performQuickAction(type.toStdString());
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &launch.shell,
+                     [launch, wasActive = false](Qt::ApplicationState state) mutable {
+                         const bool active = state == Qt::ApplicationActive;
+                         if (active && !wasActive && launch.scene.homeScreenShown())
+                             launch.scene.didBecomeActive();
+                         wasActive = active;
+                     });
+}
+
+} // namespace velmora
