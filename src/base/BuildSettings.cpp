@@ -1,6 +1,7 @@
 #include "base/BuildSettings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <unicode/regex.h>
@@ -67,6 +68,20 @@ std::string BuildSettings::accept(Kind kind, std::string_view value) {
     if (kind == Kind::Site)
         return rest.empty() || rest == "/" ? scheme + "://" + host + port : "";
     return match(pathSyntax, rest) ? std::string(value) : "";
+}
+
+bool BuildSettings::isPlaceholder(std::string_view address) {
+    auto site = match(siteSyntax, address);
+    if (!site)
+        return false;
+    std::string host = (*site)[2];
+    for (char& c : host)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();
+    constexpr std::string_view reserved = ".invalid";
+    return host == reserved.substr(1) ||
+           (host.size() > reserved.size() && host.ends_with(reserved));
 }
 
 BuildSettings BuildSettings::fromEnvironment(const Environment& environment,

@@ -35,6 +35,10 @@ struct BuildSettings {
 
     // The value made acceptable for its kind (a Site loses a trailing "/"), or empty.
     static std::string accept(Kind kind, std::string_view value);
+
+    // True for an address still on the reserved .invalid domain: a default that only Velmora's
+    // maker can fill in, which reaches nobody.
+    static bool isPlaceholder(std::string_view address);
 };
 
 } // namespace velmora

@@ -70,6 +70,14 @@ public:
     virtual void playSystemSound(int soundId) = 0;
     virtual void showLoader() = 0;
     virtual void hideLoader() = 0;
+    // The loader of a request the person may give up on: after kLoaderCancelDelay seconds it
+    // offers Cancel, which runs `cancel` (that hides the loader). Without that offer it is the
+    // plain loader.
+    virtual void showCancellableLoader(std::function<void()> cancel) {
+        (void)cancel;
+        showLoader();
+    }
+    static constexpr double kLoaderCancelDelay = 3.0;
     // Nothing when the application has no key window.
     virtual std::optional<KeyWindow> keyWindow() = 0;
     // True when one of the application's window scenes is active in the foreground.

@@ -1,5 +1,6 @@
 #include "lookup/TaxpayerLookup.h"
 
+#include "base/BuildSettings.h"
 #include "base/Utils.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/http/UrlEncoding.h"
@@ -29,40 +30,91 @@ nlohmann::json finishedRecord(nlohmann::json answer) {
 
 } // namespace
 
-TaxpayerLookup::TaxpayerLookup(LookupContext context, std::string lookupServiceBase)
-    : context_(std::move(context)), lookupServiceBase_(std::move(lookupServiceBase)) {}
+TaxpayerLookup::TaxpayerLookup(LookupContext context, std::string lookupServiceBase,
+                               PortalSearch portal)
+    : context_(std::move(context)), lookupServiceBase_(std::move(lookupServiceBase)),
+      portal_(std::move(portal)) {}
 
-bool TaxpayerLookup::search(const std::string& gstin, const std::string& screen,
-                            OnFound onFound) const {
-    if (!context_.reachable()) {
-        Utils(context_.ui, context_.mainQueue)
-            .showAlert(kNoInternetTitle, kCheckConnectionMessage, screen);
+bool TaxpayerLookup::lookup(const std::string& gstin, OnResult onResult, CancelToken cancel) const {
+    // A placeholder host would fail with a name error after a DNS round trip, and the person
+    // would blame the GSTIN or the network; neither is at fault.
+    if (BuildSettings::isPlaceholder(lookupServiceBase_)) {
+        onResult({LookupOutcome::NotSetUp, {}, {}});
         return false;
     }
-    context_.ui.showLoader();
-    auto showInvalid = [&ui = context_.ui, &queue = context_.mainQueue, screen] {
-        Utils(ui, queue).showAlert(kInvalidGstinTitle, kInvalidGstinMessage, screen);
-    };
+    if (!context_.reachable()) {
+        onResult({LookupOutcome::NoNetwork, {}, {}});
+        return false;
+    }
+    context_.ui.showCancellableLoader([cancel, &ui = context_.ui]() mutable {
+        cancel.cancel();
+        ui.hideLoader();
+    });
     // The GSTIN is typed text: encoded as one query value it can add no parameter of its own.
     std::string url =
         lookupServiceBase_ + "/wisdom/rest/searchGstin?gstin=" + percentEncodeComponent(gstin);
-    // Queued once more, so that the outcome is handled after the loader has been dismissed.
+    // Queued once more, so that the outcome is handled after the loader has been dismissed; the
+    // token is asked again there, as Cancel may come between the two.
+    auto deliver = [&queue = context_.mainQueue, onResult = std::move(onResult),
+                    cancel](LookupResult result) {
+        queue.post([onResult, cancel, result = std::move(result)] {
+            if (!cancel.cancelled())
+                onResult(result);
+        });
+    };
     context_.network.getJson(
         url, {},
-        [&queue = context_.mainQueue, onFound = std::move(onFound),
-         showInvalid](const nlohmann::json& value) {
-            if (hasSuccessStatus(value))
-                queue.post([onFound, value] { onFound(value); });
+        [deliver](const nlohmann::json& value) {
+            // finishedRecord leaves null for an answer that is no record.
+            if (!value.is_null())
+                deliver({LookupOutcome::Found, value, {}});
             else
-                queue.post(showInvalid);
+                deliver({LookupOutcome::NotFound, {}, {}});
         },
-        [&queue = context_.mainQueue, console = context_.console,
-         showInvalid](const NetworkError& error) {
-            reportError(console, error.description);
-            queue.post(showInvalid);
+        [deliver](const NetworkError& error) {
+            deliver({LookupOutcome::RequestFailed, {}, error.description});
         },
-        finishedRecord);
+        finishedRecord, cancel);
     return true;
+}
+
+bool TaxpayerLookup::search(const std::string& gstin, const std::string& screen,
+                            OnFound onFound) const {
+    return lookup(gstin, [context = context_, portal = portal_, screen,
+                          onFound = std::move(onFound)](const LookupResult& result) {
+        if (result.outcome == LookupOutcome::Found)
+            onFound(result.answer);
+        else
+            showFailure(context, portal, result, screen);
+    });
+}
+
+void TaxpayerLookup::showFailure(const LookupContext& context, const PortalSearch& portal,
+                                 const LookupResult& result, const std::string& screen) {
+    Utils utils(context.ui, context.mainQueue);
+    switch (result.outcome) {
+    case LookupOutcome::Found:
+        return;
+    case LookupOutcome::NotFound:
+        utils.showAlert(kInvalidGstinTitle, kInvalidGstinMessage, screen);
+        return;
+    case LookupOutcome::RequestFailed:
+        reportError(context.console, result.error);
+        utils.showAlert(kLookupFailedTitle, kLookupFailedMessage, screen);
+        return;
+    case LookupOutcome::NoNetwork:
+        utils.showAlert(kNoInternetTitle, kCheckConnectionMessage, screen);
+        return;
+    case LookupOutcome::NotSetUp: {
+        std::vector<AlertAction> actions;
+        if (portal.open)
+            actions.push_back({kSearchOnPortalAction, AlertAction::Style::Default,
+                               [portal] { portal.open(portal.address); }});
+        actions.push_back({"OK", AlertAction::Style::Cancel, {}});
+        context.ui.presentAlert(kNotSetUpTitle, kNotSetUpMessage, std::move(actions), screen);
+        return;
+    }
+    }
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 
 #include "lookup/LookupContext.h"
 #include "lookup/TaxpayerRecord.h"
+#include "lookup/http/CancelToken.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,27 +21,65 @@
 
 namespace velmora {
 
+// How one lookup ended.
+enum class LookupOutcome {
+    Found,         // the service answered with "status_code" 1
+    NotFound,      // the service answered with anything else
+    RequestFailed, // no answer that decodes: refused, timed out, no host, TLS, not JSON, too big
+    NotSetUp,      // the service address is still a placeholder; nothing was sent
+    NoNetwork,     // no route to any network; nothing was sent
+};
+
+struct LookupResult {
+    LookupOutcome outcome = LookupOutcome::RequestFailed;
+    // Found: the finished record.
+    nlohmann::json answer;
+    // RequestFailed: why, for the console or the command line.
+    std::string error;
+};
+
 class TaxpayerLookup {
 public:
     using OnFound = std::function<void(const TaxpayerRecord& record)>;
+    using OnResult = std::function<void(const LookupResult& result)>;
 
     // A real record is about 1 KiB; a larger one is no taxpayer's, and stored in the saved list
     // it would slow every start and every preference write.
     static constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 
-    // `lookupServiceBase`: scheme and host of the lookup service, no trailing slash.
-    TaxpayerLookup(LookupContext context, std::string lookupServiceBase);
+    // Where a person without a lookup service can still search: the government portal's public
+    // taxpayer search, and how to open it (the in-app viewer or the desktop's browser).
+    struct PortalSearch {
+        std::string address;
+        std::function<void(const std::string& address)> open;
+    };
 
-    // Looks up a trimmed GSTIN on behalf of `screen` (the presenter of the alerts). onFound runs
-    // on the main queue with the answer as a finished record (cleanRecord, done on the network
-    // thread), only when the service reports it found and the record is at most kMaxRecordBytes
-    // as JSON text; every other outcome shows "Invalid GSTIN". Returns false, after the "No
-    // Internet Connection" alert, when there is no network; true when the request was sent.
+    // `lookupServiceBase`: scheme and host of the lookup service, no trailing slash.
+    TaxpayerLookup(LookupContext context, std::string lookupServiceBase, PortalSearch portal = {});
+
+    using OnFound = std::function<void(const TaxpayerRecord& record)>;
+    using OnResult = std::function<void(const LookupResult& result)>;
+
+    // A real record is about 1 KiB; a larger one is no taxpayer's, and stored in the saved list
+    // it would slow every start and every preference write.
+    static constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+
+    // Where a person without a lookup service can still search: the government portal's public
+    // taxpayer search, and how to open it (the in-app viewer or the desktop's browser).
+    struct PortalSearch {
+        std::string address;
+        std::function<void(const std::string& address)> open;
+    };
     bool search(const std::string& gstin, const std::string& screen, OnFound onFound) const;
 
 private:
+    // Held by copy: an answer may outlive the lookup object that asked.
+    static void showFailure(const LookupContext& context, const PortalSearch& portal,
+                            const LookupResult& result, const std::string& screen);
+
     LookupContext context_;
     std::string lookupServiceBase_;
+    PortalSearch portal_;
 };
 
 // Whether an answer carries the number 1 under "status_code", the services' mark of success.

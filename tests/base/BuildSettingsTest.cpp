@@ -102,3 +102,13 @@ TEST(BuildSettings, AcceptsOnlySafeAddresses) {
         EXPECT_EQ(BuildSettings::accept(row.kind, row.value), row.accepted);
     }
 }
+
+TEST(BuildSettings, PlaceholdersAreAddressesOnTheInvalidDomain) {
+    EXPECT_TRUE(BuildSettings::isPlaceholder(BuildSettings().lookupServiceBase));
+    EXPECT_TRUE(BuildSettings::isPlaceholder("https://LOOKUP.Velmora.INVALID:8443"));
+    EXPECT_TRUE(BuildSettings::isPlaceholder("https://store.velmora.invalid./app/velmora"));
+    EXPECT_FALSE(BuildSettings::isPlaceholder(BuildSettings().servicesPortal));
+    EXPECT_FALSE(BuildSettings::isPlaceholder("http://127.0.0.1:8765"));
+    EXPECT_FALSE(BuildSettings::isPlaceholder("https://notinvalid.example"));
+    EXPECT_FALSE(BuildSettings::isPlaceholder("https://invalid.example.com/a.invalid"));
+}

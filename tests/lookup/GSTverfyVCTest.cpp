@@ -202,6 +202,83 @@ TEST_F(GSTverfyVCTest, AnUnknownGstinIsReportedAndNotSaved) {
     EXPECT_FALSE(screen->tableVisible());
 }
 
+TEST_F(GSTverfyVCTest, AFailedRequestIsNotTheGstinsFault) {
+    TaxpayerLookup unreachable({services.network, queue, ui, [] { return true; }, console.log()},
+                               test::closedBaseAddress());
+    GSTverfyVC screen({*store, queue, ui, reporter, unreachable, services.filings});
+    ASSERT_TRUE(screen.editText(test::kUma));
+    screen.searchTapped();
+    ASSERT_TRUE(settle());
+
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].title, "Lookup Failed");
+    EXPECT_EQ(ui.alerts[0].message, "Could not reach the GSTIN service. Please try again later.");
+    EXPECT_THAT(reporter.events, ElementsAre("search_GSTIN"));
+    EXPECT_FALSE(store->has(Key::gstArray));
+}
+
+TEST_F(GSTverfyVCTest, WithoutALookupServiceNothingIsSentAndThePortalIsOffered) {
+    std::vector<std::string> opened;
+    TaxpayerLookup placeholder(
+        {services.network, queue, ui, [] { return true; }, console.log()},
+        "https://lookup.velmora.invalid",
+        {"https://services.gst.gov.in/services/searchtp",
+         [&opened](const std::string& address) { opened.push_back(address); }});
+    GSTverfyVC screen({*store, queue, ui, reporter, placeholder, services.filings});
+    ASSERT_TRUE(screen.editText(test::kUma));
+    screen.searchTapped();
+
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].title, "GSTIN Lookup Not Set Up");
+    EXPECT_EQ(ui.loaderShows, 0);
+    EXPECT_THAT(reporter.events, IsEmpty());
+    EXPECT_TRUE(ui.tapAlertAction("Search on GST Portal"));
+    EXPECT_THAT(opened, ElementsAre("https://services.gst.gov.in/services/searchtp"));
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(GSTverfyVCTest, CancelAbandonsTheSearch) {
+    ASSERT_TRUE(screen->editText(test::kUma));
+    screen->searchTapped();
+    ASSERT_TRUE(ui.cancelLoader());
+    EXPECT_FALSE(ui.loaderVisible);
+
+    // The answer arrives after all and is dropped: nothing saved, opened or shown.
+    EXPECT_EQ(requests(1).size(), 1u);
+    EXPECT_TRUE(queue.waitAndRun(std::chrono::seconds(5)));
+    queue.runDue();
+    EXPECT_THAT(ui.alerts, IsEmpty());
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_FALSE(store->has(Key::gstArray));
+    EXPECT_FALSE(ui.loaderVisible);
+}
+
+TEST_F(GSTverfyVCTest, AdvisoryLineOnceFifteenCharactersAreTyped) {
+    struct Row {
+        const char* typed;
+        std::string advisory;
+        bool problem;
+    };
+    const Row rows[] = {
+        {"27AAPFU0939F1Z", "", false},
+        {"27AAPFU0939F1ZV", "Maharashtra · Firm · PAN AAPFU0939F", false},
+        {"27AAPFU0939F1ZW", "Check character should be V — a typing mistake?", true},
+        {"27aapfu0939f1zv", "GSTINs are written in capitals", true},
+        {"40AAPFU0939F1ZV", "Unknown state code 40", true},
+        // Read as it will be sent.
+        {" 27AAPFU0939F1Z", "A GSTIN has 15 characters, not 14", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        ASSERT_TRUE(screen->editText(row.typed));
+        EXPECT_EQ(screen->advisory().toStdString(), row.advisory);
+        EXPECT_EQ(screen->advisoryIsProblem(), row.problem);
+    }
+    // Advice only: a mistyped GSTIN is still sent as typed.
+    ASSERT_TRUE(screen->editText("27AAPFU0939F1ZW"));
+    EXPECT_TRUE(screen->searchLook().enabled);
+}
+
 TEST_F(GSTverfyVCTest, SurroundingSpaceIsTrimmedBeforeSending) {
     // Fifteen characters with the space: fourteen are sent, and the service refuses them.
     search(" 27AAPFU0939F1Z");

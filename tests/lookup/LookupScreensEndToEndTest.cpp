@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -60,6 +63,9 @@ Window {
     }
     function openMyGstin() {
         stack.push(screens.myGstinScreen, { controller: screens.newMyGstinScreen() })
+    }
+    function openSearchWith(other: LookupScreens) {
+        stack.push(other.searchScreen, { controller: other.newSearchScreen() })
     }
 }
 )";
@@ -153,6 +159,23 @@ protected:
         settleAnimations();
     }
 
+    // The search screen over a lookup service at `base`; the portal's search is recorded.
+    void openSearchAt(const std::string& base) {
+        otherLookup = std::make_unique<TaxpayerLookup>(
+            LookupContext{services.network, queue, platform, [] { return true; }, console.log()},
+            base,
+            TaxpayerLookup::PortalSearch{
+                "https://services.gst.gov.in/services/searchtp",
+                [this](const std::string& address) { portalOpened.push_back(address); }});
+        otherScreens = std::make_unique<LookupScreens>(LookupScreenContext{
+            store, queue, platform, reporter, *otherLookup, services.filings, false});
+        QQmlEngine::setObjectOwnership(otherScreens.get(), QQmlEngine::CppOwnership);
+        QMetaObject::invokeMethod(window, "openSearchWith",
+                                  Q_ARG(velmora::LookupScreens*, otherScreens.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top() && !top()->property("busy").toBool(); }));
+        settleAnimations();
+    }
+
     void back() {
         click(item("btnBack"));
         settleAnimations();
@@ -207,6 +230,9 @@ protected:
                                       sandbox.baseAddress()};
     LookupScreens screens{LookupScreenContext{store, queue, platform, reporter, services.lookup,
                                               services.filings, false}};
+    std::unique_ptr<TaxpayerLookup> otherLookup;
+    std::unique_ptr<LookupScreens> otherScreens;
+    std::vector<std::string> portalOpened;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };
@@ -269,6 +295,15 @@ TEST_F(LookupScreensEndToEnd, TheSavedListShowsNewestFirstAndDeletesBySwipe) {
     click(findItem(middle, "btnSwipeDelete"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("Remove List?"); }));
     screenshot("lookup_search_delete_alert");
+    // "Delete" is drawn in the system red, "Cancel" in the theme colour.
+    auto actionColour = [&](const char* name) {
+        std::vector<QQuickItem*> texts;
+        collectTexts(anywhere(name)->parentItem(), texts);
+        return texts.empty() ? QColor() : texts.front()->property("color").value<QColor>();
+    };
+    EXPECT_GT(actionColour("alertAction_Delete").red(), 240);
+    EXPECT_LT(actionColour("alertAction_Delete").green(), 80);
+    EXPECT_LT(actionColour("alertAction_Cancel").red(), 200);
 
     click(anywhere("alertAction_Delete"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_Gst") == 2; }));
@@ -362,6 +397,111 @@ TEST_F(LookupScreensEndToEnd, OutsideTextIsShownAsPlainText) {
             << text->objectName().toStdString() << " "
             << text->property("text").toString().toStdString();
     }
+}
+
+TEST_F(LookupScreensEndToEnd, TheAdvisoryLineReadsTheTypedGstin) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    EXPECT_TRUE(item("lblNoSavedGstins")->isVisible());
+    screenshot("lookup_search_empty");
+
+    type("txtGST", "27AAPFU0939F1Z");
+    EXPECT_EQ(item("lblAdvisory")->property("text").toString(), "");
+    QTest::keyClick(window, 'V');
+    EXPECT_EQ(item("lblAdvisory")->property("text").toString(),
+              "Maharashtra · Firm · PAN AAPFU0939F");
+    screenshot("lookup_advisory_valid");
+
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QTest::keyClick(window, 'W');
+    EXPECT_EQ(item("lblAdvisory")->property("text").toString(),
+              "Check character should be V — a typing mistake?");
+    EXPECT_TRUE(item("btnSearch")->isEnabled());
+    screenshot("lookup_advisory_mistyped");
+}
+
+TEST_F(LookupScreensEndToEnd, AFailedLookupAndAMissingServiceSayWhatHappened) {
+    ASSERT_TRUE(window);
+    openSearchAt(test::closedBaseAddress());
+    type("txtGST", test::kUma);
+    click(item("btnSearch"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("Lookup Failed"); }, 10000));
+    EXPECT_EQ(anywhere("alertMessage")->property("text").toString(),
+              "Could not reach the GSTIN service. Please try again later.");
+    screenshot("lookup_alert_failed");
+    click(anywhere("alertAction_OK"));
+    settleAnimations();
+    back();
+
+    openSearchAt("https://lookup.velmora.invalid");
+    type("txtGST", test::kUma);
+    click(item("btnSearch"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("GSTIN Lookup Not Set Up"); }));
+    screenshot("lookup_alert_not_set_up");
+    click(anywhere("alertAction_Search on GST Portal"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !portalOpened.empty(); }));
+    EXPECT_THAT(portalOpened, ElementsAre("https://services.gst.gov.in/services/searchtp"));
+    EXPECT_EQ(depth(), 2);
+}
+
+TEST_F(LookupScreensEndToEnd, TheLoaderOffersCancelAfterThreeSeconds) {
+    ASSERT_TRUE(window);
+    LoopbackHttpServer held;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    held.server().Get(
+        "/wisdom/rest/searchGstin", [&](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return answer; });
+            response.set_content(
+                test::readJsonFile(test::kSandboxFixtures + "/searchGstin/" + test::kUma + ".json")
+                    .dump(),
+                "application/json");
+        });
+    held.bind(0);
+    held.start();
+    auto releaseAnswer = [&] {
+        {
+            std::lock_guard lock(mutex);
+            answer = true;
+        }
+        released.notify_all();
+    };
+
+    openSearchAt(held.baseAddress());
+    type("txtGST", test::kUma);
+    click(item("btnSearch"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return platform.loaderVisible(); }));
+    auto* cancel = anywhere("btnCancelLoader");
+    ASSERT_TRUE(cancel);
+    QTest::qWait(1000);
+    EXPECT_FALSE(cancel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->isVisible(); }, 4000));
+    screenshot("lookup_loader_cancel");
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.loaderVisible(); }));
+    releaseAnswer();
+    QTest::qWait(1000);
+    // The answer came and went unseen: no details, nothing saved, the search screen as it was.
+    EXPECT_EQ(depth(), 2);
+    EXPECT_FALSE(anywhere("alertTitle") && anywhere("alertTitle")->isVisible());
+    EXPECT_TRUE(storedGstins().empty());
+    EXPECT_EQ(item("txtGST")->property("text").toString(), test::kUma);
+    services.http.reset();
+    held.stop();
+}
+
+TEST_F(LookupScreensEndToEnd, ATaxpayerWithoutFilingsSaysSo) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    search(test::kMehra);
+    EXPECT_FALSE(item("lblNoFilings")->isVisible());
+    click(item("segment_1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("lblNoFilings")->isVisible(); }, 10000));
+    EXPECT_EQ(count("tbl_fill"), 0);
+    screenshot("lookup_no_filings");
 }
 
 } // namespace

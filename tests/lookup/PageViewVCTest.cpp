@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Maharashtra - Mumbai - Bhuleshwar Ward",
                     "Mumbai South - Division I - Range III", "Partnership", "Regular",
                     "Wholesale Business Retail Business Warehouse / Depot", "Active"}},
-        // The portal's key form: values from the alternative keys, but no title.
+        // The portal's key form: values and title from the alternative keys.
         DetailsRow{"AlternativeKeys",
                    sandboxRecord(test::kThamira),
-                   "",
+                   "THAMIRA TEXTILE MILLS LIMITED",
                    {"THAMIRA TEXTILE MILLS LIMITED", "THAMIRA TEXTILES", "01/07/2017",
                     "Tamil Nadu - Coimbatore - Gandhipuram Assessment Circle",
                     "Coimbatore - Division Coimbatore II - Range IV", "Public Limited Company",
@@ -142,9 +142,15 @@ TEST_F(PageViewVCTest, FilingsAreFetchedOnceAndAlternateTheirBackgrounds) {
 
 TEST_F(PageViewVCTest, AnEmptyListIsFetchedAgainOnEverySelection) {
     auto screen = open(sandboxRecord(test::kMehra));
+    EXPECT_FALSE(screen->filingsAnswered());
     choose(*screen, 1);
     EXPECT_EQ(screen->filings()->rowCount(), 0);
+    EXPECT_TRUE(screen->filingsAnswered()); // "No filings found."
     EXPECT_EQ(requests(1).size(), 1u);
+
+    // Clicking "Filings" while it is shown fetches nothing.
+    choose(*screen, 1);
+    EXPECT_EQ(requests().size(), 1u);
 
     choose(*screen, 0);
     choose(*screen, 1);
@@ -180,6 +186,7 @@ TEST_F(PageViewVCTest, OfflineFilingsAlertAndStayEmpty) {
     EXPECT_EQ(ui.alerts[0].presenter, "PageViewVC");
     EXPECT_TRUE(screen->isFill());
     EXPECT_EQ(screen->filings()->rowCount(), 0);
+    EXPECT_FALSE(screen->filingsAnswered()); // no "No filings found." for a fetch never made
 }
 
 TEST_F(PageViewVCTest, AnswerAfterTheScreenHasGoneIsDropped) {

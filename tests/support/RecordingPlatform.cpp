@@ -71,12 +71,28 @@ void RecordingPlatformUi::showLoader() {
     calls.push_back("showLoader");
     ++loaderShows;
     loaderVisible = true;
+    loaderCancel = nullptr;
 }
 
 void RecordingPlatformUi::hideLoader() {
     calls.push_back("hideLoader");
     ++loaderHides;
     loaderVisible = false;
+    loaderCancel = nullptr;
+}
+
+void RecordingPlatformUi::showCancellableLoader(std::function<void()> cancel) {
+    showLoader();
+    loaderCancel = std::move(cancel);
+}
+
+bool RecordingPlatformUi::cancelLoader() {
+    if (!loaderVisible || !loaderCancel)
+        return false;
+    calls.push_back("cancelLoader");
+    auto cancel = std::move(loaderCancel);
+    cancel();
+    return true;
 }
 
 std::optional<KeyWindow> RecordingPlatformUi::keyWindow() {

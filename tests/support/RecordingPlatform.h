@@ -37,6 +37,8 @@ public:
     int loaderHides = 0;
     bool loaderVisible = false;
     int storeReviews = 0;
+    // The cancel action of the loader shown last, while it shows.
+    std::function<void()> loaderCancel;
 
     bool canOpenExternalAnswer = true;
     bool canSendMailAnswer = true;
@@ -61,6 +63,9 @@ public:
     void playSystemSound(int soundId) override;
     void showLoader() override;
     void hideLoader() override;
+    void showCancellableLoader(std::function<void()> cancel) override;
+    // Chooses Cancel on the loader; false when the loader shows none.
+    bool cancelLoader();
     std::optional<KeyWindow> keyWindow() override;
     bool hasForegroundActiveWindowScene() override;
 };

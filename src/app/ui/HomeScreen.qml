@@ -171,7 +171,9 @@ Item {
                 navigation.push(home.toolsScreens.gameScreen, { "controller": game })
         }
         function onGstSearchRequested() {
-            if (home.lookupScreens)
+            // A second quick action while the search is on top leaves that one in place.
+            const top = navigation.currentItem
+            if (home.lookupScreens && !(top && top.objectName === "GSTverfyVC"))
                 navigation.push(home.lookupScreens.searchScreen,
                                 { "controller": home.lookupScreens.newSearchScreen() })
         }

@@ -129,7 +129,12 @@ int main(int argc, char* argv[]) {
     const NetworkManager network(http, queue, platform, isNetworkReachable);
     const LookupContext lookupContext{network, queue, platform, isNetworkReachable,
                                       standardErrorConsole()};
-    const TaxpayerLookup lookup(lookupContext, settings.lookupServiceBase);
+    // The portal's public taxpayer search opens in the desktop's browser; the in-app page viewer
+    // can take this one call over.
+    const TaxpayerLookup lookup(
+        lookupContext, settings.lookupServiceBase,
+        {settings.servicesPortal + "/services/searchtp",
+         [&platform](const std::string& address) { platform.openExternal(address, {}); }});
     const FilingHistory filings(lookupContext, settings.lookupServiceBase,
                                 settings.overviewServiceBase);
     LookupScreens lookupScreens({store, queue, platform, reporter, lookup, filings, tablet});

@@ -22,14 +22,17 @@ Item {
         dialog.message = next.message
         dialog.actionTitles = next.titles
         dialog.cancelStyles = next.cancel
+        dialog.destructiveStyles = next.destructive
         dialog.open()
     }
 
     Connections {
         target: host.platform
-        function onAlertRequested(alertId, title, message, actionTitles, cancelStyles) {
+        function onAlertRequested(alertId, title, message, actionTitles, cancelStyles,
+                                  destructiveStyles) {
             host.queue.push({ id: alertId, title: title, message: message,
-                              titles: actionTitles, cancel: cancelStyles })
+                              titles: actionTitles, cancel: cancelStyles,
+                              destructive: destructiveStyles })
             host.showNext()
         }
     }
@@ -43,6 +46,7 @@ Item {
         property string message
         property var actionTitles: []
         property var cancelStyles: []
+        property var destructiveStyles: []
 
         function choose(index) {
             const id = alertId
@@ -121,7 +125,9 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         text: row.modelData
-                        color: Style.theme
+                        // An action that deletes something is drawn in the system red.
+                        color: dialog.destructiveStyles[row.index] ? (Style.dark ? "#FF453A" : "#FF3B30")
+                                                                   : Style.theme
                         font.pixelSize: 17
                         font.weight: dialog.cancelStyles[row.index] ? Font.DemiBold : Font.Normal
                         textFormat: Text.PlainText

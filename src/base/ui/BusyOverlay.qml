@@ -4,12 +4,14 @@ import QtQuick.Templates as T
 
 // The progress loader: covers the whole window and swallows every click, touch and key until it
 // is hidden (the window itself can still be moved and closed). Its spinner is white on dark and
-// black on light.
+// black on light. A request that may be given up on offers Cancel (and Escape) after a while.
 Popup {
     id: overlay
     objectName: "loaderOverlay"
 
     property bool dark: true
+    property bool cancelOffered: false
+    signal cancelRequested()
 
     parent: T.Overlay.overlay
     x: 0
@@ -26,7 +28,11 @@ Popup {
     contentItem: Item {
         focus: true
         // Every key is taken, also Enter for a field that had focus beneath.
-        Keys.onPressed: (event) => { event.accepted = true }
+        Keys.onPressed: (event) => {
+            event.accepted = true
+            if (event.key === Qt.Key_Escape && overlay.cancelOffered)
+                overlay.cancelRequested()
+        }
         Keys.onShortcutOverride: (event) => { event.accepted = true }
 
         Item {
@@ -58,6 +64,35 @@ Popup {
                 duration: 1000
                 loops: Animation.Infinite
                 running: overlay.visible
+            }
+        }
+
+        Button {
+            id: btnCancelLoader
+            objectName: "btnCancelLoader"
+            anchors.top: spinner.bottom
+            anchors.topMargin: 24
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: overlay.cancelOffered
+            text: qsTr("Cancel")
+            focusPolicy: Qt.NoFocus
+            Accessible.name: text
+            onClicked: overlay.cancelRequested()
+            contentItem: Text {
+                text: btnCancelLoader.text
+                textFormat: Text.PlainText
+                color: overlay.dark ? "#FFFFFF" : "#000000"
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 40
+                radius: 10
+                color: overlay.dark ? Qt.rgba(1, 1, 1, btnCancelLoader.down ? 0.3 : 0.18)
+                                    : Qt.rgba(0, 0, 0, btnCancelLoader.down ? 0.2 : 0.1)
             }
         }
     }

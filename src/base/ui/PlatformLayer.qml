@@ -24,6 +24,8 @@ Item {
     BusyOverlay {
         dark: layer.platform.loaderDark
         visible: layer.platform.loaderVisible
+        cancelOffered: layer.platform.loaderCancelOffered
+        onCancelRequested: layer.platform.cancelLoader()
     }
 
     Connections {

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace velmora {
@@ -36,14 +37,17 @@ void QtPlatformUi::presentAlert(const std::string& title, const std::string& mes
     const int id = nextId_++;
     QStringList titles;
     QList<bool> cancel;
+    QList<bool> destructive;
     for (const auto& action : actions) {
         titles << qs(action.title);
         cancel << (action.style == AlertAction::Style::Cancel);
+        destructive << (action.style == AlertAction::Style::Destructive);
     }
     alerts_[id] = std::move(actions);
-    whenLayerReady([this, id, title = qs(title), message = qs(message), titles, cancel] {
-        emit alertRequested(id, title, message, titles, cancel);
-    });
+    whenLayerReady(
+        [this, id, title = qs(title), message = qs(message), titles, cancel, destructive] {
+            emit alertRequested(id, title, message, titles, cancel, destructive);
+        });
 }
 
 void QtPlatformUi::whenLayerReady(std::function<void()> request) {
@@ -168,13 +172,39 @@ void QtPlatformUi::playSystemSound(int soundId) {
 void QtPlatformUi::showLoader() {
     loaderDark_ = options_.darkAppearance ? options_.darkAppearance() : true;
     loaderVisible_ = true;
+    ++loaderShown_;
+    loaderCancel_ = nullptr;
+    loaderCancelOffered_ = false;
     emit loaderChanged();
 }
 
+void QtPlatformUi::showCancellableLoader(std::function<void()> cancel) {
+    showLoader();
+    loaderCancel_ = std::move(cancel);
+    // Offered only once a wait has gone on long enough to be worth giving up.
+    QPointer<QtPlatformUi> self(this);
+    queue_.postAfter(kLoaderCancelDelay, [self, shown = loaderShown_] {
+        if (!self || self->loaderShown_ != shown || !self->loaderVisible_ || !self->loaderCancel_)
+            return;
+        self->loaderCancelOffered_ = true;
+        emit self->loaderChanged();
+    });
+}
+
+void QtPlatformUi::cancelLoader() {
+    if (!loaderCancelOffered_ || !loaderCancel_)
+        return;
+    auto cancel = std::move(loaderCancel_);
+    loaderCancel_ = nullptr;
+    cancel();
+}
+
 void QtPlatformUi::hideLoader() {
+    loaderCancel_ = nullptr;
     if (!loaderVisible_)
         return;
     loaderVisible_ = false;
+    loaderCancelOffered_ = false;
     emit loaderChanged();
 }
 

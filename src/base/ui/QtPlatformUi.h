@@ -27,6 +27,8 @@ class QtPlatformUi : public QObject, public PlatformUi {
     QML_UNCREATABLE("The application creates the platform services")
     Q_PROPERTY(bool loaderVisible READ loaderVisible NOTIFY loaderChanged)
     Q_PROPERTY(bool loaderDark READ loaderDark NOTIFY loaderChanged)
+    // The loader of a request the person may give up on, once it has shown for a while.
+    Q_PROPERTY(bool loaderCancelOffered READ loaderCancelOffered NOTIFY loaderChanged)
 
 public:
     struct Options {
@@ -56,6 +58,7 @@ public:
     void playSystemSound(int soundId) override;
     void showLoader() override;
     void hideLoader() override;
+    void showCancellableLoader(std::function<void()> cancel) override;
     std::optional<KeyWindow> keyWindow() override;
     bool hasForegroundActiveWindowScene() override;
 
@@ -64,19 +67,23 @@ public:
 
     bool loaderVisible() const { return loaderVisible_; }
     bool loaderDark() const { return loaderDark_; }
+    bool loaderCancelOffered() const { return loaderCancelOffered_; }
 
     // The window's platform layer exists now: what was asked for before it reaches it.
     Q_INVOKABLE void layerReady();
     // QML answers.
     Q_INVOKABLE void chooseAlertAction(int alertId, int actionIndex);
     Q_INVOKABLE void finishImageShare(int shareId, const QUrl& saveTo);
+    // Cancel on the loader (a click or Escape), once offered.
+    Q_INVOKABLE void cancelLoader();
 
     // Whether an address may leave the application: http, https and mailto only.
     static bool isExternalAddress(const QUrl& url);
 
 signals:
     void alertRequested(int alertId, const QString& title, const QString& message,
-                        const QStringList& actionTitles, const QList<bool>& cancelStyles);
+                        const QStringList& actionTitles, const QList<bool>& cancelStyles,
+                        const QList<bool>& destructiveStyles);
     void toastRequested(const QString& text);
     void imageSaveRequested(int shareId, const QUrl& suggestedFile);
     void loaderChanged();
@@ -91,6 +98,9 @@ private:
     std::vector<std::function<void()>> pending_;
     bool loaderVisible_ = false;
     bool loaderDark_ = true;
+    int loaderShown_ = 0;
+    std::function<void()> loaderCancel_;
+    bool loaderCancelOffered_ = false;
     int nextId_ = 1;
     std::map<int, std::vector<AlertAction>> alerts_;
     struct PendingImage {

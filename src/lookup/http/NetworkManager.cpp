@@ -39,7 +39,8 @@ NetworkManager::NetworkManager(HttpClient& http, MainQueue& mainQueue, PlatformU
       timeout_(timeout) {}
 
 void NetworkManager::getJson(const std::string& url, const Parameters& parameters,
-                             OnSuccess onSuccess, OnFailure onFailure, Prepare prepare) const {
+                             OnSuccess onSuccess, OnFailure onFailure, Prepare prepare,
+                             CancelToken cancel) const {
     if (!reachable_()) {
         Utils(ui_, mainQueue_).showWindowAlert(kCheckConnectionMessage);
         ui_.hideLoader();
@@ -48,24 +49,26 @@ void NetworkManager::getJson(const std::string& url, const Parameters& parameter
     HttpRequest request;
     request.url = withParameters(encodeAddress(url), parameters);
     request.timeout = timeout_;
-    http_.send(std::move(request),
-               [&queue = mainQueue_, &ui = ui_, onSuccess = std::move(onSuccess),
-                onFailure = std::move(onFailure),
-                prepare = std::move(prepare)](HttpResult result) mutable {
-                   // Decoded here, on the network thread, so a large body never holds up the main
-                   // thread.
-                   auto outcome = decodedOutcome(std::move(result), prepare);
-                   queue.post([&ui, onSuccess = std::move(onSuccess),
-                               onFailure = std::move(onFailure), outcome = std::move(outcome)] {
-                       if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {
-                           onSuccess(*value);
-                           ui.hideLoader();
-                       } else {
-                           ui.hideLoader();
-                           onFailure(std::get<NetworkError>(outcome));
-                       }
-                   });
-               });
+    http_.send(std::move(request), [&queue = mainQueue_, &ui = ui_,
+                                    onSuccess = std::move(onSuccess),
+                                    onFailure = std::move(onFailure), prepare = std::move(prepare),
+                                    cancel](HttpResult result) mutable {
+        // Decoded here, on the network thread, so a large body never holds up the main
+        // thread.
+        auto outcome = decodedOutcome(std::move(result), prepare);
+        queue.post([&ui, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+                    outcome = std::move(outcome), cancel] {
+            if (cancel.cancelled())
+                return;
+            if (const auto* value = std::get_if<nlohmann::json>(&outcome)) {
+                onSuccess(*value);
+                ui.hideLoader();
+            } else {
+                ui.hideLoader();
+                onFailure(std::get<NetworkError>(outcome));
+            }
+        });
+    });
 }
 
 } // namespace velmora

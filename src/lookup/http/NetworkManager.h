@@ -2,6 +2,7 @@
 
 #include "base/MainQueue.h"
 #include "base/PlatformUi.h"
+#include "lookup/http/CancelToken.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkError.h"
 #include "lookup/http/Reachability.h"
@@ -36,9 +37,10 @@ public:
     // after the loader is dismissed. Without a network neither runs: the window alert shows and
     // the loader is dismissed at once. Values in `url` must already be encoded as components
     // (percentEncodeComponent); the address as a whole is encoded here without touching
-    // existing escapes.
+    // existing escapes. Once `cancel` is cancelled neither callback runs and the loader is left
+    // alone: it may already belong to a newer request.
     void getJson(const std::string& url, const Parameters& parameters, OnSuccess onSuccess,
-                 OnFailure onFailure, Prepare prepare = {}) const;
+                 OnFailure onFailure, Prepare prepare = {}, CancelToken cancel = {}) const;
 
 private:
     HttpClient& http_;

@@ -42,6 +42,12 @@ Rectangle {
             Keys.onEnterPressed: if (btnSearch.enabled) btnSearch.clicked()
         }
 
+        GstinAdvisory {
+            width: parent.width
+            text: screen.controller.advisory
+            problem: screen.controller.advisoryIsProblem
+        }
+
         ActionButton {
             id: btnSearch
             objectName: "btnSearch"
@@ -84,6 +90,21 @@ Rectangle {
         displaced: Transition {
             NumberAnimation { property: "y"; duration: 200 }
         }
+    }
+
+    Text {
+        objectName: "lblNoSavedGstins"
+        anchors.top: entry.bottom
+        anchors.topMargin: Style.margin * 3
+        x: Style.margin + 4
+        width: parent.width - 2 * x
+        visible: !screen.controller.tableVisible
+        text: qsTr("No saved GSTINs yet — search one above.")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Style.secondaryText
+        font.pixelSize: Style.tablet ? 20 : 15
     }
 
     Component {

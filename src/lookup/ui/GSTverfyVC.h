@@ -14,7 +14,7 @@ namespace velmora {
 
 // The GSTIN search screen: looks up the typed GSTIN, saves each taxpayer found in the list under
 // "gstArray" (newest shown first) and opens the details of a found or chosen taxpayer.
-class GSTverfyVC : public GstinFieldController {
+class GSTverfyVC : public velmora::GstinFieldController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LookupScreens")

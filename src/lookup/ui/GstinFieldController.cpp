@@ -1,6 +1,7 @@
 #include "lookup/ui/GstinFieldController.h"
 
 #include "lookup/GstinInputRules.h"
+#include "lookup/GstinStructure.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ bool GstinFieldController::editText(const QString& text) {
     textEdited();
     emit textChanged();
     updateKeyboard();
+    updateAdvisory();
     return true;
 }
 
@@ -25,10 +27,27 @@ void GstinFieldController::showText(const QString& text) {
     text_ = text;
     emit textChanged();
     updateKeyboard();
+    updateAdvisory();
 }
 
 std::string GstinFieldController::trimmedText() const {
     return GstinInputRules::trimmedGstin(typedText());
+}
+
+void GstinFieldController::updateAdvisory() {
+    QString advisory;
+    bool problem = false;
+    // Read as it will be sent: without the white space around it.
+    if (GstinInputRules::characterCount(typedText()) == GstinInputRules::kGstinLength) {
+        auto gstin = GstinStructure::read(trimmedText());
+        advisory = QString::fromStdString(gstin.advisory());
+        problem = !gstin.wellFormed;
+    }
+    if (advisory == advisory_ && problem == advisoryIsProblem_)
+        return;
+    advisory_ = advisory;
+    advisoryIsProblem_ = problem;
+    emit advisoryChanged();
 }
 
 void GstinFieldController::updateKeyboard() {

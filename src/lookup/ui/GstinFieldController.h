@@ -16,12 +16,18 @@ class GstinFieldController : public QObject {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     // The digit pad (else the full keyboard); an input hint on a desktop.
     Q_PROPERTY(bool digitPad READ digitPad NOTIFY digitPadChanged)
+    // Once 15 characters are typed, what the GSTIN says about itself ("Maharashtra · Firm · PAN
+    // AAPFU0939F") or what is wrong with it. Advice only: the search still goes to the service.
+    Q_PROPERTY(QString advisory READ advisory NOTIFY advisoryChanged)
+    Q_PROPERTY(bool advisoryIsProblem READ advisoryIsProblem NOTIFY advisoryChanged)
 
 public:
     using QObject::QObject;
 
     const QString& text() const { return text_; }
     bool digitPad() const { return digitPad_; }
+    const QString& advisory() const { return advisory_; }
+    bool advisoryIsProblem() const { return advisoryIsProblem_; }
 
     // An edit of the field: false, leaving the text as it was, when the result is too long.
     Q_INVOKABLE bool editText(const QString& text);
@@ -30,6 +36,7 @@ public:
 signals:
     void textChanged();
     void digitPadChanged();
+    void advisoryChanged();
     // The screen ends editing: the field gives up focus and the keyboard goes away.
     void endEditing();
 
@@ -44,9 +51,12 @@ protected:
 
 private:
     void updateKeyboard();
+    void updateAdvisory();
 
     QString text_;
     bool digitPad_ = true;
+    QString advisory_;
+    bool advisoryIsProblem_ = false;
 };
 
 } // namespace velmora

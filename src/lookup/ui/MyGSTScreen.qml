@@ -38,6 +38,12 @@ Rectangle {
             Keys.onEnterPressed: if (btnAdd.enabled) btnAdd.clicked()
         }
 
+        GstinAdvisory {
+            width: parent.width
+            text: screen.controller.advisory
+            problem: screen.controller.advisoryIsProblem
+        }
+
         Row {
             width: parent.width
             spacing: Style.margin

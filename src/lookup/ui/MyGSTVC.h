@@ -16,7 +16,7 @@ namespace velmora {
 
 // My GSTIN: keeps the user's own taxpayer record under "myGST", shows its details and turns the
 // GSTIN in the field into a QR code on a bottom sheet.
-class MyGSTVC : public GstinFieldController {
+class MyGSTVC : public velmora::GstinFieldController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LookupScreens")

@@ -105,4 +105,19 @@ Rectangle {
             tablet: screen.controller.tablet
         }
     }
+
+    Text {
+        objectName: "lblNoFilings"
+        anchors.top: tbl_fill.top
+        anchors.topMargin: Style.margin * 3
+        x: Style.margin + 4
+        width: parent.width - 2 * x
+        visible: screen.controller.isFill && screen.controller.filingsAnswered
+                 && tbl_fill.count === 0
+        text: qsTr("No filings found.")
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        color: Style.secondaryText
+        font.pixelSize: Style.tablet ? 20 : 15
+    }
 }

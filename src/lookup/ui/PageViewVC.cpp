@@ -15,11 +15,20 @@ private:
     PageViewVC& screen_;
 };
 
+namespace {
+
+// The legal name, under the service's key or the portal's.
+QString titleOf(const nlohmann::json& record) {
+    QString name = stringMember(record, "name");
+    return name.isEmpty() ? stringMember(record, "lgnm") : name;
+}
+
+} // namespace
+
 PageViewVC::PageViewVC(const LookupScreenContext& context, nlohmann::json record, QObject* parent)
     : QObject(parent), context_(context), gstDict_(std::move(record)),
-      strGSTnumber_(stringMember(gstDict_, "gstin").toStdString()),
-      title_(stringMember(gstDict_, "name")), details_(this), filings_(this),
-      fillState_(std::make_shared<Filings>(*this)) {
+      strGSTnumber_(stringMember(gstDict_, "gstin").toStdString()), title_(titleOf(gstDict_)),
+      details_(this), filings_(this), fillState_(std::make_shared<Filings>(*this)) {
     details_.show(detailValues(gstDict_, DetailForm::details));
 }
 
@@ -29,16 +38,21 @@ PageViewVC::~PageViewVC() = default;
 
 void PageViewVC::segmentTapped(int segment) {
     int next = segment == 1 ? 1 : 0;
-    if (next != segment_) {
-        segment_ = next;
-        emit selectedSegmentChanged();
-    }
+    // Clicking the segment already shown changes nothing, and fetches nothing again.
+    if (next == segment_)
+        return;
+    segment_ = next;
+    emit selectedSegmentChanged();
     if (isFill() && fillState_->fillArray.empty())
         context_.filings.fetch(strGSTnumber_, fillState_);
 }
 
 void PageViewVC::reloadFilings() {
     filings_.show(fillState_->fillArray, fillState_->isFirstCall);
+    if (!filingsAnswered_) {
+        filingsAnswered_ = true;
+        emit filingsAnsweredChanged();
+    }
 }
 
 } // namespace velmora

@@ -20,12 +20,14 @@ class PageViewVC : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the search screen")
-    // The record's "name"; empty for a record in the portal's key form.
+    // The record's "name", else its "lgnm" (the portal's key form).
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int selectedSegment READ selectedSegment NOTIFY selectedSegmentChanged)
     Q_PROPERTY(bool isFill READ isFill NOTIFY selectedSegmentChanged)
     Q_PROPERTY(velmora::DetailRowsModel* details READ details CONSTANT)
     Q_PROPERTY(velmora::FilingRowsModel* filings READ filings CONSTANT)
+    // True once a source has answered with a filing list, even an empty one.
+    Q_PROPERTY(bool filingsAnswered READ filingsAnswered NOTIFY filingsAnsweredChanged)
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
 
 public:
@@ -38,6 +40,7 @@ public:
     bool isFill() const { return segment_ == 1; }
     DetailRowsModel* details() { return &details_; }
     FilingRowsModel* filings() { return &filings_; }
+    bool filingsAnswered() const { return filingsAnswered_; }
     bool tablet() const { return context_.tablet; }
 
     const nlohmann::json& gstDict() const { return gstDict_; }
@@ -48,6 +51,7 @@ public:
 
 signals:
     void selectedSegmentChanged();
+    void filingsAnsweredChanged();
 
 private:
     class Filings;
@@ -58,6 +62,7 @@ private:
     std::string strGSTnumber_;
     QString title_;
     int segment_ = 0;
+    bool filingsAnswered_ = false;
     DetailRowsModel details_;
     FilingRowsModel filings_;
     // Shared with the fetch only weakly: an answer after the screen has gone finds nothing.

@@ -307,6 +307,11 @@ private slots:
         QTest::qWait(500); // the push transition
         QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
         uitest::screenshot(window, "home_gst_quick_action");
+        // Again while the search is on top: still one search screen, one Back from the calculator.
+        QVERIFY(scene->performQuickAction("GST"));
+        queue.advance(0.3);
+        QTest::qWait(500);
+        QCOMPARE(findItem(window, "navigationStack")->property("depth").toInt(), 2);
         VELMORA_CLICK(window, "btnBack");
         QTRY_VERIFY(!findItem(window, "GSTverfyVC"));
         QVERIFY(findItem(window, "CalculatorVC")->isVisible());

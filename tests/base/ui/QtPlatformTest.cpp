@@ -224,6 +224,36 @@ private slots:
         QCOMPARE(beneath->property("clicks").toInt(), 2);
         delete beneath;
     }
+
+    void cancellableLoaderOffersCancelAfterThreeSeconds() {
+        int cancelled = 0;
+        platform->showCancellableLoader([&] {
+            ++cancelled;
+            platform->hideLoader();
+        });
+        auto* overlay = window->findChild<QObject*>("loaderOverlay");
+        QTRY_VERIFY(overlay->property("opened").toBool());
+        // Escape does nothing until Cancel is offered.
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::qWait(2500);
+        QVERIFY(!platform->loaderCancelOffered());
+        QCOMPARE(cancelled, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(platform->loaderCancelOffered(), 2000);
+        QTRY_VERIFY(window->findChild<QQuickItem*>("btnCancelLoader")->isVisible());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(cancelled, 1);
+        QTRY_VERIFY(!overlay->property("visible").toBool());
+
+        // A plain loader, or one hidden before its time, never offers Cancel.
+        platform->showCancellableLoader([&] { ++cancelled; });
+        platform->hideLoader();
+        platform->showLoader();
+        QTest::qWait(3300);
+        QVERIFY(!platform->loaderCancelOffered());
+        platform->cancelLoader();
+        QCOMPARE(cancelled, 1);
+        platform->hideLoader();
+    }
 };
 
 QTEST_MAIN(QtPlatformTest)

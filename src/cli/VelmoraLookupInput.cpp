@@ -1,0 +1,164 @@
+#include "cli/VelmoraLookupInput.h"
+
+#include "lookup/GstinInputRules.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <charconv>
+#include <istream>
+
+namespace velmora {
+
+namespace {
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// Collects the chosen column while libcsv walks the text.
+struct ColumnReader {
+    std::string wanted;
+    std::vector<std::string> header;
+    std::vector<std::string> row;
+    std::optional<std::size_t> index;
+    bool headerDone = false;
+    std::vector<std::string> cells;
+
+    static void field(void* data, std::size_t size, void* self) {
+        auto* reader = static_cast<ColumnReader*>(self);
+        reader->row.emplace_back(data ? static_cast<const char*>(data) : "", size);
+    }
+    static void endOfRow(int, void* self) {
+        auto* reader = static_cast<ColumnReader*>(self);
+        if (!reader->headerDone) {
+            reader->headerDone = true;
+            for (std::size_t i = 0; i < reader->row.size(); ++i)
+                if (lowerCase(GstinInputRules::trimmedGstin(reader->row[i])) == reader->wanted)
+                    reader->index = reader->index.value_or(i);
+        } else if (reader->index && *reader->index < reader->row.size()) {
+            auto cell = GstinInputRules::trimmedGstin(reader->row[*reader->index]);
+            if (!cell.empty())
+                reader->cells.push_back(std::move(cell));
+        }
+        reader->row.clear();
+    }
+};
+
+} // namespace
+
+const char* lookupUsage() {
+    return "usage: velmora-lookup [--offline] [--json] [--jobs N] [--input FILE [--column NAME]]\n"
+           "                      [GSTIN ...]\n"
+           "Checks each GSTIN offline, then looks it up (at most N at once, 4 by default). With\n"
+           "no GSTIN and no --input it reads one GSTIN a line from standard input. --input reads\n"
+           "a CSV file with a header row, from the column named gstin unless --column names\n"
+           "another. Prints CSV, or one JSON object a line with --json.\n"
+           "Exit status: 0 when every GSTIN is well formed and found (well formed, with\n"
+           "--offline), 1 otherwise, 2 for a usage error or unreadable input, 130 when stopped.\n";
+}
+
+std::optional<LookupCommand> parseLookupArguments(const std::vector<std::string>& arguments,
+                                                  std::string& error) {
+    LookupCommand command;
+    bool columnGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (argument == "--offline") {
+            command.offline = true;
+        } else if (argument == "--json") {
+            command.json = true;
+        } else if (argument == "--help" || argument == "-h") {
+            command.help = true;
+        } else if (argument == "--jobs") {
+            const std::string* jobs = value("--jobs");
+            if (!jobs)
+                return std::nullopt;
+            int n = 0;
+            auto [end, code] = std::from_chars(jobs->data(), jobs->data() + jobs->size(), n);
+            if (code != std::errc() || end != jobs->data() + jobs->size() || n < 1 ||
+                n > kMaxLookupJobs) {
+                error = "--jobs takes a number from 1 to " + std::to_string(kMaxLookupJobs);
+                return std::nullopt;
+            }
+            command.jobs = n;
+        } else if (argument == "--input") {
+            const std::string* file = value("--input");
+            if (!file)
+                return std::nullopt;
+            command.inputFile = *file;
+        } else if (argument == "--column") {
+            const std::string* column = value("--column");
+            if (!column)
+                return std::nullopt;
+            command.column = *column;
+            columnGiven = true;
+        } else if (argument == "--") {
+            command.gstins.insert(command.gstins.end(), arguments.begin() + i + 1, arguments.end());
+            break;
+        } else if (argument.starts_with("-")) {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        } else {
+            command.gstins.push_back(argument);
+        }
+    }
+    if (columnGiven && !command.inputFile) {
+        error = "--column goes with --input";
+        return std::nullopt;
+    }
+    return command;
+}
+
+std::vector<std::string> readGstinLines(std::istream& in) {
+    std::vector<std::string> gstins;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto gstin = GstinInputRules::trimmedGstin(line);
+        if (!gstin.empty())
+            gstins.push_back(std::move(gstin));
+    }
+    return gstins;
+}
+
+std::optional<std::vector<std::string>>
+readGstinColumn(std::string_view csv, std::string_view column, std::string& error) {
+    // Spreadsheets often start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (csv.starts_with(bom))
+        csv.remove_prefix(bom.size());
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        error = "out of memory";
+        return std::nullopt;
+    }
+    ColumnReader reader;
+    reader.wanted = lowerCase(column);
+    std::size_t parsed = csv_parse(&parser, csv.data(), csv.size(), ColumnReader::field,
+                                   ColumnReader::endOfRow, &reader);
+    bool ok = parsed == csv.size() &&
+              csv_fini(&parser, ColumnReader::field, ColumnReader::endOfRow, &reader) == 0;
+    if (!ok)
+        error = std::string("not valid CSV (") + csv_strerror(csv_error(&parser)) + ") near byte " +
+                std::to_string(parsed);
+    csv_free(&parser);
+    if (!ok)
+        return std::nullopt;
+    if (!reader.index) {
+        error = "no column named " + std::string(column);
+        return std::nullopt;
+    }
+    return reader.cells;
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// What velmora-lookup was asked to do.
+struct LookupCommand {
+    bool offline = false;
+    bool json = false;
+    bool help = false;
+    int jobs = 4;
+    std::optional<std::string> inputFile;
+    std::string column = "gstin";
+    std::vector<std::string> gstins;
+};
+
+inline constexpr int kMaxLookupJobs = 64;
+
+// Nothing, with `error` set, for a usage error.
+std::optional<LookupCommand> parseLookupArguments(const std::vector<std::string>& arguments,
+                                                  std::string& error);
+const char* lookupUsage();
+
+// One GSTIN a line; surrounding white space goes, blank lines are skipped.
+std::vector<std::string> readGstinLines(std::istream& in);
+
+// The cells of the column named `column` (in any letter case) of a CSV text with a header row,
+// trimmed, blank ones skipped. Nothing, with `error` set, when the text is not CSV or has no
+// such column.
+std::optional<std::vector<std::string>>
+readGstinColumn(std::string_view csv, std::string_view column, std::string& error);
+
+} // namespace velmora

@@ -1,0 +1,89 @@
+#include "cli/VelmoraLookupInput.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using namespace velmora;
+using testing::ElementsAre;
+
+TEST(VelmoraLookupInput, ReadsTheGstinColumnOfACsv) {
+    struct Row {
+        const char* what;
+        std::string csv;
+        std::string column;
+        std::vector<std::string> gstins;
+    };
+    const Row rows[] = {
+        {"plain",
+         "name,gstin\nUma,27AAPFU0939F1ZV\nJ,29AABCJ0355R1Z3\n",
+         "gstin",
+         {"27AAPFU0939F1ZV", "29AABCJ0355R1Z3"}},
+        {"quoted, with a comma, a quote and a line break in other cells",
+         "\"Name, legal\",\"GSTIN\"\r\n\"Uma \"\"Fabrics\"\"\",\"27AAPFU0939F1ZV\"\r\n"
+         "\"Two\nlines\", 29AABCJ0355R1Z3 \r\n",
+         "gstin",
+         {"27AAPFU0939F1ZV", "29AABCJ0355R1Z3"}},
+        {"named column",
+         "id,Supplier GSTIN\n1,27AAPFU0939F1ZV\n",
+         "SUPPLIER gstin",
+         {"27AAPFU0939F1ZV"}},
+        {"a byte-order mark, blank and short rows skipped",
+         "\xEF\xBB\xBFgstin,name\n27AAPFU0939F1ZV,a\n,b\n\n29AABCJ0355R1Z3\n",
+         "gstin",
+         {"27AAPFU0939F1ZV", "29AABCJ0355R1Z3"}},
+        {"no final line break", "gstin\n27AAPFU0939F1ZV", "gstin", {"27AAPFU0939F1ZV"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string error;
+        auto gstins = readGstinColumn(row.csv, row.column, error);
+        ASSERT_TRUE(gstins) << error;
+        EXPECT_EQ(*gstins, row.gstins);
+    }
+}
+
+TEST(VelmoraLookupInput, RefusesWhatIsNotCsvOrHasNoSuchColumn) {
+    std::string error;
+    EXPECT_FALSE(readGstinColumn("name,gstin\n\"Uma,27AAPFU0939F1ZV\n", "gstin", error));
+    EXPECT_THAT(error, testing::HasSubstr("not valid CSV"));
+    EXPECT_FALSE(readGstinColumn("name,\"gst\"in\n", "gstin", error));
+    EXPECT_FALSE(readGstinColumn("name,pan\nUma,AAPFU0939F\n", "gstin", error));
+    EXPECT_EQ(error, "no column named gstin");
+    EXPECT_FALSE(readGstinColumn("", "gstin", error));
+}
+
+TEST(VelmoraLookupInput, ReadsOneGstinALine) {
+    std::istringstream in(" 27AAPFU0939F1ZV \r\n\n\t\n29AABCJ0355R1Z3");
+    EXPECT_THAT(readGstinLines(in), ElementsAre("27AAPFU0939F1ZV", "29AABCJ0355R1Z3"));
+}
+
+TEST(VelmoraLookupInput, Arguments) {
+    std::string error;
+    auto command = parseLookupArguments(
+        {"--offline", "--json", "--jobs", "8", "--input", "a.csv", "--column", "GST No", "X"},
+        error);
+    ASSERT_TRUE(command) << error;
+    EXPECT_TRUE(command->offline);
+    EXPECT_TRUE(command->json);
+    EXPECT_EQ(command->jobs, 8);
+    EXPECT_EQ(command->inputFile, "a.csv");
+    EXPECT_EQ(command->column, "GST No");
+    EXPECT_THAT(command->gstins, ElementsAre("X"));
+
+    command = parseLookupArguments({}, error);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->jobs, 4);
+    EXPECT_EQ(command->column, "gstin");
+
+    const std::vector<std::string> wrong[] = {
+        {"--jobs"},  {"--jobs", "0"}, {"--jobs", "65"}, {"--jobs", "4x"}, {"--column", "gstin"},
+        {"--input"}, {"--verbose"},
+    };
+    for (const auto& arguments : wrong) {
+        SCOPED_TRACE(arguments[0]);
+        error.clear();
+        EXPECT_FALSE(parseLookupArguments(arguments, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
