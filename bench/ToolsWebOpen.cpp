@@ -5,12 +5,12 @@
 //
 //   velmora-tools-web-open [RUNS]     (RUNS warm opens after the cold one; default 5)
 
-#include "support/UiTest.h"
 #include "base/BuildSettings.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceStore.h"
-#include "support/RecordingPlatform.h"
 #include "base/ui/QtMainQueue.h"
+#include "support/RecordingPlatform.h"
+#include "support/UiTest.h"
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
 
@@ -70,8 +70,7 @@ int main(int argc, char* argv[]) {
 
     httplib::Server site;
     site.Get("/services/arnstatus", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("<html><body><h1>Track application status</h1></body></html>",
-                        "text/html");
+        res.set_content("<html><body><h1>Track application status</h1></body></html>", "text/html");
     });
     const int port = site.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { site.listen_after_bind(); });

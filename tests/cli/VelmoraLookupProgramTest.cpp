@@ -3,9 +3,9 @@
 
 #include "lookup/LookupTestSupport.h"
 
-#include "support/TemporaryFolder.h"
 #include "cli/VelmoraSandboxServer.h"
 #include "lookup/GstinStructure.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
