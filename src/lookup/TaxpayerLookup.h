@@ -57,19 +57,17 @@ public:
     // `lookupServiceBase`: scheme and host of the lookup service, no trailing slash.
     TaxpayerLookup(LookupContext context, std::string lookupServiceBase, PortalSearch portal = {});
 
-    using OnFound = std::function<void(const TaxpayerRecord& record)>;
-    using OnResult = std::function<void(const LookupResult& result)>;
+    // Starts one lookup of a trimmed GSTIN with the loader up; the loader offers Cancel, which
+    // cancels `cancel`. onResult runs on the main queue with the outcome, never once `cancel` is
+    // cancelled. When nothing can be sent (NotSetUp, NoNetwork) it runs at once, before this
+    // returns false; true means the request was sent. A found answer arrives as a finished
+    // record (cleanRecord, done on the network thread); one larger than kMaxRecordBytes as JSON
+    // text is no record and counts as NotFound.
+    bool lookup(const std::string& gstin, OnResult onResult, CancelToken cancel = {}) const;
 
-    // A real record is about 1 KiB; a larger one is no taxpayer's, and stored in the saved list
-    // it would slow every start and every preference write.
-    static constexpr std::size_t kMaxRecordBytes = 64 * 1024;
-
-    // Where a person without a lookup service can still search: the government portal's public
-    // taxpayer search, and how to open it (the in-app viewer or the desktop's browser).
-    struct PortalSearch {
-        std::string address;
-        std::function<void(const std::string& address)> open;
-    };
+    // A lookup on behalf of `screen` (the presenter of the alerts). onFound runs on the main
+    // queue with the finished record, only when the service reports it found; every other
+    // outcome shows its alert, and a cancelled one shows nothing. Returns lookup()'s answer.
     bool search(const std::string& gstin, const std::string& screen, OnFound onFound) const;
 
 private:
