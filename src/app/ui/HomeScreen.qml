@@ -37,6 +37,11 @@ Item {
     function restoreFocus() {
         if (sideMenu.opened || navigation.busy)
             return
+        // A dialog or sheet that opened since keeps the keyboard it took.
+        const current = home.Window.activeFocusItem
+        if (current && current.visible && current !== home.Window.contentItem && current !== home
+                && !home.contains(navigation, current))
+            return
         const page = navigation.currentItem
         if (!page)
             return
