@@ -88,6 +88,14 @@ Item {
         }
     }
 
+    // Pages other screens open (the portal's taxpayer search) go onto the navigation stack.
+    Connections {
+        target: home.toolsScreens
+        function onPageRequested(page: WebViewVC) {
+            navigation.push(home.toolsScreens.webScreen, { "controller": page })
+        }
+    }
+
     StackView {
         id: navigation
         objectName: "navigationStack"

@@ -129,12 +129,15 @@ int main(int argc, char* argv[]) {
     const NetworkManager network(http, queue, platform, isNetworkReachable);
     const LookupContext lookupContext{network, queue, platform, isNetworkReachable,
                                       standardErrorConsole()};
-    // The portal's public taxpayer search opens in the desktop's browser; the in-app page viewer
-    // can take this one call over.
-    const TaxpayerLookup lookup(
-        lookupContext, settings.lookupServiceBase,
-        {settings.servicesPortal + "/services/searchtp",
-         [&platform](const std::string& address) { platform.openExternal(address, {}); }});
+    ToolsScreens toolsScreens({store, queue, platform, reporter, notifications, settings,
+                               standardErrorConsole(), tablet});
+    // Without a lookup service, the portal's public taxpayer search opens in the page viewer.
+    const TaxpayerLookup lookup(lookupContext, settings.lookupServiceBase,
+                                {settings.servicesPortal + "/services/searchtp",
+                                 [&toolsScreens](const std::string& address) {
+                                     toolsScreens.openPage("Search Taxpayer",
+                                                           QString::fromStdString(address));
+                                 }});
     const FilingHistory filings(lookupContext, settings.lookupServiceBase,
                                 settings.overviewServiceBase);
     LookupScreens lookupScreens({store, queue, platform, reporter, lookup, filings, tablet});
@@ -145,8 +148,6 @@ int main(int argc, char* argv[]) {
     SupportMailComposer mailComposer(supportMail, platform, queue, reporter);
     FeedbackScreens feedbackScreens(
         {store, queue, platform, reporter, mailComposer, settings.reviewStorePage, tablet});
-    ToolsScreens toolsScreens({store, queue, platform, reporter, notifications, settings,
-                               standardErrorConsole(), tablet});
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },

@@ -10,4 +10,10 @@ GameWebVC* ToolsScreens::newGameScreen(const QString& link) {
     return handOver(new GameWebVC(context_, profile_, QUrl(link), this));
 }
 
+void ToolsScreens::openPage(const QString& title, const QString& address) {
+    if (!acceptWebPageAddress(address.toStdString(), context_.console))
+        return;
+    emit pageRequested(handOver(new WebViewVC(context_, profile_, title, QUrl(address), this)));
+}
+
 } // namespace velmora

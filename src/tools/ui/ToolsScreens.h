@@ -21,6 +21,7 @@ class ToolsScreens : public QObject {
     QML_UNCREATABLE("The composition root makes the tools screens")
     Q_PROPERTY(QUrl catalogueScreen READ catalogueScreen CONSTANT)
     Q_PROPERTY(QUrl gameScreen READ gameScreen CONSTANT)
+    Q_PROPERTY(QUrl webScreen READ webScreen CONSTANT)
 
 public:
     explicit ToolsScreens(const ToolsScreenContext& context, QObject* parent = nullptr)
@@ -34,8 +35,16 @@ public:
     // configuration): nothing opens then, and the console says why.
     Q_INVOKABLE velmora::GameWebVC* newGameScreen(const QString& link);
 
+    // Asks whoever shows screens to push the page viewer with `address` under `title`; nothing
+    // opens when `address` is no web page address.
+    void openPage(const QString& title, const QString& address);
+
     static QUrl catalogueScreen() { return QUrl("qrc:/qt/qml/Velmora/Tools/ToolsListScreen.qml"); }
     static QUrl gameScreen() { return QUrl("qrc:/qt/qml/Velmora/Tools/GameWebScreen.qml"); }
+    static QUrl webScreen() { return QUrl("qrc:/qt/qml/Velmora/Tools/WebViewScreen.qml"); }
+
+signals:
+    void pageRequested(velmora::WebViewVC* page);
 
 private:
     ToolsScreenContext context_;

@@ -187,6 +187,22 @@ TEST(ToolsScreens, AGameLinkThatIsNoWebPageOpensNothing) {
     EXPECT_FALSE(services.ui.loaderVisible);
 }
 
+TEST(ToolsScreens, APageOpenedFromElsewhereReachesTheViewerOnlyWhenItIsAWebPage) {
+    test::ToolsTestContext services;
+    ToolsScreens screens(services.context());
+    QSignalSpy requested(&screens, &ToolsScreens::pageRequested);
+    screens.openPage("Search Taxpayer", "javascript:alert(1)");
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_EQ(services.console.size(), 1u);
+    screens.openPage("Search Taxpayer", "https://services.example.in/services/searchtp");
+    ASSERT_EQ(requested.count(), 1);
+    QPointer<WebViewVC> page = requested[0][0].value<WebViewVC*>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->header(), "Search Taxpayer");
+    EXPECT_EQ(page->tools_URL(), QUrl("https://services.example.in/services/searchtp"));
+    delete page;
+}
+
 TEST(WebViewVC, SharesThePagesAddressNotItsContent) {
     test::ToolsTestContext services;
     WebProfile profile;
