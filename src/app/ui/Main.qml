@@ -48,6 +48,13 @@ Window {
         }
     }
 
+    // A first-run carousel, under the home screen that replaces it.
+    Loader {
+        id: onboarding
+        objectName: "onboardingLoader"
+        anchors.fill: parent
+    }
+
     Loader {
         id: home
         objectName: "homeLoader"
@@ -60,12 +67,15 @@ Window {
             from: 0
             to: 1
             duration: window.shell.crossDissolveMs
+            onFinished: window.dropOnboarding()
         }
         onItemChanged: {
             if (!item)
                 return
             if (window.shell.crossDissolveMs > 0)
                 fadeIn.restart()
+            else
+                window.dropOnboarding()
             // The home screen took the keyboard as it was built, before any key still waiting in
             // the event queue (launch sleeps on the main thread); the keys typed so far go first.
             window.shell.replayTypedKeys()
@@ -99,12 +109,23 @@ Window {
                                             "toolsScreens": toolsScreens })
     }
 
+    readonly property url onboardingUrl: "qrc:/qt/qml/Velmora/Onboarding/CarouselScreen.qml"
+    function showOnboarding() {
+        if (shell.onboarding)
+            onboarding.setSource(onboardingUrl, { "controller": shell.onboarding })
+    }
+    function dropOnboarding() {
+        if (!shell.onboarding)
+            onboarding.source = ""
+    }
+
     function showPlatformLayer() {
         if (shell.platformLayerActive && !platformLayer.item)
             platformLayer.setSource(platformLayerUrl, { "platform": shell.platform })
     }
 
     Component.onCompleted: {
+        showOnboarding()
         showHomeScreen()
         showPlatformLayer()
     }
@@ -112,6 +133,7 @@ Window {
     Connections {
         target: window.shell
         function onHomeScreenChanged() { window.showHomeScreen() }
+        function onOnboardingChanged() { window.showOnboarding() }
         function onPlatformLayerChanged() { window.showPlatformLayer() }
         function onRaiseRequested() {
             if (Qt.platform.pluginName !== "offscreen")
