@@ -6,7 +6,7 @@ import Velmora.Base
 // with the keys or the feature the page tells of, and a soft pulse over the key in question
 // while the page is on screen.
 Item {
-    id: picture
+    id: board
 
     // "board_1" ... "board_4" (tips), "in_board_1" ... "in_board_5" (features).
     required property string picture
@@ -14,18 +14,18 @@ Item {
 
     readonly property var spec: ({
         "board_1": { "glyph": "⌫", "caption": "tap · hold", "keys": ["C", "AC", "÷", "×"], "hot": 0 },
-        "board_2": { "glyph": "⎘", "caption": "double click the tape", "keys": ["+", "=", "%", "MU"], "hot": -1 },
+        "board_2": { "glyph": "↗", "caption": "double click the tape", "keys": ["+", "=", "%", "MU"], "hot": -1 },
         "board_3": { "glyph": "M", "caption": "tap · hold", "keys": ["MR", "MC", "M+", "M−"], "hot": 0 },
         "board_4": { "glyph": "↶", "caption": "step back", "keys": ["7", "8", "9", "UNDO"], "hot": 3 },
         "in_board_1": { "glyph": "₹", "caption": "+18%  = 1,180", "keys": ["+3%", "+5%", "+12%", "+18%"], "hot": 3 },
-        "in_board_2": { "glyph": "🔍", "caption": "27AAPFU0939F1ZV", "keys": ["GSTIN", "PAN", "State", "Status"], "hot": 0 },
+        "in_board_2": { "glyph": "✓", "caption": "27AAPFU0939F1ZV", "keys": ["GSTIN", "PAN", "State", "Status"], "hot": 0 },
         "in_board_3": { "glyph": "⚒", "caption": "20+ tools", "keys": ["E-way", "Return", "Track", "Forms"], "hot": 1 },
-        "in_board_4": { "glyph": "📅", "caption": "GSTR-1 · GSTR-3B", "keys": ["Apr", "May", "Jun", "Jul"], "hot": 2 },
-        "in_board_5": { "glyph": "★", "caption": "★★★★★", "keys": ["1", "2", "3", "4"], "hot": -1 }
-    })[picture] || { "glyph": "", "caption": "", "keys": [], "hot": -1 }
+        "in_board_4": { "glyph": "▤", "caption": "GSTR-1 · GSTR-3B", "keys": ["Apr", "May", "Jun", "Jul"], "hot": 2 },
+        "in_board_5": { "glyph": "★", "caption": "★★★★★", "keys": ["Rate", "Mail", "Store", "Share"], "hot": 0 }
+    })[board.picture] || { "glyph": "", "caption": "", "keys": [], "hot": -1 }
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: picture.spec.caption
+    Accessible.name: board.spec.caption
 
     Rectangle {
         id: card
@@ -38,7 +38,7 @@ Item {
             id: glyph
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.1
-            text: picture.spec.glyph
+            text: board.spec.glyph
             textFormat: Text.PlainText
             color: Style.theme
             font.pixelSize: parent.height * 0.2
@@ -48,7 +48,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: glyph.bottom
             anchors.topMargin: parent.height * 0.03
-            text: picture.spec.caption
+            text: board.spec.caption
             textFormat: Text.PlainText
             color: Style.secondaryText
             font.pixelSize: parent.height * 0.055
@@ -62,12 +62,12 @@ Item {
             anchors.bottomMargin: parent.height * 0.1
             spacing: card.width * 0.03
             Repeater {
-                model: picture.spec.keys
+                model: board.spec.keys
                 delegate: Rectangle {
                     id: key
                     required property string modelData
                     required property int index
-                    readonly property bool hot: index === picture.spec.hot
+                    readonly property bool hot: index === board.spec.hot
                     width: card.width * 0.19
                     height: width * 0.8
                     radius: height * 0.22
@@ -77,7 +77,9 @@ Item {
                         text: key.modelData
                         textFormat: Text.PlainText
                         color: key.hot ? Style.themeText : Style.text
-                        font.pixelSize: Math.min(parent.height * 0.36, parent.width * 0.3)
+                        // Longer labels get smaller so that they stay inside the key.
+                        font.pixelSize: Math.min(parent.height * 0.36,
+                                                 parent.width * 1.3 / Math.max(3, text.length))
                         font.family: Style.numberFont
                     }
                     // The pulse: where the finger (or the mouse) goes on this page.
@@ -92,13 +94,13 @@ Item {
                         border.width: 2
                         opacity: 0
                         SequentialAnimation on scale {
-                            running: picture.playing && key.hot
+                            running: board.playing && key.hot
                             loops: Animation.Infinite
                             NumberAnimation { from: 0.6; to: 1.4; duration: 900 }
                             PauseAnimation { duration: 400 }
                         }
                         SequentialAnimation on opacity {
-                            running: picture.playing && key.hot
+                            running: board.playing && key.hot
                             loops: Animation.Infinite
                             NumberAnimation { from: 0.9; to: 0; duration: 900 }
                             PauseAnimation { duration: 400 }

@@ -108,21 +108,28 @@ Rectangle {
         anchors.bottomMargin: 28
         spacing: 14
 
-        PageIndicator {
-            id: pageControll
-            objectName: "pageControll"
-            anchors.horizontalCenter: parent.horizontalCenter
-            count: collection.count
-            currentIndex: screen.controller.scrolIndex
-            visible: screen.controller.pageIndicatorVisible
-            interactive: false
-            Accessible.name: "Page " + (screen.controller.scrolIndex + 1) + " of " + collection.count
-            delegate: Rectangle {
-                required property int index
-                implicitWidth: 8
-                implicitHeight: 8
-                radius: 4
-                color: index === pageControll.currentIndex ? Style.theme : Style.secondaryText
+        // The indicator keeps its room when hidden, so the page above does not jump.
+        Item {
+            width: parent.width
+            height: pageControll.implicitHeight
+
+            PageIndicator {
+                id: pageControll
+                objectName: "pageControll"
+                anchors.centerIn: parent
+                count: collection.count
+                currentIndex: screen.controller.scrolIndex
+                visible: screen.controller.pageIndicatorVisible
+                interactive: false
+                Accessible.name: "Page " + (screen.controller.scrolIndex + 1) + " of "
+                                 + collection.count
+                delegate: Rectangle {
+                    required property int index
+                    implicitWidth: 8
+                    implicitHeight: 8
+                    radius: 4
+                    color: index === pageControll.currentIndex ? Style.theme : Style.secondaryText
+                }
             }
         }
 
@@ -135,7 +142,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: Style.text
-            font.pixelSize: screen.controller.tips ? 24 : 21
+            font.pixelSize: screen.controller.tips ? 24 : 18
             font.bold: true
             // The feature carousel's two-line titles breathe a little more.
             lineHeightMode: Text.FixedHeight
