@@ -84,7 +84,7 @@ Item {
                     }
                     // The pulse: where the finger (or the mouse) goes on this page.
                     Rectangle {
-                        visible: key.hot
+                        visible: key.hot && board.playing
                         anchors.centerIn: parent
                         width: parent.width
                         height: width
@@ -92,7 +92,6 @@ Item {
                         color: "transparent"
                         border.color: Style.theme
                         border.width: 2
-                        opacity: 0
                         SequentialAnimation on scale {
                             running: board.playing && key.hot
                             loops: Animation.Infinite
