@@ -6,8 +6,7 @@
 
 namespace velmora {
 
-AppDelegate::AppDelegate(PreferenceStore& store, LaunchPlatform& platform,
-                         PushNotifications* push)
+AppDelegate::AppDelegate(PreferenceStore& store, LaunchPlatform& platform, PushNotifications* push)
     : store_(store), platform_(platform), push_(push) {}
 
 void AppDelegate::seedDefaults(PreferenceStore& store) {

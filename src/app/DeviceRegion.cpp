@@ -19,6 +19,8 @@ std::string regionOfLocale(std::string_view locale) {
     return regionOf(icu::Locale::createCanonical(std::string(locale).c_str()));
 }
 
-std::string deviceRegionCode() { return regionOf(icu::Locale::getDefault()); }
+std::string deviceRegionCode() {
+    return regionOf(icu::Locale::getDefault());
+}
 
 } // namespace velmora

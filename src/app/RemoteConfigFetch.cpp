@@ -31,9 +31,8 @@ void RemoteConfigFetch::fetch() {
     if (BuildSettings::isPlaceholder(context_->serverBase))
         return;
     context_->fetcher.fetchJsonObject(
-        context_->serverBase + kPath,
-        [context = context_](std::optional<nlohmann::json> object,
-                             std::optional<NetworkError> error) {
+        context_->serverBase + kPath, [context = context_](std::optional<nlohmann::json> object,
+                                                           std::optional<NetworkError> error) {
             // The console, like the store, belongs to the main thread.
             if (error)
                 context->queue.post([context, description = std::move(error->description)] {

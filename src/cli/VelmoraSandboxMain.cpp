@@ -1,5 +1,5 @@
-// velmora-sandbox [--port N] [--fixtures DIR] [--config FILE]: serves the lookup services and the remote
-// configuration file from fixture files on 127.0.0.1 and prints its base address.
+// velmora-sandbox [--port N] [--fixtures DIR] [--config FILE]: serves the lookup services and the
+// remote configuration file from fixture files on 127.0.0.1 and prints its base address.
 
 #include "cli/VelmoraSandboxServer.h"
 
@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     }
     velmora::SandboxServer server;
     if (!server.load(options->fixturesDir, error) ||
-        (options->configurationFile && !server.loadConfiguration(*options->configurationFile, error))) {
+        (options->configurationFile &&
+         !server.loadConfiguration(*options->configurationFile, error))) {
         std::cerr << "velmora-sandbox: " << error << "\n";
         return 1;
     }

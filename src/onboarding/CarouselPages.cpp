@@ -12,8 +12,7 @@ std::vector<CarouselPage> tipsPages() {
          "board_1"},
         {"Share Calculation", "Double click on calculation area to copy or share to the world.",
          "board_2"},
-        {"MR & MC", "Single tap to recall memory(MR) & long press to clear memory(MC).",
-         "board_3"},
+        {"MR & MC", "Single tap to recall memory(MR) & long press to clear memory(MC).", "board_3"},
         {"UNDO", "Use it simply to UNDO your wrong or unwanted calculations.", "board_4"},
     };
 }

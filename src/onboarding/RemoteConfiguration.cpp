@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kNullText = "<null>";
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Advances `i` over digits; returns how many there were.
 std::size_t skipDigits(std::string_view text, std::size_t& i) {

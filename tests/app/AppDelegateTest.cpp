@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/PushNotifications.h"
 #include "base/ManualQueue.h"
-#include "support/RecordingPlatform.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
+#include "support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +128,9 @@ TEST(Notifications, LaterRunsLogTheAnswerOnTheMainQueueAndRegisterWhatever_it_is
         AppDelegate(f.store, f.platform, &f.push).didFinishLaunching();
         EXPECT_TRUE(f.reporter.events.empty()) << "nothing before the main queue runs";
         f.queue.runDue();
-        EXPECT_EQ(f.reporter.events, std::vector<std::string>{granted ? "push_notification_enable"
-                                                                      : "push_notification_disable"});
+        EXPECT_EQ(f.reporter.events,
+                  std::vector<std::string>{granted ? "push_notification_enable"
+                                                   : "push_notification_disable"});
         EXPECT_EQ(f.service.registrations, 1);
     }
 }

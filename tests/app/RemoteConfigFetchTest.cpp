@@ -133,20 +133,20 @@ TEST_P(ForcedUpdateOverHttp, AlertsOnlyWhenTheOwnVersionIsBelow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, ForcedUpdateOverHttp,
-    testing::Values(
-        VersionCase{"remote_2_6_own_2_5", R"({"force_update":"Yes","iOS_version":"2.6"})", "2.5",
-                    true},
-        VersionCase{"remote_2_5_own_2_5", R"({"force_update":"Yes","iOS_version":"2.5"})", "2.5",
-                    false},
-        VersionCase{"remote_2_10_own_2_9", R"({"force_update":"Yes","iOS_version":"2.10"})", "2.9",
-                    false},
-        VersionCase{"beyond_single_precision",
-                    R"({"force_update":"Yes","iOS_version":"2.50000001"})", "2.5", false},
-        VersionCase{"force_yes_lower_case", R"({"force_update":"yes","iOS_version":"2.6"})", "2.5",
-                    false},
-        VersionCase{"version_missing", R"({"force_update":"Yes"})", "2.5", false},
-        VersionCase{"own_version_not_a_number", R"({"force_update":"Yes","iOS_version":"2.6"})",
-                    "2.5.1", false}),
+    testing::Values(VersionCase{"remote_2_6_own_2_5",
+                                R"({"force_update":"Yes","iOS_version":"2.6"})", "2.5", true},
+                    VersionCase{"remote_2_5_own_2_5",
+                                R"({"force_update":"Yes","iOS_version":"2.5"})", "2.5", false},
+                    VersionCase{"remote_2_10_own_2_9",
+                                R"({"force_update":"Yes","iOS_version":"2.10"})", "2.9", false},
+                    VersionCase{"beyond_single_precision",
+                                R"({"force_update":"Yes","iOS_version":"2.50000001"})", "2.5",
+                                false},
+                    VersionCase{"force_yes_lower_case",
+                                R"({"force_update":"yes","iOS_version":"2.6"})", "2.5", false},
+                    VersionCase{"version_missing", R"({"force_update":"Yes"})", "2.5", false},
+                    VersionCase{"own_version_not_a_number",
+                                R"({"force_update":"Yes","iOS_version":"2.6"})", "2.5.1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigFetchTest, NoAlertWhileAnotherScreenCoversTheRootButTheValuesAreStored) {
@@ -193,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"object_in_a_member", 200, "application/json",
                 R"({"is_game":0,"home_link":{"url":"x"},"force_update":"Yes","iOS_version":"9"})"},
         BadCase{"over_the_size_limit", 200, "application/json",
-                R"({"is_game":0,"pad":")" + std::string(HttpClient::kMaxBodyBytes, 'x') +
-                    R"("})"}),
+                R"({"is_game":0,"pad":")" + std::string(HttpClient::kMaxBodyBytes, 'x') + R"("})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigFetchTest, AServerThatNeverAnswersChangesNothing) {

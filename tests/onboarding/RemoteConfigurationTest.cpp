@@ -1,6 +1,6 @@
+#include "onboarding/RemoteConfiguration.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
-#include "onboarding/RemoteConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -111,26 +111,26 @@ json updateFile(json version, const char* force = "Yes") {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, ForcedUpdateCheck,
-    testing::Values(
-        UpdateCase{"remote 2.6 own 2.5", updateFile("2.6"), "2.5", true},
-        UpdateCase{"remote number 2.6", updateFile(2.6), "2.5", true},
-        UpdateCase{"remote 2.5 own 2.5", updateFile("2.5"), "2.5", false},
-        UpdateCase{"remote 2.10 own 2.9", updateFile("2.10"), "2.9", false},
-        UpdateCase{"remote 3 own 2.9", updateFile("3"), "2.9", true},
-        UpdateCase{"beyond single precision", updateFile("2.50000001"), "2.5", false},
-        UpdateCase{"number beyond single precision", updateFile(2.50000001), "2.5", false},
-        UpdateCase{"force yes in lower case", updateFile("2.6", "yes"), "2.5", false},
-        UpdateCase{"force missing", {{kVersionMember, "2.6"}}, "2.5", false},
-        UpdateCase{"version missing", {{"force_update", "Yes"}}, "2.5", false},
-        UpdateCase{"version null", updateFile(nullptr), "2.5", false},
-        UpdateCase{"remote three parts", updateFile("2.6.1"), "2.5", false},
-        UpdateCase{"own three parts", updateFile("2.6"), "2.5.1", false},
-        UpdateCase{"own empty", updateFile("2.6"), "", false},
-        UpdateCase{"leading blank", updateFile(" 2.6"), "2.5", false},
-        UpdateCase{"exponent", updateFile("2.6e0"), "2.5", true},
-        UpdateCase{"point first", updateFile(".6"), "0.5", true},
-        UpdateCase{"hexadecimal", updateFile("0x3"), "2.5", false},
-        UpdateCase{"infinity", updateFile("inf"), "2.5", false}),
+    testing::Values(UpdateCase{"remote 2.6 own 2.5", updateFile("2.6"), "2.5", true},
+                    UpdateCase{"remote number 2.6", updateFile(2.6), "2.5", true},
+                    UpdateCase{"remote 2.5 own 2.5", updateFile("2.5"), "2.5", false},
+                    UpdateCase{"remote 2.10 own 2.9", updateFile("2.10"), "2.9", false},
+                    UpdateCase{"remote 3 own 2.9", updateFile("3"), "2.9", true},
+                    UpdateCase{"beyond single precision", updateFile("2.50000001"), "2.5", false},
+                    UpdateCase{"number beyond single precision", updateFile(2.50000001), "2.5",
+                               false},
+                    UpdateCase{"force yes in lower case", updateFile("2.6", "yes"), "2.5", false},
+                    UpdateCase{"force missing", {{kVersionMember, "2.6"}}, "2.5", false},
+                    UpdateCase{"version missing", {{"force_update", "Yes"}}, "2.5", false},
+                    UpdateCase{"version null", updateFile(nullptr), "2.5", false},
+                    UpdateCase{"remote three parts", updateFile("2.6.1"), "2.5", false},
+                    UpdateCase{"own three parts", updateFile("2.6"), "2.5.1", false},
+                    UpdateCase{"own empty", updateFile("2.6"), "", false},
+                    UpdateCase{"leading blank", updateFile(" 2.6"), "2.5", false},
+                    UpdateCase{"exponent", updateFile("2.6e0"), "2.5", true},
+                    UpdateCase{"point first", updateFile(".6"), "0.5", true},
+                    UpdateCase{"hexadecimal", updateFile("0x3"), "2.5", false},
+                    UpdateCase{"infinity", updateFile("inf"), "2.5", false}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -146,8 +146,8 @@ TEST(RemoteConfiguration, TheVersionMemberIsNamedByTheBuild) {
 }
 
 TEST(ConfigurationMemberText, GivesEachKindItsText) {
-    const json object = {{"s", " 1 "}, {"i", -4}, {"u", 18446744073709551615u}, {"f", 2.5},
-                         {"t", true},  {"n", nullptr}};
+    const json object = {{"s", " 1 "}, {"i", -4},   {"u", 18446744073709551615u},
+                         {"f", 2.5},   {"t", true}, {"n", nullptr}};
     EXPECT_EQ(configurationMemberText(object, "s", "x"), " 1 ");
     EXPECT_EQ(configurationMemberText(object, "i", "x"), "-4");
     EXPECT_EQ(configurationMemberText(object, "u", "x"), "18446744073709551615");

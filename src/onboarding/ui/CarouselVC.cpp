@@ -21,9 +21,15 @@ template <class Field> QStringList column(const CarouselPages& pages, Field fiel
 CarouselVC::CarouselVC(CarouselKind kind, Services services, QObject* parent)
     : QObject(parent), pages_(kind), services_(std::move(services)) {}
 
-QStringList CarouselVC::arrTitle() const { return column(pages_, &CarouselPage::title); }
-QStringList CarouselVC::arrDesc() const { return column(pages_, &CarouselPage::description); }
-QStringList CarouselVC::pictures() const { return column(pages_, &CarouselPage::picture); }
+QStringList CarouselVC::arrTitle() const {
+    return column(pages_, &CarouselPage::title);
+}
+QStringList CarouselVC::arrDesc() const {
+    return column(pages_, &CarouselPage::description);
+}
+QStringList CarouselVC::pictures() const {
+    return column(pages_, &CarouselPage::picture);
+}
 
 QString CarouselVC::title() const {
     return QString::fromStdString(pages_.pages()[pages_.scrolIndex()].title);

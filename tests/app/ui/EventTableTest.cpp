@@ -48,19 +48,45 @@ namespace {
 
 // The fixed names of the table of usage events. The tools catalogue adds one name per portal
 // tool: its title in lower case, blanks as "_", then "_tapped".
-const std::set<std::string> kTable = {
-    "push_notification_enable", "push_notification_disable", "home_screen", "onboarding_screen",
-    "app_tracking_enable", "app_tracking_disable", "GST_shortCut", "bugs_shortCut",
-    "sidemenu_tapped", "home_tools_tapped", "+GST_tapped", "-GST_tapped",
-    "long_press_to_change_gst", "open_theme_popUp", "open_keypad_mode_popUp",
-    "save_changeGST_tapped", "open_gstVerify_from_sidemenu", "open_gstTools_from_sidemenu",
-    "open_changeGST_from_sidemenu", "open_game_from_sidemenu", "darkmode_enable_true",
-    "darkmode_enable_false", "sound_enable_true", "sound_enable_false", "search_GSTIN",
-    "add_my_gstin", "generate_qr_tapped", "redirect_to_mygst",
-    "redirect_to_verifyGst_from_tools", "invoice_tapped", "rating_yes_tapped_in_tools",
-    "rating_no_tapped_in_tools", "gst_invoice_download", "more_app_tapped_in_tools",
-    "tools_share_tapped", "open_feedback_mail_from_popup", "not_mail_configure",
-    "redirect_to_appstor_for_review", "rating_popup_skip"};
+const std::set<std::string> kTable = {"push_notification_enable",
+                                      "push_notification_disable",
+                                      "home_screen",
+                                      "onboarding_screen",
+                                      "app_tracking_enable",
+                                      "app_tracking_disable",
+                                      "GST_shortCut",
+                                      "bugs_shortCut",
+                                      "sidemenu_tapped",
+                                      "home_tools_tapped",
+                                      "+GST_tapped",
+                                      "-GST_tapped",
+                                      "long_press_to_change_gst",
+                                      "open_theme_popUp",
+                                      "open_keypad_mode_popUp",
+                                      "save_changeGST_tapped",
+                                      "open_gstVerify_from_sidemenu",
+                                      "open_gstTools_from_sidemenu",
+                                      "open_changeGST_from_sidemenu",
+                                      "open_game_from_sidemenu",
+                                      "darkmode_enable_true",
+                                      "darkmode_enable_false",
+                                      "sound_enable_true",
+                                      "sound_enable_false",
+                                      "search_GSTIN",
+                                      "add_my_gstin",
+                                      "generate_qr_tapped",
+                                      "redirect_to_mygst",
+                                      "redirect_to_verifyGst_from_tools",
+                                      "invoice_tapped",
+                                      "rating_yes_tapped_in_tools",
+                                      "rating_no_tapped_in_tools",
+                                      "gst_invoice_download",
+                                      "more_app_tapped_in_tools",
+                                      "tools_share_tapped",
+                                      "open_feedback_mail_from_popup",
+                                      "not_mail_configure",
+                                      "redirect_to_appstor_for_review",
+                                      "rating_popup_skip"};
 
 // Names this walk cannot reach, and why.
 const std::map<std::string, std::string> kNotReached = {
@@ -219,8 +245,8 @@ protected:
     }
 
     void tools() {
-        const ToolsScreenContext context{store,    queue,       ui,   reporter, notifications,
-                                         settings, consoleSink, false};
+        const ToolsScreenContext context{store,         queue,    ui,          reporter,
+                                         notifications, settings, consoleSink, false};
         WebProfile profile;
         ToolsListVC catalogue(context, profile, false, 400);
         auto* sections = catalogue.sections();
@@ -253,12 +279,12 @@ protected:
     }
 
     void feedback() {
-        const SupportMail mail(settings.supportAddress, settings.supportMailSubject,
-                               {"0.1", [] { return "ThinkPad"; }, [] { return "12"; },
-                                [] { return "U-1"; }, {}});
+        const SupportMail mail(
+            settings.supportAddress, settings.supportMailSubject,
+            {"0.1", [] { return "ThinkPad"; }, [] { return "12"; }, [] { return "U-1"; }, {}});
         SupportMailComposer composer(mail, ui, queue, reporter);
-        const FeedbackVC::Services services{store, queue, ui, reporter, composer,
-                                            settings.reviewStorePage};
+        const FeedbackVC::Services services{store,    queue,    ui,
+                                            reporter, composer, settings.reviewStorePage};
         const auto rate = [&](double stars, const char* words) {
             FeedbackVC card(services);
             card.viewLoaded();
@@ -293,8 +319,8 @@ TEST_F(EventTable, EveryReachableNameIsLoggedAsWrittenAndNoOtherName) {
     const std::set<std::string> seen(names.begin(), names.end());
     for (const std::string& name : kTable) {
         if (kNotReached.contains(name))
-            EXPECT_FALSE(seen.contains(name)) << name << " is logged after all: "
-                                              << kNotReached.at(name);
+            EXPECT_FALSE(seen.contains(name))
+                << name << " is logged after all: " << kNotReached.at(name);
         else
             EXPECT_TRUE(seen.contains(name)) << name << " was never logged";
     }

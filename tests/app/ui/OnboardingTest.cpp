@@ -1,8 +1,10 @@
-// The first run in a real window: the carousel the region calls for, its pages turned by the
-// button, the arrow keys and a mouse swipe, and the switch to the home screen at the end.
+// The window's start in a real window: on the first run the carousel the region calls for, its
+// pages turned by the button, the arrow keys and a mouse swipe, and the switch to the home screen
+// at the end; on a later run the forced-update alert over the home screen.
 
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/PresentedOverRoot.h"
 #include "base/ManualQueue.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceKeys.h"
@@ -10,6 +12,7 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "onboarding/ForcedUpdate.h"
 #include "onboarding/ui/CarouselVC.h"
 #include "support/RecordingPlatform.h"
 #include "support/UiTest.h"
@@ -50,29 +53,32 @@ private:
 
     void start() {
         platform = std::make_unique<QtPlatformUi>(
-            qtQueue, QtPlatformUi::Options{[] { return true; },
-                                           [] { return false; },
-                                           "",
-                                           QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
-                                           {}});
-        shell = std::make_unique<AppShell>(
-            AppShell::phoneWindow(), *platform, [this](QObject* parent) {
+            qtQueue, QtPlatformUi::Options{
+                         [] { return true; }, [] { return false; }, "",
+                         QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
+                         [this]() -> std::optional<KeyWindow> {
+                             if (!window || !window->isVisible())
+                                 return std::nullopt;
+                             return KeyWindow{"homeScreen", isPresentingOverRoot(*window), 0};
+                         }});
+        shell =
+            std::make_unique<AppShell>(AppShell::phoneWindow(), *platform, [this](QObject* parent) {
                 return new CalculatorVC(
                     CalculatorVC::Services{*store, queue, notifications, recording, reporter},
                     CalculatorVC::Device{false, "en_IN",
                                          [this](bool dark) { shell->setDarkAppearance(dark); }},
                     parent);
             });
-        scene = std::make_unique<SceneDelegate>(
-            SceneDelegate::Services{*store, queue, notifications, reporter,
-                                    [this] { return region; }},
-            *shell, false);
+        scene = std::make_unique<SceneDelegate>(SceneDelegate::Services{*store, queue,
+                                                                        notifications, reporter,
+                                                                        [this] { return region; }},
+                                                *shell, false);
         shell->setOnboardingFactory([this](CarouselKind kind, QObject* parent) {
-            return makeCarousel(
-                kind,
-                {queue, recording, reporter, [this](bool dark) { shell->setDarkAppearance(dark); },
-                 [this] { scene->showHomeScreen(HomeScreenVariant::Switch); }},
-                parent);
+            return makeCarousel(kind,
+                                {queue, recording, reporter,
+                                 [this](bool dark) { shell->setDarkAppearance(dark); },
+                                 [this] { scene->showHomeScreen(HomeScreenVariant::Switch); }},
+                                parent);
         });
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath("qrc:/qt/qml");
@@ -125,6 +131,7 @@ private slots:
     }
     void cleanup() {
         engine.reset();
+        window = nullptr;
         scene.reset();
         shell.reset();
         platform.reset();
@@ -204,13 +211,32 @@ private slots:
         VELMORA_CLICK(window, "btnNext");
         VELMORA_CLICK(window, "btnNext"); // a second click while the home screen comes in
         expectHomeScreenReplacesTheCarousel();
-        QCOMPARE(reporter.events,
-                 (std::vector<std::string>{"onboarding_screen", "home_screen"}));
+        QCOMPARE(reporter.events, (std::vector<std::string>{"onboarding_screen", "home_screen"}));
         // The store rating: half a second, then the rating request's own 0.3 seconds.
         queue.advance(0.79);
         QCOMPARE(recording.storeReviews, 0);
         queue.advance(0.01);
         QCOMPARE(recording.storeReviews, 1);
+    }
+
+    void theForcedUpdateAlertShowsOnceOverTheHomeScreen() {
+        store->set(PreferenceKey::intro, Value(true));
+        region = "DE";
+        start();
+        QTRY_VERIFY(findItem(window, "CalculatorVC"));
+        QVERIFY(!shell->onboarding());
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        QVERIFY(ForcedUpdate(*platform, "https://store.velmora.invalid/app/velmora").show());
+        QObject* alert = window->findChild<QObject*>("alertDialog");
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->property("opened").toBool());
+        QTRY_COMPARE(findItem(window, "alertTitle")->property("text").toString(),
+                     QString(ForcedUpdate::kTitle));
+        QVERIFY(findItem(window, "alertAction_Update"));
+        uitest::screenshot(window, "forced_update_alert");
+        // An activation meanwhile finds the root covered: no second alert.
+        QVERIFY(!ForcedUpdate(*platform, "https://store.velmora.invalid/app/velmora").show());
     }
 
     void aResizedWindowKeepsThePage() {
