@@ -13,6 +13,15 @@ namespace {
 
 constexpr const char* kVersionMember = "iOS_version";
 
+// A test name from a case's description: letters and digits, the rest as "_".
+const auto caseName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+};
+
 RemoteConfiguration readOk(const json& object) {
     auto configuration = RemoteConfiguration::read(object, kVersionMember);
     EXPECT_TRUE(configuration) << object.dump();
@@ -58,13 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GameCase{"beyond 64 bits", R"("9223372036854775808")", {}},
                     GameCase{"lowest 64 bits", R"("-9223372036854775808")",
                              std::numeric_limits<std::int64_t>::min()}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    caseName);
 
 TEST(RemoteConfiguration, StoresTheLinksAsTheirTexts) {
     PreferenceStore store{PreferenceStore::InMemory{}};
@@ -131,13 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UpdateCase{"point first", updateFile(".6"), "0.5", true},
                     UpdateCase{"hexadecimal", updateFile("0x3"), "2.5", false},
                     UpdateCase{"infinity", updateFile("inf"), "2.5", false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    caseName);
 
 TEST(RemoteConfiguration, TheVersionMemberIsNamedByTheBuild) {
     const json file = {{"force_update", "Yes"}, {"desktop_version", "2.6"}, {kVersionMember, "1"}};

@@ -36,6 +36,7 @@
 #include <gmock/gmock.h>
 
 #include <QObject>
+#include <QPointer>
 
 #include <fstream>
 #include <map>
