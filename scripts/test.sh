@@ -14,5 +14,9 @@ for preset in release asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = release ]; then
+    echo "== qmllint"
+    cmake --build --preset release --target all_qmllint
+  fi
   ctest --preset "$preset" -j "$jobs"
 done
