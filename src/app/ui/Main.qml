@@ -2,6 +2,8 @@ import QtQuick
 import Velmora.Base
 import Velmora.App
 import Velmora.Lookup
+import Velmora.Feedback
+import Velmora.Tools
 
 // The one window. It opens showing the launch image, which stays while launch runs; the home
 // screen then replaces it in the same window. Everything heavier than the launch image is
@@ -14,9 +16,9 @@ Window {
     // Opens the GSTIN screens (Velmora.Lookup's LookupScreens); none in a shell without them.
     property LookupScreens lookupScreens: null
     // The rating card and the support mail (Velmora.Feedback's FeedbackScreens).
-    property QtObject feedbackScreens: null
+    property FeedbackScreens feedbackScreens: null
     // Opens the GST tools (Velmora.Tools' ToolsScreens); none in a shell without them.
-    property QtObject toolsScreens: null
+    property ToolsScreens toolsScreens: null
 
     x: shell.windowX
     y: shell.windowY
