@@ -43,7 +43,7 @@ class AppShell : public QObject, public SceneHost {
     Q_PROPERTY(velmora::QtPlatformUi* platform READ platform CONSTANT)
     Q_PROPERTY(bool platformLayerActive READ platformLayerActive NOTIFY platformLayerChanged)
     // The first-run carousel on screen, or null.
-    Q_PROPERTY(CarouselVC* onboarding READ onboarding NOTIFY onboardingChanged)
+    Q_PROPERTY(velmora::CarouselVC* onboarding READ onboarding NOTIFY onboardingChanged)
 
 public:
     struct Window {
