@@ -111,24 +111,28 @@ Rectangle {
         // The indicator keeps its room when hidden, so the page above does not jump.
         Item {
             width: parent.width
-            height: pageControll.implicitHeight
+            height: 8
 
-            PageIndicator {
+            // The page indicator: one dot a page, the current one in the theme colour.
+            Row {
                 id: pageControll
                 objectName: "pageControll"
                 anchors.centerIn: parent
-                count: collection.count
-                currentIndex: screen.controller.scrolIndex
+                spacing: 8
                 visible: screen.controller.pageIndicatorVisible
-                interactive: false
+                Accessible.role: Accessible.Indicator
                 Accessible.name: "Page " + (screen.controller.scrolIndex + 1) + " of "
                                  + collection.count
-                delegate: Rectangle {
-                    required property int index
-                    implicitWidth: 8
-                    implicitHeight: 8
-                    radius: 4
-                    color: index === pageControll.currentIndex ? Style.theme : Style.secondaryText
+                Repeater {
+                    model: collection.count
+                    delegate: Rectangle {
+                        required property int index
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: index === screen.controller.scrolIndex ? Style.theme
+                                                                      : Style.secondaryText
+                    }
                 }
             }
         }
