@@ -16,6 +16,8 @@ Window {
     property QtObject feedbackScreens: null
     // Opens the GST tools (Velmora.Tools' ToolsScreens); none in a shell without them.
     property QtObject toolsScreens: null
+    // The side menu and the personalisation screens (Velmora.Settings' SettingsScreens).
+    property QtObject settingsScreens: null
 
     x: shell.windowX
     y: shell.windowY
@@ -96,7 +98,8 @@ Window {
             home.setSource(homeScreenUrl, { "shell": shell, "calculator": shell.calculator,
                                             "lookupScreens": lookupScreens,
                                             "feedbackScreens": feedbackScreens,
-                                            "toolsScreens": toolsScreens })
+                                            "toolsScreens": toolsScreens,
+                                            "settingsScreens": settingsScreens })
     }
 
     function showPlatformLayer() {
