@@ -191,10 +191,12 @@ Item {
     // The pickers the calculator presents over everything, and its rate editor.
     function presentSheet(sheet: url, controller: QtObject) {
         const component = Qt.createComponent(sheet)
-        if (component.status === Component.Ready)
+        if (component.status === Component.Ready) {
             component.createObject(home, { "controller": controller })
-        else
+        } else {
+            console.warn(component.errorString())
             controller.destroy()
+        }
     }
 
     FeedbackHost {

@@ -13,7 +13,7 @@ Item {
     id: host
 
     required property StackView navigation
-    property SettingsScreens settingsScreens: null
+    required property SettingsScreens settingsScreens
     property QtObject lookupScreens: null
     property ToolsScreens toolsScreens: null
     property FeedbackScreens feedbackScreens: null
@@ -21,9 +21,7 @@ Item {
     signal hideRequested()
 
     function takeKeyboard() {
-        const panel = menu.item as LeftmenuPanel
-        if (panel)
-            panel.takeKeyboard()
+        menu.takeKeyboard()
     }
 
     function push(screen: url, controller: QtObject) {
@@ -78,17 +76,14 @@ Item {
         }
     }
 
-    Loader {
+    LeftmenuPanel {
         id: menu
         anchors.fill: parent
-        active: host.settingsScreens !== null
-        sourceComponent: LeftmenuPanel {
-            controller: host.settingsScreens.newSideMenu()
-        }
+        controller: host.settingsScreens.newSideMenu()
     }
 
     Connections {
-        target: menu.item ? (menu.item as LeftmenuPanel).controller : null
+        target: menu.controller
         function onHideLeftPanel() { host.hideRequested() }
         function onOpenRequested(action: string, title: string, address: string) {
             host.open(action, title, address)

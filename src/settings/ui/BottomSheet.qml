@@ -15,6 +15,9 @@ Popup {
     required property BottomSheetVC sheet
     // The sheet's heading, also what a screen reader calls it.
     property string title
+    // The picker's outlet name ("ThemeVC"), carried by its content so that it can be found among
+    // the window's items.
+    property string screenName
     property real sheetHeight: 260
     default property alias content: body.data
 
@@ -43,6 +46,7 @@ Popup {
     background: Rectangle { color: Qt.rgba(0, 0, 0, 0.2) }
 
     contentItem: FocusScope {
+        objectName: popup.screenName
         focus: true
         Keys.onEscapePressed: popup.sheet.closeTapped()
 

@@ -12,7 +12,8 @@ BottomSheet {
 
     required property KeypadModeVC controller
 
-    objectName: "KeypadModeVC"
+    objectName: "keypadModeSheet"
+    screenName: "KeypadModeVC"
     sheet: controller
     title: qsTr("Keypad Mode")
     sheetHeight: controller.tablet ? 380 : 300
@@ -31,12 +32,12 @@ BottomSheet {
                 id: choice
                 required property var modelData
                 required property int index
-                readonly property bool right: modelData.mode === picker.controller.rightMode
+                readonly property bool isRight: modelData.mode === picker.controller.rightMode
                 objectName: modelData.name
                 width: picker.controller.tablet ? 200 : 140
                 height: picker.controller.tablet ? 170 : 130
                 checkable: false
-                checked: right === picker.controller.rightSelected
+                checked: isRight === picker.controller.rightSelected
                 focus: checked
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
@@ -68,7 +69,7 @@ BottomSheet {
                                 id: column
                                 required property int index
                                 spacing: 4
-                                readonly property bool operators: choice.right ? column.index === 4
+                                readonly property bool operators: choice.isRight ? column.index === 4
                                                                                : column.index === 0
                                 Repeater {
                                     model: 4

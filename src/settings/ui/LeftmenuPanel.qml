@@ -20,8 +20,8 @@ Rectangle {
 
     // The menu opened: the keyboard goes to its first row.
     function takeKeyboard() {
-        if (tbl_menu.currentIndex < 0)
-            tbl_menu.currentIndex = panel.nextRow(-1, 1)
+        tbl_menu.positionViewAtBeginning()
+        tbl_menu.currentIndex = panel.nextRow(-1, 1)
         tbl_menu.forceActiveFocus()
     }
 
@@ -48,10 +48,13 @@ Rectangle {
             panel.controller.selectRow(index)
     }
 
-    Item {
+    // Above the list, so that rows scrolled up pass under it.
+    Rectangle {
         id: brand
+        z: 1
         width: parent.width
         height: Style.tablet ? 96 : 72
+        color: Style.window
         Text {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
@@ -86,8 +89,13 @@ Rectangle {
             positionViewAtIndex(currentIndex, ListView.Contain)
         }
         Keys.onDownPressed: {
-            currentIndex = panel.nextRow(currentIndex, 1)
-            positionViewAtIndex(currentIndex, ListView.Contain)
+            const next = panel.nextRow(currentIndex, 1)
+            // Past the last row: the closing line comes into view too.
+            if (next === currentIndex)
+                positionViewAtEnd()
+            else
+                positionViewAtIndex(next, ListView.Contain)
+            currentIndex = next
         }
         Keys.onReturnPressed: panel.activate(currentIndex)
         Keys.onEnterPressed: panel.activate(currentIndex)

@@ -19,7 +19,7 @@ QString qs(const std::string& s) {
 } // namespace
 
 LeftmenuVC::LeftmenuVC(const SettingsContext& context, QObject* parent)
-    : QObject(parent), context_(context), model_(context.store, context.tablet) {}
+    : QObject(parent), context_(context), model_(context.store, context.queue, context.tablet) {}
 
 LeftmenuVC::~LeftmenuVC() {
     context_.notifications.removeObserver(this);
@@ -86,9 +86,10 @@ void LeftmenuVC::selectRow(int index) {
     } else if (action == "moreApps") {
         openIfPossible(context_.settings.makerAppsStorePage);
     } else if (!action.empty()) {
-        // The screen goes up first; the menu slides away over it.
+        // The screen goes up first; the menu slides away over it. Help only writes a mail in
+        // the mail program (or says there is none), so the menu stays.
         emit openRequested(qs(action), title, qs(addressFor(action)));
-        if (action != "rateUs" && action != "help")
+        if (action != "help")
             emit hideLeftPanel();
     }
     if (!event.empty())

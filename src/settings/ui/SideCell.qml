@@ -136,6 +136,23 @@ Item {
                 focusPolicy: Qt.NoFocus
                 Accessible.name: cell.title
                 onToggled: cell.switchToggled(checked)
+                indicator: Rectangle {
+                    implicitWidth: 46 * cell.scale_
+                    implicitHeight: 28 * cell.scale_
+                    x: switchMode.leftPadding
+                    y: (switchMode.height - height) / 2
+                    radius: height / 2
+                    color: switchMode.checked ? Style.theme : Style.raised
+                    Rectangle {
+                        x: switchMode.checked ? parent.width - width - 3 : 3
+                        y: 3
+                        width: parent.height - 6
+                        height: width
+                        radius: width / 2
+                        color: "#FFFFFF"
+                        Behavior on x { NumberAnimation { duration: 120 } }
+                    }
+                }
             }
             Icon {
                 objectName: "imgArrow"

@@ -6,6 +6,7 @@
 #include "settings/Themes.h"
 
 #include <QColor>
+#include <QPointer>
 
 namespace velmora {
 
@@ -17,8 +18,10 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-SideMenuModel::SideMenuModel(const PreferenceStore& store, bool tablet, QObject* parent)
-    : QAbstractListModel(parent), store_(store), tablet_(tablet), items_(menu_.items()) {
+SideMenuModel::SideMenuModel(const PreferenceStore& store, MainQueue& queue, bool tablet,
+                             QObject* parent)
+    : QAbstractListModel(parent), store_(store), queue_(queue), tablet_(tablet),
+      items_(menu_.items()) {
     readSwitches();
 }
 
@@ -135,9 +138,13 @@ void SideMenuModel::insertGameSection() {
 }
 
 void SideMenuModel::reloadRows() {
-    if (!items_.empty())
-        emit dataChanged(index(0), index(static_cast<int>(items_.size()) - 1),
-                         {SwatchRole, ModeTextRole, SwitchOnRole});
+    QPointer<SideMenuModel> self(this);
+    queue_.post([self] {
+        if (self && !self->items_.empty())
+            emit self->dataChanged(self->index(0),
+                                   self->index(static_cast<int>(self->items_.size()) - 1),
+                                   {SwatchRole, ModeTextRole, SwitchOnRole});
+    });
 }
 
 } // namespace velmora

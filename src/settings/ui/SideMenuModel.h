@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MainQueue.h"
 #include "base/PreferenceStore.h"
 #include "settings/SideMenu.h"
 
@@ -39,7 +40,8 @@ public:
     enum Accessory { Arrow, ThemeSwatch, ModeLabel, Switch, Banner };
     Q_ENUM(Accessory)
 
-    SideMenuModel(const PreferenceStore& store, bool tablet, QObject* parent = nullptr);
+    SideMenuModel(const PreferenceStore& store, MainQueue& queue, bool tablet,
+                  QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -58,7 +60,9 @@ public:
     void applyRegion(const std::string& region);
     // Inserts the game section when it is not there yet.
     void insertGameSection();
-    // Every row shows again, reading what it shows afresh.
+    // Every row shows again, reading what it shows afresh, once the main queue gets to it: the
+    // change that asked for the reload may not be stored yet (the keypad-mode picker stores
+    // its mode after the calculator has applied it and asked the menu to reload).
     void reloadRows();
 
 signals:
@@ -66,6 +70,7 @@ signals:
 
 private:
     const PreferenceStore& store_;
+    MainQueue& queue_;
     bool tablet_;
     SideMenu menu_;
     std::vector<MenuItem> items_;

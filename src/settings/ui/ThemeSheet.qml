@@ -12,7 +12,8 @@ BottomSheet {
 
     required property ThemeVC controller
 
-    objectName: "ThemeVC"
+    objectName: "themeSheet"
+    screenName: "ThemeVC"
     sheet: controller
     title: qsTr("Calculator Theme")
     sheetHeight: controller.tablet ? 300 : 220

@@ -27,6 +27,7 @@ protected:
         tester = std::make_unique<QAbstractItemModelTester>(
             menu->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
         menu->viewDidLoad();
+        queue.runDue();
         return *menu;
     }
     SideMenuModel& model() { return *menu->model(); }
@@ -113,6 +114,9 @@ TEST_F(LeftmenuVCTest, SwatchAndModeLabelAreReadAtEveryDisplay) {
     store.set(PreferenceKey::themeColor, Value("E95350"));
     store.set(PreferenceKey::modeType, Value(2));
     notifications.post(NotificationName::reloadMenu);
+    // Shown again once the main queue gets to it, when what asked for it is stored.
+    EXPECT_EQ(changed.count(), 0);
+    queue.runDue();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(at(theme, SideMenuModel::SwatchRole).value<QColor>(), QColor("#E95350"));
     EXPECT_EQ(at(mode, SideMenuModel::ModeTextRole).toString(), "Left");
@@ -191,7 +195,7 @@ TEST_F(LeftmenuVCTest, RowsOfOtherScreensAskTheApplication) {
         {"GST Tools", "tools", "", true, "open_gstTools_from_sidemenu"},
         {"Change GST %", "rateEditor", "", true, "open_changeGST_from_sidemenu"},
         {"", "game", "https://games.velmora.invalid/side", true, "open_game_from_sidemenu"},
-        {"Rate Us", "rateUs", "", false, ""},
+        {"Rate Us", "rateUs", "", true, ""},
         {"Help", "help", "", false, ""},
         {"Privacy Policy", "privacyPolicy", settings.privacyPolicyAddress, true, ""},
         {"Terms Of Use", "termsOfUse", settings.termsOfUseAddress, true, ""},
