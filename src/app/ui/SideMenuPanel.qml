@@ -14,7 +14,7 @@ Item {
 
     required property StackView navigation
     required property SettingsScreens settingsScreens
-    property QtObject lookupScreens: null
+    property LookupScreens lookupScreens: null
     property ToolsScreens toolsScreens: null
     property FeedbackScreens feedbackScreens: null
 

@@ -45,8 +45,9 @@ Popup {
 
     background: Rectangle { color: Qt.rgba(0, 0, 0, 0.2) }
 
-    contentItem: FocusScope {
+    FocusScope {
         objectName: popup.screenName
+        anchors.fill: parent
         focus: true
         Keys.onEscapePressed: popup.sheet.closeTapped()
 

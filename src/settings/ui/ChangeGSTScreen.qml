@@ -29,14 +29,13 @@ Rectangle {
             id: btnReset
             objectName: "btnReset"
             height: 44
-            width: resetLabel.implicitWidth + 20
+            width: implicitContentWidth + 20
             enabled: screen.controller.resetEnabled
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Reset")
             onClicked: screen.controller.tapReset()
             contentItem: Text {
-                id: resetLabel
                 text: qsTr("Reset")
                 textFormat: Text.PlainText
                 color: Style.theme

@@ -56,7 +56,8 @@ BottomSheet {
                     border.width: choice.checked || choice.visualFocus ? 2 : 0
                     border.color: choice.visualFocus ? Style.text : Style.theme
                 }
-                contentItem: Column {
+                Column {
+                    anchors.fill: parent
                     spacing: 10
                     topPadding: 14
                     // Five columns of keys; the operators' column stands where the mode puts it.

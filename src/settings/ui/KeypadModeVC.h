@@ -12,7 +12,8 @@ namespace velmora {
 // The keypad-mode picker: "Right" and "Left", one of them selected. A tap reports the mode to
 // the presenter first and stores it afterwards, so that the presenter can tell a change from a
 // tap on the mode already in force.
-class KeypadModeVC : public BottomSheetVC {
+// The base is named in full so that the QML tools see the inheritance.
+class KeypadModeVC : public velmora::BottomSheetVC {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by SettingsScreens")

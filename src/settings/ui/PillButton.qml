@@ -10,7 +10,7 @@ AbstractButton {
     property bool filled: false
 
     implicitHeight: Style.tablet ? 56 : 44
-    implicitWidth: Math.max(implicitHeight * 2, label.implicitWidth + 32)
+    implicitWidth: Math.max(implicitHeight * 2, implicitContentWidth + 32)
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -27,7 +27,6 @@ AbstractButton {
         border.color: Style.text
     }
     contentItem: Text {
-        id: label
         text: button.text
         textFormat: Text.PlainText
         color: button.filled || button.checked ? Style.themeText : Style.text

@@ -35,7 +35,12 @@ TextField {
     Keys.onEnterPressed: controller.saveTapped()
     // Begin editing: select after the sign, once the click that gave the focus has placed the
     // cursor.
-    onActiveFocusChanged: if (activeFocus) Qt.callLater(() => field.select(1, field.length))
+    onActiveFocusChanged: if (activeFocus) selectAfterSign.restart()
+    Timer {
+        id: selectAfterSign
+        interval: 0
+        onTriggered: field.select(1, field.length)
+    }
 
     background: Rectangle {
         radius: 10

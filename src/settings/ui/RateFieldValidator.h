@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QValidator>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
+
+// Tells the QML tools what a QValidator is, so that they can check the fields that use one.
+struct QValidatorForeign {
+    Q_GADGET
+    QML_FOREIGN(QValidator)
+    QML_ANONYMOUS
+};
 
 // The edit check of a rate field: what a decimal pad can type (digits and the point), within
 // the rate entry rules for the field's sign. `current` is the field's text before the edit.

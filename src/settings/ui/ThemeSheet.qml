@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Velmora.Base
 import Velmora.Settings
 
@@ -36,7 +35,7 @@ BottomSheet {
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.StopAtBounds
         model: picker.controller.colors
-        currentIndex: Math.max(0, picker.controller.colors.indexOf(picker.controller.selectedTheme))
+        currentIndex: Math.max(0, picker.controller.selectedIndex)
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Theme colours")
         Keys.onReturnPressed: picker.controller.swatchTapped(currentIndex)

@@ -19,6 +19,10 @@ QStringList ThemeVC::colors() const {
     return out;
 }
 
+int ThemeVC::selectedIndex() const {
+    return Themes::indexOfColour(selectedTheme_);
+}
+
 void ThemeVC::loaded() {
     selectedTheme_ = Themes::storedTheme(context_.store);
     emit selectedThemeChanged();

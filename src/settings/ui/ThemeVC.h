@@ -13,12 +13,15 @@ namespace velmora {
 // The theme picker: a row of the eight theme colours with a check mark on the chosen one. Every
 // tap reports its colour to the presenter, which stores and applies it; the picker stays open
 // and never writes the store itself.
-class ThemeVC : public BottomSheetVC {
+// The base is named in full so that the QML tools see the inheritance.
+class ThemeVC : public velmora::BottomSheetVC {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by SettingsScreens")
     Q_PROPERTY(QStringList colors READ colors CONSTANT)
     Q_PROPERTY(QString selectedTheme READ selectedTheme NOTIFY selectedThemeChanged)
+    // The marked swatch, or -1 when the chosen colour is not one of them.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedThemeChanged)
 
 public:
     using CompletionHandler = std::function<void(const std::string& colour)>;
@@ -28,6 +31,7 @@ public:
 
     QStringList colors() const;
     QString selectedTheme() const { return QString::fromStdString(selectedTheme_); }
+    int selectedIndex() const;
 
     Q_INVOKABLE void swatchTapped(int index);
 

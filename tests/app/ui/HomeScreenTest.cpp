@@ -545,7 +545,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
         QCOMPARE(reporter.events.back(), std::string("open_changeGST_from_sidemenu"));
-        QTRY_COMPARE(sideMenu()->property("position").toDouble(), 0.0);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
         QTest::keyClick(window, Qt::Key_Escape); // back to the calculator, without saving
         QTRY_VERIFY(!findItem(window, "ChangeGSTVC"));
         QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
@@ -572,7 +572,7 @@ private slots:
 
         // Theme: the menu closes first, then the picker comes up over the calculator.
         VELMORA_CLICK(window, "rowCalculatorTheme");
-        QTRY_COMPARE(sideMenu()->property("position").toDouble(), 0.0);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
         QVERIFY(!findItem(window, "ThemeVC"));
         queue.runDue();
         QCOMPARE(reporter.events.back(), std::string("open_theme_popUp"));
@@ -597,7 +597,7 @@ private slots:
 
         // Keypad mode: the picker asks a tenth of a second after the menu has closed.
         VELMORA_CLICK(window, "rowKeypadMode");
-        QTRY_COMPARE(sideMenu()->property("position").toDouble(), 0.0);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
         queue.advance(0.09);
         QVERIFY(!findItem(window, "KeypadModeVC"));
         queue.advance(0.01);
@@ -622,7 +622,7 @@ private slots:
         // Rates: a preset fills the fields, Save keeps them, the calculator's keys follow.
         VELMORA_CLICK(window, "rowChangeGST");
         QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
-        QTRY_COMPARE(sideMenu()->property("position").toDouble(), 0.0);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
         QVERIFY(!findItem(window, "btnReset")->isEnabled());
         const std::optional<Value> before = store->objectValue(PreferenceKey::gstValue);
         VELMORA_CLICK(window, "preset1");
@@ -698,7 +698,7 @@ private slots:
             openMenu();
             VELMORA_CLICK(window, r.row);
             QTRY_VERIFY2(findItem(window, r.screen), r.row);
-            QTRY_COMPARE(sideMenu()->property("position").toDouble(), 0.0);
+            QTRY_VERIFY(!sideMenu()->property("visible").toBool());
             if (r.event)
                 QCOMPARE(reporter.events.back(), std::string(r.event));
             QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
@@ -800,7 +800,7 @@ private slots:
         }
         // The theme picker keeps a phone's width on a wide window.
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_COMPARE(sideMenu()->property("position").toDouble(), 0.0);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
         notifications.post(NotificationName::themePopUp);
         QQuickItem* sheet = sheetUp("ThemeVC");
         QVERIFY(sheet);
