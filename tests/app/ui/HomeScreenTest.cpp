@@ -177,6 +177,19 @@ private:
                                   [this](const auto&) { posted.emplace_back("reloadMenu"); });
     }
 
+    // The support mail went to the mail program, or, without one, the alert said so.
+    void verifySupportMail(bool mailProgram) {
+        if (mailProgram) {
+            QCOMPARE(recording.opened, std::vector<std::string>{supportMail.mailtoAddress("")});
+            QVERIFY(recording.alerts.empty());
+        } else {
+            QVERIFY(recording.opened.empty());
+            QCOMPARE(recording.alerts.size(), size_t(1));
+            QCOMPARE(recording.alerts[0].message,
+                     std::string("Mail not setup, please set and try again."));
+        }
+    }
+
     void alertAndAnswer(Qt::Key answer) {
         shell->activatePlatformLayer();
         QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
@@ -325,15 +338,7 @@ private slots:
         QVERIFY(scene->performQuickAction("bugs"));
         queue.advance(0.3);
         QCOMPARE(reporter.events.back(), std::string("bugs_shortCut"));
-        if (mailProgram) {
-            QCOMPARE(recording.opened, std::vector<std::string>{supportMail.mailtoAddress("")});
-            QVERIFY(recording.alerts.empty());
-        } else {
-            QVERIFY(recording.opened.empty());
-            QCOMPARE(recording.alerts.size(), size_t(1));
-            QCOMPARE(recording.alerts[0].message,
-                     std::string("Mail not setup, please set and try again."));
-        }
+        verifySupportMail(mailProgram);
     }
 
     void ratingCardShowsOverTheCalculator() {
@@ -738,26 +743,14 @@ private slots:
         uitest::screenshot(window, "menu_light");
     }
 
-    void rateUsAndHelpRows_data() {
-        QTest::addColumn<bool>("mailProgram");
-        QTest::newRow("mail program") << true;
-        QTest::newRow("no mail program") << false;
-    }
+    void rateUsAndHelpRows_data() { bugsQuickActionWritesTheSupportMail_data(); }
     void rateUsAndHelpRows() {
         QFETCH(bool, mailProgram);
         recording.canSendMailAnswer = mailProgram;
         home();
         openMenu();
         VELMORA_CLICK(window, "rowHelp");
-        if (mailProgram) {
-            QCOMPARE(recording.opened, std::vector<std::string>{supportMail.mailtoAddress("")});
-            QVERIFY(recording.alerts.empty());
-        } else {
-            QVERIFY(recording.opened.empty());
-            QCOMPARE(recording.alerts.size(), size_t(1));
-            QCOMPARE(recording.alerts[0].message,
-                     std::string("Mail not setup, please set and try again."));
-        }
+        verifySupportMail(mailProgram);
         VELMORA_CLICK(window, "rowRateUs");
         QTRY_VERIFY(findItem(window, "FeedbackVC"));
         queue.advance(0.1);
