@@ -188,7 +188,7 @@ Item {
         onActivated: home.calculator.menuTapped()
     }
 
-    // The pickers the calculator presents over everything, and its rate editor.
+    // A picker over everything; a sheet that cannot be made hands its controller back.
     function presentSheet(sheet: url, controller: QtObject) {
         const component = Qt.createComponent(sheet)
         if (component.status === Component.Ready) {

@@ -65,10 +65,11 @@ BottomSheet {
                 strokeWidth: 3
                 visible: cell.modelData === picker.controller.selectedTheme
             }
-            // The keyboard's place in the row.
+            // The keyboard's place in the row, inside the swatch so that the row's edge never
+            // cuts it.
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: -4
+                anchors.margins: 3
                 radius: width / 2
                 color: "transparent"
                 border.width: 2
