@@ -8,6 +8,7 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorKeys.h"
 #include "calculator/CalculatorListener.h"
+#include "calculator/ui/DragPhase.h"
 #include "calculator/ui/KeypadArrangement.h"
 #include "calculator/ui/KeypadDrag.h"
 #include "calculator/ui/TapeListModel.h"
@@ -36,7 +37,7 @@ class CalculatorVC : public QObject, private CalculatorListener {
     QML_UNCREATABLE("The home screen creates the calculator")
 
     Q_PROPERTY(QString inputLine READ inputLine NOTIFY inputLineChanged)
-    Q_PROPERTY(TapeListModel* tape READ tape CONSTANT)
+    Q_PROPERTY(velmora::TapeListModel* tape READ tape CONSTANT)
     Q_PROPERTY(QStringList rateTitles READ rateTitles NOTIFY rateTitlesChanged)
     Q_PROPERTY(double keypadOffset READ keypadOffset NOTIFY keypadChanged)
     Q_PROPERTY(double hiddenOffset READ hiddenOffset NOTIFY keypadChanged)
@@ -124,8 +125,8 @@ public:
     Q_INVOKABLE void menuTapped();
     Q_INVOKABLE void toolsTapped();
     Q_INVOKABLE void gameTap();
-    // phase: 0 began, 1 changed, 2 ended; translation: downward travel since the drag began.
-    Q_INVOKABLE void handlePan(int phase, double translation);
+    // translation: downward travel since the drag began.
+    Q_INVOKABLE void handlePan(velmora::DragPhase::Phase phase, double translation);
     Q_INVOKABLE void handleTap();
     Q_INVOKABLE void tipDismissed();
 
