@@ -3,7 +3,6 @@
 
 #include "app/AppDelegate.h"
 #include "app/DesktopEntry.h"
-#include "app/DeviceRegion.h"
 #include "app/LaunchOptions.h"
 #include "app/PushNotifications.h"
 #include "app/RemoteConfigFetch.h"
@@ -38,6 +37,8 @@
 #include "lookup/http/Reachability.h"
 #include "lookup/ui/LookupScreens.h"
 #include "onboarding/ui/CarouselVC.h"
+#include "settings/SideMenu.h"
+#include "settings/ui/SettingsScreens.h"
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
 
@@ -53,6 +54,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
@@ -135,7 +137,7 @@ int main(int argc, char* argv[]) {
     RemoteConfigFetch remoteConfig({configFetcher, queue, store, platform, standardErrorConsole(),
                                     settings.configServerBase, settings.configVersionMember,
                                     VELMORA_VERSION, settings.appStorePage});
-    SceneDelegate scene({store, queue, notifications, reporter, deviceRegionCode,
+    SceneDelegate scene({store, queue, notifications, reporter, localeRegion,
                          [&remoteConfig] { remoteConfig.fetch(); }},
                         shell, tablet);
     shell.setOnboardingFactory([&](CarouselKind kind, QObject* parent) {
@@ -167,6 +169,18 @@ int main(int argc, char* argv[]) {
     SupportMailComposer mailComposer(supportMail, platform, queue, reporter);
     FeedbackScreens feedbackScreens(
         {store, queue, platform, reporter, mailComposer, settings.reviewStorePage, tablet});
+    // The pickers report to the calculator of the home screen on show.
+    SettingsScreens settingsScreens({store, queue, notifications, platform, reporter, settings,
+                                     tablet, localeRegion(),
+                                     [&shell](bool dark) { shell.setDarkAppearance(dark); }},
+                                    {[&shell](const std::string& colour) {
+                                         if (CalculatorVC* calculator = shell.calculator())
+                                             calculator->themeChosen(colour);
+                                     },
+                                     [&shell](std::optional<std::int64_t> mode) {
+                                         if (CalculatorVC* calculator = shell.calculator())
+                                             calculator->keypadModeChosen(mode);
+                                     }});
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
@@ -180,7 +194,8 @@ int main(int argc, char* argv[]) {
     engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)},
                                  {"lookupScreens", QVariant::fromValue(&lookupScreens)},
                                  {"feedbackScreens", QVariant::fromValue(&feedbackScreens)},
-                                 {"toolsScreens", QVariant::fromValue(&toolsScreens)}});
+                                 {"toolsScreens", QVariant::fromValue(&toolsScreens)},
+                                 {"settingsScreens", QVariant::fromValue(&settingsScreens)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
     root = engine.rootObjects().isEmpty()
                ? nullptr

@@ -25,6 +25,9 @@
 #include "lookup/ui/GSTverfyVC.h"
 #include "lookup/ui/MyGSTVC.h"
 #include "onboarding/ui/CarouselVC.h"
+#include "settings/ui/ChangeGSTVC.h"
+#include "settings/ui/LeftmenuVC.h"
+#include "settings/ui/SettingsContext.h"
 #include "support/RecordingPlatform.h"
 #include "support/TemporaryFolder.h"
 #include "tools/ui/MoreAppCellController.h"
@@ -95,15 +98,6 @@ const std::map<std::string, std::string> kNotReached = {
      "a desktop has no remote push: the local layer always answers denied"},
     {"app_tracking_enable", "a desktop has no tracking-permission service"},
     {"app_tracking_disable", "a desktop has no tracking-permission service"},
-    {"save_changeGST_tapped", "the rate editor is not on this branch yet"},
-    {"open_gstVerify_from_sidemenu", "the side menu's rows are not on this branch yet"},
-    {"open_gstTools_from_sidemenu", "the side menu's rows are not on this branch yet"},
-    {"open_changeGST_from_sidemenu", "the side menu's rows are not on this branch yet"},
-    {"open_game_from_sidemenu", "the side menu's rows are not on this branch yet"},
-    {"darkmode_enable_true", "the side menu's switches are not on this branch yet"},
-    {"darkmode_enable_false", "the side menu's switches are not on this branch yet"},
-    {"sound_enable_true", "the side menu's switches are not on this branch yet"},
-    {"sound_enable_false", "the side menu's switches are not on this branch yet"},
 };
 
 constexpr const char* kUma = "27AAPFU0939F1ZV";
@@ -279,6 +273,26 @@ protected:
         page.tapShare();
     }
 
+    void sideMenu() {
+        // With the game switched on by the remote configuration, the menu has its game row.
+        store.set(PreferenceKey::isGame, Value(1));
+        store.set(PreferenceKey::sideLink, Value("https://games.velmora.invalid/side"));
+        const SettingsContext context{store,    queue, notifications, ui,         reporter,
+                                      settings, false, "IN",          [](bool) {}};
+        LeftmenuVC menu(context);
+        menu.viewDidLoad();
+        menu.setupTable();
+        for (int i = 0; i < menu.model()->rowCount(); ++i) {
+            menu.selectRow(i);
+            menu.switchValueDidChange(i, true);
+            menu.switchValueDidChange(i, false);
+        }
+        queue.advance(1);
+        ChangeGSTVC rates(context);
+        rates.viewDidLoad();
+        rates.saveTapped();
+    }
+
     void feedback() {
         const SupportMail mail(
             settings.supportAddress, settings.supportMailSubject,
@@ -314,6 +328,7 @@ TEST_F(EventTable, EveryReachableNameIsLoggedAsWrittenAndNoOtherName) {
     calculator();
     lookup();
     tools();
+    sideMenu();
     feedback();
 
     const auto names = logged();

@@ -28,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
