@@ -96,7 +96,7 @@ void CalculatorEngine::memoryAddOrSubtract(int tag) {
 void CalculatorEngine::memoryRecall() {
     if (!s_.array.empty() && s_.groups.empty()) {
         // A calculation in progress is filed before the recall.
-        fileCalculation(s_.array);
+        fileArray();
         clearArray();
     }
     const bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
@@ -218,7 +218,7 @@ void CalculatorEngine::applyMarkup() {
     if (s_.groups.empty()) {
         appendToArray(stepLine);
         appendToArray(resultLine);
-        fileCalculation(s_.array);
+        fileArray();
     } else {
         appendToCalculation(static_cast<std::size_t>(s_.count), stepLine);
         appendToCalculation(static_cast<std::size_t>(s_.count), resultLine);
@@ -301,7 +301,7 @@ void CalculatorEngine::percentBtn() {
                       " %  = " + formatResult(step->amount.toDouble()));
         appendToArray("= " + formatResult(step->result.toDouble()));
         s_.inputLine = s_.array.back();
-        fileCalculation(s_.array);
+        fileArray();
     } else {
         if (p.size() == 1 || contains(t, "=")) {
             percentOfNumber();
@@ -352,7 +352,7 @@ void CalculatorEngine::percentOfNumber() {
     appendToArray(number + " %  = " + shown);
     appendToArray("= " + shown);
     s_.inputLine = s_.array.back();
-    fileCalculation(s_.array);
+    fileArray();
     reloadTape();
     s_.operatorExist = true;
     s_.pointExist = false;
