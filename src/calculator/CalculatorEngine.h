@@ -191,6 +191,8 @@ public:
     void reversTapped();
     // The whole tape as text, one line per line, calculations oldest first.
     std::string shareText() const;
+    // Puts back a state kept from an earlier run (see TapeKeeper), as it was.
+    void restoreState(CalculatorState state);
     // How many of the oldest calculations are unchanged, in content and in position, since
     // the previous call (the first call counts from the start). While the tape is empty the
     // lines of array count as calculation 0. TapeModel turns this into section updates.

@@ -102,6 +102,12 @@ void CalculatorEngine::reversTapped() {
     reloadTape();
 }
 
+void CalculatorEngine::restoreState(CalculatorState state) {
+    s_ = std::move(state);
+    touchTape(0);
+    reloadTape();
+}
+
 std::string CalculatorEngine::shareText() const {
     if (s_.groups.empty())
         return join(s_.array, "\n");
