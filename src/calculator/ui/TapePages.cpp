@@ -21,6 +21,7 @@ struct PageLayout {
     double headerHeight = 0;
     double gap = 0;
     double columnRight = 0;
+    QFont font;
 };
 
 QString headerText(const QDateTime& printedAt) {
@@ -31,6 +32,7 @@ QString headerText(const QDateTime& printedAt) {
 void paintHeader(QPainter& painter, const PageLayout& page, const QDateTime& printedAt,
                  int pageNumber) {
     painter.save();
+    painter.setFont(page.font);
     painter.setPen(Qt::black);
     const QRectF band(0, 0, page.width, page.lineHeight);
     painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, headerText(printedAt));
@@ -55,6 +57,7 @@ int paintTape(QPagedPaintDevice& device, const std::vector<TapeLine>& lines,
     bold.setBold(true);
 
     PageLayout page;
+    page.font = mono;
     page.width = device.width();
     page.height = device.height();
     const QFontMetricsF metrics(mono, &device);
