@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the release build (where any compiler
-# warning is an error) and the sanitizer build, and runs every test.
+# warning is an error) and the sanitizer build, lints every QML module (any warning fails) and
+# runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
@@ -14,5 +15,10 @@ for preset in release asan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = release ]; then
+    echo "== qmllint"
+    # -k 0: every module reports its warnings, not only the first that has some.
+    cmake --build --preset release --target all_qmllint -- -k 0
+  fi
   ctest --preset "$preset" -j "$jobs"
 done

@@ -38,8 +38,8 @@ class AppShell : public QObject, public SceneHost {
     Q_PROPERTY(bool homeScreenActive READ homeScreenActive NOTIFY homeScreenChanged)
     Q_PROPERTY(double leftPanelWidth READ leftPanelWidth NOTIFY homeScreenChanged)
     Q_PROPERTY(int crossDissolveMs READ crossDissolveMs NOTIFY homeScreenChanged)
-    Q_PROPERTY(CalculatorVC* calculator READ calculator NOTIFY homeScreenChanged)
-    Q_PROPERTY(QtPlatformUi* platform READ platform CONSTANT)
+    Q_PROPERTY(velmora::CalculatorVC* calculator READ calculator NOTIFY homeScreenChanged)
+    Q_PROPERTY(velmora::QtPlatformUi* platform READ platform CONSTANT)
     Q_PROPERTY(bool platformLayerActive READ platformLayerActive NOTIFY platformLayerChanged)
 
 public:

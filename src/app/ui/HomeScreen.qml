@@ -7,6 +7,7 @@ import Velmora.App
 import Velmora.Calculator
 import Velmora.Feedback
 import Velmora.Tools
+import Velmora.Lookup
 
 // The home screen: a side menu sliding in from the left over a navigation stack whose root is
 // the calculator. A new home screen replaces it when the scene asks for one; its calculator
@@ -19,7 +20,7 @@ Item {
 
     required property AppShell shell
     required property CalculatorVC calculator
-    property QtObject lookupScreens: null
+    property LookupScreens lookupScreens: null
     // Opens the rating card and the support mail; none in a shell without them.
     property FeedbackScreens feedbackScreens: null
     property ToolsScreens toolsScreens: null

@@ -1,6 +1,9 @@
 import QtQuick
 import Velmora.Base
 import Velmora.App
+import Velmora.Lookup
+import Velmora.Feedback
+import Velmora.Tools
 
 // The one window. It opens showing the launch image, which stays while launch runs; the home
 // screen then replaces it in the same window. Everything heavier than the launch image is
@@ -11,11 +14,11 @@ Window {
 
     required property AppShell shell
     // Opens the GSTIN screens (Velmora.Lookup's LookupScreens); none in a shell without them.
-    property QtObject lookupScreens: null
+    property LookupScreens lookupScreens: null
     // The rating card and the support mail (Velmora.Feedback's FeedbackScreens).
-    property QtObject feedbackScreens: null
+    property FeedbackScreens feedbackScreens: null
     // Opens the GST tools (Velmora.Tools' ToolsScreens); none in a shell without them.
-    property QtObject toolsScreens: null
+    property ToolsScreens toolsScreens: null
 
     x: shell.windowX
     y: shell.windowY
@@ -52,7 +55,6 @@ Window {
         id: home
         objectName: "homeLoader"
         anchors.fill: parent
-        opacity: 1
         // After onboarding the new home screen fades in; at launch it shows at once.
         NumberAnimation on opacity {
             id: fadeIn

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -37,6 +38,12 @@ Item {
         }
     }
 
+    Timer {
+        id: nextAlert
+        interval: 0
+        onTriggered: host.showNext()
+    }
+
     Popup {
         id: dialog
         objectName: "alertDialog"
@@ -61,7 +68,8 @@ Item {
         focus: true
         closePolicy: Popup.NoAutoClose
         padding: 0
-        onClosed: Qt.callLater(host.showNext)
+        // The next alert opens once this one has finished closing.
+        onClosed: nextAlert.start()
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
 
@@ -78,7 +86,8 @@ Item {
             NumberAnimation { property: "opacity"; to: 0; duration: 100 }
         }
 
-        contentItem: Column {
+        Column {
+            width: parent.width
             spacing: 0
             focus: true
             Keys.onReturnPressed: dialog.choose(0)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -25,7 +26,8 @@ Popup {
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
     background: Item {}
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         focus: true
         // Every key is taken, also Enter for a field that had focus beneath.
         Keys.onPressed: (event) => {
@@ -43,6 +45,7 @@ Popup {
             Repeater {
                 model: 12
                 delegate: Rectangle {
+                    id: tick
                     required property int index
                     x: spinner.width / 2 - width / 2
                     y: 0
@@ -50,11 +53,11 @@ Popup {
                     height: 12
                     radius: 2
                     color: overlay.dark ? "#FFFFFF" : "#000000"
-                    opacity: 0.2 + 0.8 * (index / 11)
+                    opacity: 0.2 + 0.8 * (tick.index / 11)
                     transform: Rotation {
                         origin.x: 2
                         origin.y: spinner.height / 2
-                        angle: index * 30
+                        angle: tick.index * 30
                     }
                 }
             }

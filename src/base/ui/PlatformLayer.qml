@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
 import Velmora.Base
@@ -11,7 +12,13 @@ Item {
 
     anchors.fill: parent
     // Told once the layer stands in its window, so that popups have a window to open in.
-    Component.onCompleted: Qt.callLater(platform.layerReady)
+    Component.onCompleted: ready.start()
+
+    Timer {
+        id: ready
+        interval: 0
+        onTriggered: layer.platform.layerReady()
+    }
 
     AlertHost {
         platform: layer.platform

@@ -112,7 +112,7 @@ Rectangle {
             Accessible.name: row.line
 
             Rectangle {
-                visible: row.kind === 1
+                visible: row.kind === TapeRow.Result
                 x: screen.margin
                 width: parent.width - 2 * screen.margin
                 height: row.lineHeight - 4
@@ -125,10 +125,10 @@ Rectangle {
                 width: parent.width - 2 * screen.margin - 24
                 height: row.lineHeight
                 text: row.line
-                color: row.kind === 2 ? Style.taxLine : Style.textColor
+                color: row.kind === TapeRow.Dimmed ? Style.taxLine : Style.textColor
                 font.family: Style.numberFont
                 font.pixelSize: Style.tapeSize
-                font.weight: row.kind === 1 ? Font.DemiBold : Font.Normal
+                font.weight: row.kind === TapeRow.Result ? Font.DemiBold : Font.Normal
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 11
                 horizontalAlignment: Text.AlignRight
@@ -141,8 +141,8 @@ Rectangle {
             target: null
             xAxis.enabled: false
             enabled: screen.controller.tapePanBegins && !screen.wide
-            onActiveChanged: screen.controller.handlePan(active ? 0 : 2, translation.y)
-            onTranslationChanged: if (active) screen.controller.handlePan(1, translation.y)
+            onActiveChanged: screen.controller.handlePan(active ? DragPhase.Began : DragPhase.Ended, translation.y)
+            onTranslationChanged: if (active) screen.controller.handlePan(DragPhase.Changed, translation.y)
         }
         TapHandler {
             onTapped: (eventPoint, button) => {
@@ -277,8 +277,8 @@ Rectangle {
                     target: null
                     xAxis.enabled: false
                     enabled: !screen.wide
-                    onActiveChanged: screen.controller.handlePan(active ? 0 : 2, translation.y)
-                    onTranslationChanged: if (active) screen.controller.handlePan(1, translation.y)
+                    onActiveChanged: screen.controller.handlePan(active ? DragPhase.Began : DragPhase.Ended, translation.y)
+                    onTranslationChanged: if (active) screen.controller.handlePan(DragPhase.Changed, translation.y)
                 }
 
                 CalcKey {
@@ -388,7 +388,7 @@ Rectangle {
                             required property int index
                             readonly property int slot: index + (rateRow.adding ? 0 : 4)
                             objectName: "GstBtn" + slot
-                            title: (screen.controller.rateTitles[slot] ?? "").replace("-", "−")
+                            title: String(screen.controller.rateTitles[slot] ?? "").replace("-", "−")
                             kind: "rate"
                             fill: Qt.tint(Style.raised, Qt.rgba(Style.theme.r, Style.theme.g, Style.theme.b, 0.10))
                             width: rateRow.rateWidth
@@ -444,8 +444,12 @@ Rectangle {
                 height: 5 * screen.keyHeight + 4 * screen.gap
 
                 function columnX(column) {
-                    const slot = screen.controller.columnOrder.indexOf(column)
-                    return slot * (screen.keyWidth + screen.gap)
+                    const order = screen.controller.columnOrder
+                    for (let slot = 0; slot < order.length; ++slot) {
+                        if (order[slot] === column)
+                            return slot * (screen.keyWidth + screen.gap)
+                    }
+                    return 0
                 }
 
                 KeyColumn {
@@ -640,6 +644,7 @@ Rectangle {
     }
 
     component KeyColumn: Item {
+        id: keyColumn
         // The two right-hand groups leave their top slot to GT or %, whichever heads them.
         property bool ownHead: true
         default property alias keys: stack.data
@@ -647,7 +652,7 @@ Rectangle {
         height: stackView.height
         Column {
             id: stack
-            y: parent.ownHead ? 0 : screen.keyHeight + screen.gap
+            y: keyColumn.ownHead ? 0 : screen.keyHeight + screen.gap
             spacing: screen.gap
         }
     }

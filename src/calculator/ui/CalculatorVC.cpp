@@ -250,10 +250,10 @@ void CalculatorVC::resetKeypadPosition() {
 
 // ---- Keypad drag -------------------------------------------------------------------------
 
-void CalculatorVC::handlePan(int phase, double translation) {
-    const auto p = phase == 0   ? KeypadDrag::Phase::Began
-                   : phase == 1 ? KeypadDrag::Phase::Changed
-                                : KeypadDrag::Phase::Ended;
+void CalculatorVC::handlePan(DragPhase::Phase phase, double translation) {
+    const auto p = phase == DragPhase::Began     ? KeypadDrag::Phase::Began
+                   : phase == DragPhase::Changed ? KeypadDrag::Phase::Changed
+                                                 : KeypadDrag::Phase::Ended;
     if (drag_.handlePan(p, translation))
         emit keypadChanged();
 }

@@ -9,6 +9,7 @@
 #include "calculator/CalculatorKeys.h"
 #include "calculator/CalculatorListener.h"
 #include "calculator/ui/DeskSettings.h"
+#include "calculator/ui/DragPhase.h"
 #include "calculator/ui/KeyboardMap.h"
 #include "calculator/ui/KeypadArrangement.h"
 #include "calculator/ui/KeypadDrag.h"
@@ -40,7 +41,7 @@ class CalculatorVC : public QObject, private CalculatorListener {
     QML_UNCREATABLE("The home screen creates the calculator")
 
     Q_PROPERTY(QString inputLine READ inputLine NOTIFY inputLineChanged)
-    Q_PROPERTY(TapeListModel* tape READ tape CONSTANT)
+    Q_PROPERTY(velmora::TapeListModel* tape READ tape CONSTANT)
     Q_PROPERTY(QStringList rateTitles READ rateTitles NOTIFY rateTitlesChanged)
     Q_PROPERTY(double keypadOffset READ keypadOffset NOTIFY keypadChanged)
     Q_PROPERTY(double hiddenOffset READ hiddenOffset NOTIFY keypadChanged)
@@ -59,8 +60,8 @@ class CalculatorVC : public QObject, private CalculatorListener {
     Q_PROPERTY(bool memoryHeld READ memoryHeld NOTIFY inputLineChanged)
     Q_PROPERTY(bool grandTotalShown READ grandTotalShown NOTIFY inputLineChanged)
     // IGST, decimals and rounding, full precision and the kept tape; export and print.
-    Q_PROPERTY(DeskSettings* settings READ settings CONSTANT)
-    Q_PROPERTY(TapeOutput* tapeOutput READ tapeOutput CONSTANT)
+    Q_PROPERTY(velmora::DeskSettings* settings READ settings CONSTANT)
+    Q_PROPERTY(velmora::TapeOutput* tapeOutput READ tapeOutput CONSTANT)
 
 public:
     struct Services {
@@ -135,8 +136,8 @@ public:
     Q_INVOKABLE void menuTapped();
     Q_INVOKABLE void toolsTapped();
     Q_INVOKABLE void gameTap();
-    // phase: 0 began, 1 changed, 2 ended; translation: downward travel since the drag began.
-    Q_INVOKABLE void handlePan(int phase, double translation);
+    // translation: downward travel since the drag began.
+    Q_INVOKABLE void handlePan(velmora::DragPhase::Phase phase, double translation);
     Q_INVOKABLE void handleTap();
     Q_INVOKABLE void tipDismissed();
 

@@ -1,5 +1,7 @@
 #include "calculator/ui/TapeListModel.h"
 
+#include "calculator/ui/TapeRowLook.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -27,7 +29,9 @@ QVariant TapeListModel::data(const QModelIndex& index, int role) const {
     case TextRole:
         return line.text;
     case KindRole:
-        return line.kind == TapeRowKind::Result ? 1 : line.kind == TapeRowKind::Dimmed ? 2 : 0;
+        return line.kind == TapeRowKind::Result   ? TapeRowLook::Result
+               : line.kind == TapeRowKind::Dimmed ? TapeRowLook::Dimmed
+                                                  : TapeRowLook::Plain;
     case LineHeightRole:
         return TapeModel::rowHeight(tablet_);
     case GapBelowRole:

@@ -21,7 +21,7 @@ class TapeListModel : public QAbstractListModel {
     QML_UNCREATABLE("The calculator screen owns its tape")
 
 public:
-    // kind: 0 plain, 1 result (highlighted), 2 dimmed (CGST and SGST).
+    // kind: a TapeRowLook::Kind.
     enum Role { TextRole = Qt::UserRole + 1, KindRole, LineHeightRole, GapBelowRole };
     Q_ENUM(Role)
 

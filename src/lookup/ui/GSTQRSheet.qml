@@ -38,7 +38,8 @@ Popup {
 
     background: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         focus: true
         Keys.onEscapePressed: popup.controller.closeTapped()
 
@@ -100,7 +101,7 @@ Popup {
                     anchors.centerIn: parent
                     width: 200
                     height: 200
-                    image: popup.controller.image
+                    sheet: popup.controller
                     Accessible.role: Accessible.Graphic
                     Accessible.name: qsTr("QR code")
                 }

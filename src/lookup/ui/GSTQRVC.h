@@ -18,7 +18,6 @@ class GSTQRVC : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by My GSTIN")
-    Q_PROPERTY(QImage image READ image CONSTANT)
     // The sheet's bottom edge below the screen's (vw_bottom): 0 when up, negative when hidden.
     Q_PROPERTY(double sheetBottom READ sheetBottom NOTIFY sheetBottomChanged)
     Q_PROPERTY(bool tablet READ tablet CONSTANT)

@@ -9,7 +9,7 @@ TextField {
     id: field
 
     // The screen's controller (GSTverfyVC or MyGSTVC).
-    required property QtObject controller
+    required property GstinFieldController controller
 
     objectName: "txtGST"
     text: controller.text

@@ -12,7 +12,8 @@ namespace velmora {
 // characters; a longer edit is refused whole) and the keyboard the text's length calls for.
 class GstinFieldController : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen with a GSTIN field makes its controller")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     // The digit pad (else the full keyboard); an input hint on a desktop.
     Q_PROPERTY(bool digitPad READ digitPad NOTIFY digitPadChanged)

@@ -8,17 +8,19 @@ QrView::QrView(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(false);
 }
 
-void QrView::setImage(const QImage& image) {
-    image_ = image;
-    emit imageChanged();
+void QrView::setSheet(GSTQRVC* sheet) {
+    if (sheet == sheet_)
+        return;
+    sheet_ = sheet;
+    emit sheetChanged();
     update();
 }
 
 void QrView::paint(QPainter* painter) {
-    if (image_.isNull())
+    if (!sheet_ || sheet_->image().isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(boundingRect(), image_);
+    painter->drawImage(boundingRect(), sheet_->image());
 }
 
 } // namespace velmora

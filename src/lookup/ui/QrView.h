@@ -1,29 +1,32 @@
 #pragma once
 
-#include <QImage>
+#include "lookup/ui/GSTQRVC.h"
+
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 
-// Shows a QR picture scaled without smoothing, so its modules keep sharp edges at any size.
+// Shows a QR sheet's picture scaled without smoothing, so its modules keep sharp edges at any
+// size.
 class QrView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(velmora::GSTQRVC* sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
 
 public:
     explicit QrView(QQuickItem* parent = nullptr);
 
-    const QImage& image() const { return image_; }
-    void setImage(const QImage& image);
+    GSTQRVC* sheet() const { return sheet_; }
+    void setSheet(GSTQRVC* sheet);
     void paint(QPainter* painter) override;
 
 signals:
-    void imageChanged();
+    void sheetChanged();
 
 private:
-    QImage image_;
+    QPointer<GSTQRVC> sheet_;
 };
 
 } // namespace velmora

@@ -6,7 +6,7 @@ namespace velmora {
 
 // The game page: a bare page under the progress loader until its load ends. A load that fails
 // or times out takes the loader away too, so the window never stays blocked.
-class GameWebVC : public WebPageVC {
+class GameWebVC : public velmora::WebPageVC {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by ToolsScreens")

@@ -6,7 +6,7 @@ namespace velmora {
 
 // The catalogue's page viewer: one portal page or document under a title, with an activity
 // indicator while it loads and a share button for its address.
-class WebViewVC : public WebPageVC {
+class WebViewVC : public velmora::WebPageVC {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the tools catalogue")
