@@ -236,7 +236,8 @@ void CalculatorEngine::GTTapped() {
         return;
     s_.calculationString.clear();
     bool first = true;
-    for (const Calculation& calculation : s_.groups) {
+    for (std::size_t c = 0; c < s_.groups.size(); ++c) {
+        const Calculation& calculation = s_.groups[c];
         if (calculation.empty())
             continue;
         const std::string& last = calculation.back();
@@ -245,6 +246,9 @@ void CalculatorEngine::GTTapped() {
             continue;
         std::string_view value = std::string_view(last).substr(equals + 1);
         value = value.substr(0, value.find('=')); // the second piece of a split at "="
+        // With full precision carried the total adds the exact results.
+        if (options_.carryFullPrecision && !s_.exactGroups[c].back().empty())
+            value = s_.exactGroups[c].back();
         if (first || contains(last, "-"))
             s_.calculationString += value;
         else

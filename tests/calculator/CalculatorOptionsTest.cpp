@@ -189,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"5 ÷ 0 =", "= Error", "= Error"},
                     ChainCase{"15 - 5 ± =", "= Error", "= Error"}));
 
+TEST(ExactChains, GrandTotalAddsTheExactResults) {
+    // Three thirds of 10 show 3.33 each: 9.99 as shown, 10 exactly.
+    EXPECT_EQ(run("10 ÷ 3 = 10 ÷ 3 = 10 ÷ 3 = GT", {}).inputLine, "9.99");
+    EXPECT_EQ(run("10 ÷ 3 = 10 ÷ 3 = 10 ÷ 3 = GT", exact()).inputLine, "10");
+}
+
 TEST(ExactChains, SurviveUndo) {
     CalculatorEngine engine("en_US");
     engine.setOptions(exact());
