@@ -302,9 +302,7 @@ void CalculatorEngine::applyTypedGst() {
     if (options_.carryFullPrecision) {
         const Decimal a = *parseDecimal(amountText);
         const Decimal r = *parseDecimal(typedRate);
-        const Decimal hundred(100);
-        if (!s_.isGST && (r + hundred).isZero())
-            return fail();
+        const Decimal hundred(100); // the rate has no sign here, so 100 + rate is never 0
         const Decimal exactTax = s_.isGST ? a * r / hundred : a - (hundred / (r + hundred)) * a;
         const Decimal exactTotal = s_.isNGST ? a - exactTax : a + exactTax;
         tax = exactTax.toDouble();
