@@ -12,6 +12,8 @@ packages=(
   libcsv-dev
   # tests, sandbox and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev hyperfine zbar-tools libzbar-dev
+  # tape export tests: PDF pages drawn (pdftoppm), CSV read back by Python's csv module
+  poppler-utils python3
   # Qt 6 front end
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
   qt6-webengine-dev qml6-module-qtwebengine qml6-module-qt-labs-lottieqt
@@ -19,6 +21,8 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
   qml6-module-qtqml-models qml6-module-qttest qml6-module-qtmultimedia qt6-qpa-plugins
+  # the tape's save dialog (Qt Quick's own file dialog lists folders with this)
+  qml6-module-qt-labs-folderlistmodel
   libgl-dev fonts-dejavu-core xvfb x11-utils
 )
 

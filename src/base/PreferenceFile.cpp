@@ -53,24 +53,25 @@ std::string timeStamp() {
 
 } // namespace
 
-PreferenceFile::PreferenceFile(std::filesystem::path folder, ConsoleSink console)
-    : folder_(std::move(folder)), document_(folder_ / "preferences.json"),
-      temporary_(folder_ / "preferences.json.tmp"), console_(std::move(console)) {
+PreferenceFile::PreferenceFile(std::filesystem::path folder, ConsoleSink console,
+                               std::string documentName, std::string subject)
+    : folder_(std::move(folder)), subject_(std::move(subject)), document_(folder_ / documentName),
+      temporary_(folder_ / (documentName + ".tmp")), console_(std::move(console)) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (!error)
         ::chmod(folder_.c_str(), 0700);
     folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd_ < 0) {
-        reportError(console_, systemError("cannot open the preference folder", folder_) +
-                                  "; preferences will not be saved");
+        reportError(console_, systemError("cannot open the folder", folder_) + "; " + subject_ +
+                                  " will not be saved");
         return;
     }
     writable_ = ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0;
     if (!writable_)
-        reportError(console_, "the preferences in " + folder_.string() +
-                                  " are in use by another Velmora process; changes made in this "
-                                  "one will not be saved");
+        reportError(console_, "the folder " + folder_.string() +
+                                  " is in use by another Velmora process; changes to " + subject_ +
+                                  " made in this one will not be saved");
 }
 
 PreferenceFile::~PreferenceFile() {
@@ -78,23 +79,30 @@ PreferenceFile::~PreferenceFile() {
         ::close(folderFd_); // releases the lock
 }
 
-PreferenceDocument::Members PreferenceFile::load() {
+std::optional<std::string> PreferenceFile::loadText() {
     std::string content;
     int fd = ::open(document_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT)
-        return {};
+        return std::nullopt;
     bool ok = fd >= 0 && readAll(fd, content);
     if (!ok)
         reportError(console_,
-                    systemError("cannot read", document_) + "; starting with empty preferences");
+                    systemError("cannot read", document_) + "; starting with empty " + subject_);
     if (fd >= 0)
         ::close(fd);
     if (!ok) {
         writable_ = false; // saving would overwrite what could not be read
-        return {};
+        return std::nullopt;
     }
+    return content;
+}
+
+PreferenceDocument::Members PreferenceFile::load() {
+    std::optional<std::string> content = loadText();
+    if (!content)
+        return {};
     std::string problem;
-    auto members = PreferenceDocument::decode(content, problem);
+    auto members = PreferenceDocument::decode(*content, problem);
     if (members)
         return std::move(*members);
     setAside(problem);
@@ -102,9 +110,9 @@ PreferenceDocument::Members PreferenceFile::load() {
 }
 
 void PreferenceFile::setAside(const std::string& problem) {
-    std::string description = "the preference document " + document_.string() + " is " + problem;
+    std::string description = "the document " + document_.string() + " is " + problem;
     if (!writable()) {
-        reportError(console_, description + "; starting with empty preferences");
+        reportError(console_, description + "; starting with empty " + subject_);
         return;
     }
     std::filesystem::path aside = document_;
@@ -115,12 +123,12 @@ void PreferenceFile::setAside(const std::string& problem) {
     }
     if (::rename(document_.c_str(), aside.c_str()) != 0) {
         reportError(console_, description + "; " + systemError("cannot rename", document_) +
-                                  "; starting with empty preferences that will not be saved");
+                                  "; starting with empty " + subject_ + " that will not be saved");
         writable_ = false; // saving would overwrite the only copy
         return;
     }
     reportError(console_, description + "; moved it to " + aside.string() +
-                              " and started with empty preferences");
+                              " and started with empty " + subject_);
 }
 
 bool PreferenceFile::save(std::string_view text) {
@@ -148,7 +156,8 @@ bool PreferenceFile::save(std::string_view text) {
     }
     ::unlink(temporary_.c_str());
     if (!lastSaveFailed_)
-        reportError(console_, failure + "; preference changes are kept until the next save");
+        reportError(console_,
+                    failure + "; changes to " + subject_ + " are kept until the next save");
     lastSaveFailed_ = true;
     return false;
 }

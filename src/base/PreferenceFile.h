@@ -1,11 +1,14 @@
 #pragma once
-// The preference store's folder on disk: the document, its replacement by rename, the lock that
-// keeps a second process from writing, and the setting aside of a document that cannot be read.
+// A folder on disk that keeps one JSON document: the document, its replacement by rename, the
+// lock that keeps a second process from writing, and the setting aside of a document that
+// cannot be read. The preference store keeps "preferences.json" in one; the kept tape
+// "tape.json" in another.
 
 #include "base/Console.h"
 #include "base/PreferenceDocument.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -16,7 +19,11 @@ public:
     // lock on it. When another process holds the lock, or the folder cannot be used, the file
     // is read-only: load() still reads the document and save() does nothing; one console line
     // says so.
-    PreferenceFile(std::filesystem::path folder, ConsoleSink console);
+    // `documentName` is the file's name in the folder; `subject` names what it holds in console
+    // lines ("preferences", "the tape").
+    PreferenceFile(std::filesystem::path folder, ConsoleSink console,
+                   std::string documentName = "preferences.json",
+                   std::string subject = "preferences");
     ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
@@ -29,6 +36,13 @@ public:
     // reads empty; one that cannot even be read leaves the file read-only.
     PreferenceDocument::Members load();
 
+    // The document's text; none when there is none yet, or when it cannot be read (the file
+    // is then read-only, so that nothing overwrites what could not be read).
+    std::optional<std::string> loadText();
+    // Renames the document with a time stamp (never deletes it) because it is `problem`
+    // ("not JSON: ..."), and says so on the console.
+    void setAside(const std::string& problem);
+
     // Replaces the document with `text`: written to a temporary file, flushed to the device,
     // renamed over the old document, and the folder flushed, so that the document on disk is
     // always either the old or the new one. Returns false (and reports once until a save
@@ -36,9 +50,8 @@ public:
     bool save(std::string_view text);
 
 private:
-    void setAside(const std::string& problem);
-
     std::filesystem::path folder_;
+    std::string subject_;
     std::filesystem::path document_;
     std::filesystem::path temporary_;
     ConsoleSink console_;

@@ -37,5 +37,15 @@ inline constexpr std::string_view sideLink = "side_link";
 inline constexpr std::string_view homeLink = "home_link";
 // Dictionary of whole numbers "x", "y", "width", "height": where the window was last left.
 inline constexpr std::string_view windowFrame = "windowFrame";
+// Boolean, absent = false: inter-state sales, one IGST line in place of CGST and SGST.
+inline constexpr std::string_view interState = "interState";
+// String "float", "4", "3", "2" or "0", absent = "2": the decimals results show.
+inline constexpr std::string_view decimals = "decimals";
+// String "half-even", "half-up", "cut" or "up", absent = "half-even": how results round.
+inline constexpr std::string_view rounding = "rounding";
+// Boolean, absent = false: chains go on from exact values rather than the rounded texts.
+inline constexpr std::string_view carryFullPrecision = "carryFullPrecision";
+// Boolean, absent = false: the tape is saved on every change and restored at start.
+inline constexpr std::string_view keepTape = "keepTape";
 
 } // namespace velmora::PreferenceKey

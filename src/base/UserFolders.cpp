@@ -32,6 +32,10 @@ std::filesystem::path stateFolder() {
     return xdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
+std::filesystem::path dataFolder() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
 std::filesystem::path cacheFolder() {
     return xdgFolder("XDG_CACHE_HOME", ".cache");
 }

@@ -29,11 +29,25 @@
 
 namespace velmora {
 
+class Decimal;
 class PreferenceStore;
 class UsageReporter;
 
 // One calculation on the tape: its lines, oldest first.
 using Calculation = std::vector<std::string>;
+// Beside a calculation's lines, line for line: the exact value behind a line whose text shows
+// it rounded, as plain decimal text; "" where the text is all there is.
+using ExactValues = std::vector<std::string>;
+
+// The desk calculator's switches. The defaults are the calculator as it always was.
+struct CalculatorOptions {
+    // Inter-state sales: one IGST line in place of the CGST and SGST halves.
+    bool interState = false;
+    DisplayFormat display;
+    // Chains go on from each result's exact value rather than from the rounded text shown.
+    bool carryFullPrecision = false;
+    bool operator==(const CalculatorOptions&) const = default;
+};
 
 // The titles of the eight rate keys in key order: four adding ("+18%"), four removing.
 using RateKeyTitles = std::array<std::string, 8>;
@@ -71,6 +85,10 @@ struct CalculatorState {
     std::vector<Calculation> groups;
     // Lines of a calculation that is not yet in groups.
     Calculation array;
+    // The exact values behind groups and array, calculation for calculation and line for line;
+    // filled only while full precision is carried.
+    std::vector<ExactValues> exactGroups;
+    ExactValues exactArray;
 };
 
 class CalculatorEngine {
@@ -102,6 +120,9 @@ public:
     void setListener(CalculatorListener* listener) { listener_ = listener; }
     const CalculatorState& state() const { return s_; }
     const NumberDisplay& display() const { return display_; }
+    const CalculatorOptions& options() const { return options_; }
+    // Takes effect from the next key; what the tape already shows stays as it is.
+    void setOptions(const CalculatorOptions& options);
 
     // --- Entry keys ---
     // Digits (tags 0-9), "00" (18) and "." (19).
@@ -170,6 +191,8 @@ public:
     void reversTapped();
     // The whole tape as text, one line per line, calculations oldest first.
     std::string shareText() const;
+    // Puts back a state kept from an earlier run (see TapeKeeper), as it was.
+    void restoreState(CalculatorState state);
     // How many of the oldest calculations are unchanged, in content and in position, since
     // the previous call (the first call counts from the start). While the tape is empty the
     // lines of array count as calculation 0. TapeModel turns this into section updates.
@@ -179,18 +202,22 @@ private:
     // Tape edits all go through these, so that screens can follow what changed.
     // A new calculation always goes after the others, as on a paper roll, and becomes the one
     // in progress (count); returns its index.
-    std::size_t fileCalculation(Calculation lines);
+    std::size_t fileCalculation(Calculation lines, ExactValues exact = {});
+    // Files array with the exact values behind it.
+    std::size_t fileArray();
     // Lines handed over that no result followed stay on the tape as a calculation of their
     // own, and array is emptied, so that what comes next starts a new calculation.
     void setAsideUnfinishedLines();
     // A plain number handed over starts a new calculation (filed at once once the tape has
     // calculations; the first stays in array until it is worked out).
     void startCalculation(const std::string& number);
-    void appendToCalculation(std::size_t index, const std::string& line);
+    void appendToCalculation(std::size_t index, const std::string& line, std::string exact = {});
     void eraseCalculation(std::size_t position);
+    // `lines` is a shorter or longer form of the same calculation.
     void replaceCalculation(std::size_t index, Calculation lines);
+    void replaceWithArray(std::size_t index);
     void popFromCalculation(std::size_t index);
-    void appendToArray(const std::string& line);
+    void appendToArray(const std::string& line, std::string exact = {});
     void popArray();
     void clearArray();
     void clearTape();
@@ -204,15 +231,28 @@ private:
     // Files array as the calculation at count; returns its index (none when array is empty).
     std::optional<std::size_t> fileArrayAsCalculation();
     // Evaluates lines one after another against the running result, like a desk calculator.
-    std::string runningEvaluation(const Calculation& lines, std::size_t from,
-                                  bool resultLinesAsValues) const;
-
-    // The CGST and SGST amounts of a tax as shown on its line.
-    struct TaxHalves {
-        std::string central;
-        std::string state;
+    // `exact` holds the values behind the lines; with full precision carried the result's exact
+    // value comes back too ("" when there is none).
+    struct Running {
+        std::string shown;
+        std::string exact;
     };
-    TaxHalves splitTax(const std::string& taxShown) const;
+    Running runningEvaluation(const Calculation& lines, const ExactValues& exact, std::size_t from,
+                              bool resultLinesAsValues) const;
+    // The value a result line stands for: its exact value when full precision is carried and
+    // one is kept, else its text after "=" (or the whole line), without grouping.
+    std::string valueOfLine(const std::string& line, const std::string& exact) const;
+    // The value the input line shows when it repeats the result that ends the calculation at
+    // `index` (exact when carried); none when it does not.
+    std::optional<std::string> exactValueOfInput(int index) const;
+    // Exact text for a value computed in decimal arithmetic, when full precision is carried.
+    std::string keptExact(const Decimal& value) const;
+
+    // The lines after a GST step's tax line: CGST and SGST, or IGST for inter-state sales.
+    Calculation taxShareLines(const std::string& rateShown, double rate,
+                              const std::string& taxShown) const;
+    // Writes a GST step's lines; the total line gets the exact value behind it.
+    void writeBreakdown(const Calculation& lines, const std::string& totalExact);
     void startGstEntry(bool plus);
     void memoryAddOrSubtract(int tag);
     void memoryRecall();
@@ -224,6 +264,8 @@ private:
     void logEvent(const std::string& name);
 
     CalculatorState s_;
+    std::string localeId_;
+    CalculatorOptions options_;
     NumberDisplay display_;
     CalculatorListener* listener_;
     UsageReporter* reporter_;

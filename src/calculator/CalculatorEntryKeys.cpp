@@ -223,7 +223,7 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
                 else
                     fileCalculation({line});
             } else {
-                fileCalculation(s_.array);
+                fileArray();
             }
         }
         reloadTape();

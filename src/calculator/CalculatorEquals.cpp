@@ -3,6 +3,7 @@
 
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorText.h"
+#include "calculator/Decimal.h"
 
 #include <algorithm>
 
@@ -10,18 +11,89 @@ namespace velmora {
 
 using namespace calctext;
 
-std::string CalculatorEngine::runningEvaluation(const Calculation& lines, std::size_t from,
-                                                bool resultLinesAsValues) const {
+namespace {
+
+// A plain number ("1,180", "-12.5"), exactly; none for anything else.
+std::optional<Decimal> exactNumber(std::string_view text) {
+    const std::string plain = withoutCommas(trimmed(text));
+    return parsePlainNumber(plain) ? parseDecimal(plain) : std::nullopt;
+}
+
+// One operator line applied to the running value exactly: "+ 3", "× -5", "* 2". None for any
+// other line and for a division by zero, which the rounded reading then decides.
+std::optional<Decimal> applyExactly(const Decimal& running, std::string_view line) {
+    const std::vector<std::string_view> p = parts(line);
+    if (p.size() != 2)
+        return std::nullopt;
+    std::optional<Decimal> operand = exactNumber(p[1]);
+    if (!operand)
+        return std::nullopt;
+    if (p[0] == "+")
+        return running + *operand;
+    if (p[0] == "-")
+        return running - *operand;
+    if (p[0] == "×" || p[0] == "*")
+        return running * *operand;
+    if ((p[0] == "÷" || p[0] == "/") && !operand->isZero())
+        return running / *operand;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string CalculatorEngine::keptExact(const Decimal& value) const {
+    return options_.carryFullPrecision ? value.toString() : std::string();
+}
+
+std::string CalculatorEngine::valueOfLine(const std::string& line, const std::string& exact) const {
+    if (options_.carryFullPrecision && !exact.empty())
+        return exact;
+    const std::size_t equals = line.find('=');
+    return withoutCommas(trimmed(equals == std::string::npos
+                                     ? std::string_view(line)
+                                     : std::string_view(line).substr(equals + 1)));
+}
+
+std::optional<std::string> CalculatorEngine::exactValueOfInput(int index) const {
+    if (!options_.carryFullPrecision || !hasCalculationAt(index))
+        return std::nullopt;
+    const auto at = static_cast<std::size_t>(index);
+    if (s_.groups[at].empty() || s_.groups[at].back() != s_.inputLine ||
+        s_.exactGroups[at].back().empty())
+        return std::nullopt;
+    return s_.exactGroups[at].back();
+}
+
+CalculatorEngine::Running CalculatorEngine::runningEvaluation(const Calculation& lines,
+                                                              const ExactValues& exact,
+                                                              std::size_t from,
+                                                              bool resultLinesAsValues) const {
     // The running result is a display string, so each step starts from the rounded value:
-    // "10", "÷ 3", "× 3" gives 9.99. There is no precedence between lines.
-    std::string result;
+    // "10", "÷ 3", "× 3" gives 9.99. There is no precedence between lines. With full precision
+    // carried, an exact value runs beside it and the shown result is that value rounded; the
+    // rounded reading still decides what is "Error" or "∞".
+    Running result;
+    std::optional<Decimal> value;
     for (std::size_t i = from; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         std::size_t equals = line.find('=');
         if (resultLinesAsValues && equals != std::string_view::npos)
             line = line.substr(equals + 1);
-        result = evaluateExpression(result + std::string(line));
+        std::string next = evaluateExpression(result.shown + std::string(line));
+        if (options_.carryFullPrecision) {
+            if (isNotANumber(next))
+                value.reset();
+            else if (result.shown.empty())
+                value = exactNumber(valueOfLine(lines[i], i < exact.size() ? exact[i] : ""));
+            else if (value)
+                value = applyExactly(*value, line);
+            if (value)
+                next = formatResult(value->toDouble());
+        }
+        result.shown = std::move(next);
     }
+    if (value)
+        result.exact = keptExact(*value);
     return result;
 }
 
@@ -76,11 +148,11 @@ std::optional<std::size_t> CalculatorEngine::fileArrayAsCalculation() {
         const Calculation& filed = s_.groups[static_cast<std::size_t>(s_.count)];
         if (filed.size() <= s_.array.size() &&
             std::equal(filed.begin(), filed.end(), s_.array.begin())) {
-            replaceCalculation(static_cast<std::size_t>(s_.count), s_.array);
+            replaceWithArray(static_cast<std::size_t>(s_.count));
             return static_cast<std::size_t>(s_.count);
         }
     }
-    return fileCalculation(s_.array);
+    return fileArray();
 }
 
 std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
@@ -94,11 +166,11 @@ std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
 
     std::optional<std::size_t> target;
     if (s_.groups.empty()) {
-        std::string result = runningEvaluation(s_.array, 0, false);
+        Running result = runningEvaluation(s_.array, s_.exactArray, 0, false);
         s_.calculationString.clear();
-        s_.inputLine = "= " + result;
-        appendToArray(s_.inputLine);
-        target = fileCalculation(s_.array);
+        s_.inputLine = "= " + result.shown;
+        appendToArray(s_.inputLine, result.exact);
+        target = fileArray();
     } else {
         // A calculation that is not continued is filed once, at count; nothing else on the
         // tape is removed or replaced.
@@ -117,6 +189,7 @@ std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
         // Continue from the last result line that is not a percent step.
         const std::size_t evaluated = filed.value_or(s_.groups.size() - 1);
         const Calculation& lines = s_.groups[evaluated];
+        const ExactValues& exact = s_.exactGroups[evaluated];
         std::size_t from = 0;
         for (std::size_t i = lines.size(); i-- > 0;) {
             if (contains(lines[i], "=") && !contains(lines[i], "%")) {
@@ -124,24 +197,25 @@ std::optional<std::size_t> CalculatorEngine::evaluateAndFile() {
                 break;
             }
         }
-        std::string result = runningEvaluation(lines, from, from != 0);
-        s_.inputLine = "= " + result;
+        Running result = runningEvaluation(lines, exact, from, from != 0);
+        s_.inputLine = "= " + result.shown;
         if (!s_.isPercentage)
-            appendToArray(s_.inputLine);
+            appendToArray(s_.inputLine, result.exact);
 
         // Write the result line.
         if (s_.isContinue) {
             if (hasCalculationAt(s_.count)) {
-                appendToCalculation(static_cast<std::size_t>(s_.count), s_.inputLine);
+                appendToCalculation(static_cast<std::size_t>(s_.count), s_.inputLine, result.exact);
                 target = static_cast<std::size_t>(s_.count);
             }
         } else if (filed) {
-            replaceCalculation(*filed, s_.array);
+            replaceWithArray(*filed);
             target = filed;
         } else if (!s_.array.empty()) {
             target = fileArrayAsCalculation(); // a percent step's typed line
         } else {
-            appendToCalculation(evaluated, s_.inputLine); // the result ends what was evaluated
+            // The result ends what was evaluated.
+            appendToCalculation(evaluated, s_.inputLine, result.exact);
             target = evaluated;
         }
     }

@@ -32,6 +32,13 @@ std::string halfRateText(double rate) {
     return text;
 }
 
+// A rate as IGST shows it, whole: 18, 12.5.
+std::string rateText(double rate) {
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::fixed);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
 // The rate of a key title: "+18%" gives 18.
 std::optional<Decimal> rateOfTitle(std::string_view title) {
     std::string_view rate = dropFirstChar(title);
@@ -42,17 +49,24 @@ std::optional<Decimal> rateOfTitle(std::string_view title) {
 
 } // namespace
 
-CalculatorEngine::TaxHalves CalculatorEngine::splitTax(const std::string& taxShown) const {
+Calculation CalculatorEngine::taxShareLines(const std::string& rateShown, double rate,
+                                            const std::string& taxShown) const {
+    // An inter-state sale pays the whole tax as IGST.
+    if (options_.interState)
+        return {"IGST  " + rateShown + "%  =  " + taxShown};
     // The tax is rounded once, for its own line; CGST is half of that, rounded as every figure
     // is, and SGST the rest, so that the two halves add up to the tax to the paisa.
-    std::optional<Decimal> tax = parseDecimal(taxShown);
-    if (!tax)
-        return {taxShown, taxShown};
-    std::string central = formatResult((*tax * (Decimal(1) / Decimal(2))).toDouble());
-    std::optional<Decimal> centralValue = parseDecimal(central);
-    if (!centralValue)
-        return {central, central};
-    return {central, formatResult((*tax - *centralValue).toDouble())};
+    const std::string half = halfRateText(rate);
+    std::string central = taxShown;
+    std::string state = taxShown;
+    if (std::optional<Decimal> tax = parseDecimal(taxShown)) {
+        central = formatResult((*tax * (Decimal(1) / Decimal(2))).toDouble());
+        if (std::optional<Decimal> centralValue = parseDecimal(central))
+            state = formatResult((*tax - *centralValue).toDouble());
+        else
+            state = central;
+    }
+    return {"CGST  " + half + "%  =  " + central, "SGST  " + half + "%  =  " + state};
 }
 
 void CalculatorEngine::willAppear(PreferenceStore& store) {
@@ -119,8 +133,12 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
         return hasCalculationAt(s_.count) && !s_.groups[static_cast<std::size_t>(s_.count)].empty();
     };
     auto lastNumberOfCalculation = [&]() -> std::optional<std::string> {
-        if (hasLinesAtCount())
-            return withoutCommas(lastPart(s_.groups[static_cast<std::size_t>(s_.count)].back()));
+        if (hasLinesAtCount()) {
+            const auto at = static_cast<std::size_t>(s_.count);
+            if (options_.carryFullPrecision && !s_.exactGroups[at].back().empty())
+                return s_.exactGroups[at].back();
+            return withoutCommas(lastPart(s_.groups[at].back()));
+        }
         if (!s_.array.empty())
             return withoutCommas(lastPart(s_.array.back()));
         return std::nullopt;
@@ -138,6 +156,9 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
             s_.calculationString = *last;
     } else {
         s_.calculationString = std::string(q[1]);
+        // A result on the line stands for the exact value behind it, when that is carried.
+        if (std::optional<std::string> exact = exactValueOfInput(s_.count))
+            s_.calculationString = *exact;
     }
     if (s_.calculationString.empty())
         s_.calculationString = "0";
@@ -162,23 +183,13 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
     const Decimal total = adding ? *amount + tax : *amount - tax;
 
     const std::string taxShown = formatResult(tax.toDouble());
-    const std::string half = halfRateText(rate->toDouble());
-    const TaxHalves halves = splitTax(taxShown);
     const std::string totalShown = formatResult(total.toDouble());
-    const Calculation breakdown = {
-        (adding ? "+ GST  " : "- GST  ") + std::string(title) + " =  " + taxShown,
-        "CGST  " + half + "%  =  " + halves.central,
-        "SGST  " + half + "%  =  " + halves.state,
-        "= " + totalShown,
-    };
-    if (!hasCalculationAt(s_.count)) {
-        for (const std::string& written : breakdown)
-            appendToArray(written);
-        fileCalculation(s_.array);
-    } else {
-        for (const std::string& written : breakdown)
-            appendToCalculation(static_cast<std::size_t>(s_.count), written);
-    }
+    Calculation breakdown = {(adding ? "+ GST  " : "- GST  ") + std::string(title) + " =  " +
+                             taxShown};
+    for (std::string& share : taxShareLines(rateText(rate->toDouble()), rate->toDouble(), taxShown))
+        breakdown.push_back(std::move(share));
+    breakdown.push_back("= " + totalShown);
+    writeBreakdown(breakdown, keptExact(total));
     s_.inputLine = "= " + totalShown;
 
     s_.operatorExist = true;
@@ -270,42 +281,63 @@ void CalculatorEngine::applyTypedGst() {
     };
     if (!base)
         return fail();
-    std::optional<double> amount = parsePlainNumber(withoutCommas(lastPart(*base)));
-    std::string rateText;
+    const ExactValues& baseExact =
+        s_.groups.empty() ? s_.exactArray : s_.exactGroups[static_cast<std::size_t>(s_.count)];
+    const std::string amountText =
+        valueOfLine(std::string(lastPart(*base)), baseExact.empty() ? "" : baseExact.back());
+    std::optional<double> amount = parsePlainNumber(amountText);
+    std::string typedRate;
     for (char c : lastPart(s_.inputLine))
         if (c != '-' && c != ',')
-            rateText.push_back(c);
-    std::optional<double> rate = parsePlainNumber(rateText);
+            typedRate.push_back(c);
+    std::optional<double> rate = parsePlainNumber(typedRate);
     if (!amount || !rate)
         return fail();
 
-    const double tax = s_.isGST ? *amount * *rate / 100 : *amount - (100 / (*rate + 100)) * *amount;
-    const double total = s_.isNGST ? *amount - tax : *amount + tax;
+    // Double precision, as the typed entry always computed; carried full precision computes
+    // the same formulas in decimal arithmetic instead.
+    double tax = s_.isGST ? *amount * *rate / 100 : *amount - (100 / (*rate + 100)) * *amount;
+    double total = s_.isNGST ? *amount - tax : *amount + tax;
+    std::string totalExact;
+    if (options_.carryFullPrecision) {
+        const Decimal a = *parseDecimal(amountText);
+        const Decimal r = *parseDecimal(typedRate);
+        const Decimal hundred(100); // the rate has no sign here, so 100 + rate is never 0
+        const Decimal exactTax = s_.isGST ? a * r / hundred : a - (hundred / (r + hundred)) * a;
+        const Decimal exactTotal = s_.isNGST ? a - exactTax : a + exactTax;
+        tax = exactTax.toDouble();
+        total = exactTotal.toDouble();
+        totalExact = keptExact(exactTotal);
+    }
     const std::string taxShown = formatResult(tax);
-    const std::string half = halfRateText(*rate);
-    const TaxHalves halves = splitTax(taxShown);
     // A rate typed as "18." is written as 18.
     const std::string entry(withoutTrailingPoint(s_.inputLine));
-    const Calculation breakdown = {
-        entry + "% =  " + taxShown,
-        "CGST  " + half + "%  =  " + halves.central,
-        "SGST  " + half + "%  =  " + halves.state,
-        "= " + formatResult(total),
-    };
-    if (s_.groups.empty()) {
-        for (const std::string& written : breakdown)
-            appendToArray(written);
-        fileCalculation(s_.array);
-    } else {
-        for (const std::string& written : breakdown)
-            appendToCalculation(static_cast<std::size_t>(s_.count), written);
-    }
+    Calculation breakdown = {entry + "% =  " + taxShown};
+    for (std::string& share : taxShareLines(rateText(*rate), *rate, taxShown))
+        breakdown.push_back(std::move(share));
+    breakdown.push_back("= " + formatResult(total));
+    writeBreakdown(breakdown, totalExact);
     s_.inputLine = breakdown.back();
     s_.operatorExist = true;
     s_.pointExist = false;
     s_.calculationString.clear();
     clearArray();
     reloadTape();
+}
+
+void CalculatorEngine::writeBreakdown(const Calculation& lines, const std::string& totalExact) {
+    // The first calculation since all clear is filed with its breakdown; otherwise the
+    // breakdown goes on the calculation in progress.
+    const bool intoArray = !hasCalculationAt(s_.count);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string exact = i + 1 == lines.size() ? totalExact : std::string();
+        if (intoArray)
+            appendToArray(lines[i], std::move(exact));
+        else
+            appendToCalculation(static_cast<std::size_t>(s_.count), lines[i], std::move(exact));
+    }
+    if (intoArray)
+        fileArray();
 }
 
 void CalculatorEngine::gstpress() {

@@ -96,7 +96,7 @@ void CalculatorEngine::memoryAddOrSubtract(int tag) {
 void CalculatorEngine::memoryRecall() {
     if (!s_.array.empty() && s_.groups.empty()) {
         // A calculation in progress is filed before the recall.
-        fileCalculation(s_.array);
+        fileArray();
         clearArray();
     }
     const bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
@@ -218,7 +218,7 @@ void CalculatorEngine::applyMarkup() {
     if (s_.groups.empty()) {
         appendToArray(stepLine);
         appendToArray(resultLine);
-        fileCalculation(s_.array);
+        fileArray();
     } else {
         appendToCalculation(static_cast<std::size_t>(s_.count), stepLine);
         appendToCalculation(static_cast<std::size_t>(s_.count), resultLine);
@@ -236,7 +236,8 @@ void CalculatorEngine::GTTapped() {
         return;
     s_.calculationString.clear();
     bool first = true;
-    for (const Calculation& calculation : s_.groups) {
+    for (std::size_t c = 0; c < s_.groups.size(); ++c) {
+        const Calculation& calculation = s_.groups[c];
         if (calculation.empty())
             continue;
         const std::string& last = calculation.back();
@@ -245,6 +246,9 @@ void CalculatorEngine::GTTapped() {
             continue;
         std::string_view value = std::string_view(last).substr(equals + 1);
         value = value.substr(0, value.find('=')); // the second piece of a split at "="
+        // With full precision carried the total adds the exact results.
+        if (options_.carryFullPrecision && !s_.exactGroups[c].back().empty())
+            value = s_.exactGroups[c].back();
         if (first || contains(last, "-"))
             s_.calculationString += value;
         else
@@ -301,7 +305,7 @@ void CalculatorEngine::percentBtn() {
                       " %  = " + formatResult(step->amount.toDouble()));
         appendToArray("= " + formatResult(step->result.toDouble()));
         s_.inputLine = s_.array.back();
-        fileCalculation(s_.array);
+        fileArray();
     } else {
         if (p.size() == 1 || contains(t, "=")) {
             percentOfNumber();
@@ -352,7 +356,7 @@ void CalculatorEngine::percentOfNumber() {
     appendToArray(number + " %  = " + shown);
     appendToArray("= " + shown);
     s_.inputLine = s_.array.back();
-    fileCalculation(s_.array);
+    fileArray();
     reloadTape();
     s_.operatorExist = true;
     s_.pointExist = false;

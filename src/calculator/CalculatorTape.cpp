@@ -45,9 +45,9 @@ void CalculatorEngine::reversTapped() {
         }
     } else {
         // Result lines of the newest calculation go; a GST breakdown goes with its CGST and
-        // SGST lines; the step before them comes back to the input line. A line handed over
-        // after the last result is itself the last step, and the result of an earlier GST,
-        // percent or mark-up step ends the scan: lines before it belong to that step.
+        // SGST lines (or its IGST line); the step before them comes back to the input line. A line
+        // handed over after the last result is itself the last step, and the result of an earlier
+        // GST, percent or mark-up step ends the scan: lines before it belong to that step.
         const Calculation& newest = s_.groups.back();
         Calculation w = newest;
         const bool endsWithResult = !newest.empty() && newest.back().starts_with("= ");
@@ -57,11 +57,16 @@ void CalculatorEngine::reversTapped() {
                 w.resize(w.size() >= 2 ? w.size() - 2 : 0);
                 break;
             }
+            if (contains(line, "IGST")) {
+                w.resize(w.size() >= 1 ? w.size() - 1 : 0);
+                break;
+            }
             if (contains(line, "%") && contains(line, "="))
                 break;
             const bool closesEarlierStep =
                 i + 1 < newest.size() && i > 0 &&
-                (contains(newest[i - 1], "SGST") || contains(newest[i - 1], "%"));
+                (contains(newest[i - 1], "SGST") || contains(newest[i - 1], "IGST") ||
+                 contains(newest[i - 1], "%"));
             if (closesEarlierStep)
                 break;
             if (contains(line, "=") && !w.empty())
@@ -94,6 +99,12 @@ void CalculatorEngine::reversTapped() {
     }
     s_.numberExist = true;
     s_.operatorExist = false;
+    reloadTape();
+}
+
+void CalculatorEngine::restoreState(CalculatorState state) {
+    s_ = std::move(state);
+    touchTape(0);
     reloadTape();
 }
 

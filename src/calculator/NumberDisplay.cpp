@@ -8,17 +8,69 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 namespace velmora {
 
 struct NumberDisplay::Formatter {
     std::string localeId;
+    DisplayFormat format;
     icu::number::LocalizedNumberFormatter icu;
+    // Grouping only, for digits as typed: never rounded.
+    icu::number::LocalizedNumberFormatter digits;
 };
 
 namespace {
 
-std::shared_ptr<const NumberDisplay::Formatter> buildFormatter(const std::string& localeId) {
+constexpr std::string_view kDecimalsNames[] = {"float", "4", "3", "2", "0"};
+constexpr std::string_view kRoundingNames[] = {"half-even", "half-up", "cut", "up"};
+
+icu::number::Precision precisionOf(Decimals decimals) {
+    switch (decimals) {
+    case Decimals::Float:
+        return icu::number::Precision::maxSignificantDigits(15);
+    case Decimals::Four:
+        return icu::number::Precision::maxFraction(4);
+    case Decimals::Three:
+        return icu::number::Precision::maxFraction(3);
+    case Decimals::Two:
+        return icu::number::Precision::maxFraction(2);
+    case Decimals::Zero:
+        break;
+    }
+    return icu::number::Precision::integer();
+}
+
+UNumberFormatRoundingMode roundingModeOf(Rounding rounding) {
+    switch (rounding) {
+    case Rounding::HalfEven:
+        break;
+    case Rounding::HalfUp:
+        return UNUM_ROUND_HALFUP;
+    case Rounding::Cut:
+        return UNUM_ROUND_DOWN;
+    case Rounding::Up:
+        return UNUM_ROUND_UP;
+    }
+    return UNUM_ROUND_HALFEVEN;
+}
+
+// The platform's own pipeline (four decimals, then half to even) is kept for the half-even
+// switch with a fixed number of decimals, so the default shows exactly what it always showed.
+bool roundsToFourDecimalsFirst(DisplayFormat format) {
+    return format.rounding == Rounding::HalfEven && format.decimals != Decimals::Float;
+}
+
+// Digits before the point, separators and sign not counted.
+std::size_t integerDigits(std::string_view shown) {
+    std::size_t digits = 0;
+    for (char c : shown.substr(0, shown.find('.')))
+        digits += c >= '0' && c <= '9' ? 1 : 0;
+    return digits;
+}
+
+std::shared_ptr<const NumberDisplay::Formatter> buildFormatter(const std::string& localeId,
+                                                               DisplayFormat format) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = localeId.empty() ? icu::Locale::getDefault()
                                           : icu::Locale::createCanonical(localeId.c_str());
@@ -38,25 +90,30 @@ std::shared_ptr<const NumberDisplay::Formatter> buildFormatter(const std::string
 
     auto formatter = std::make_shared<NumberDisplay::Formatter>();
     formatter->localeId = localeId.empty() ? locale.getBaseName() : localeId;
+    formatter->format = format;
     // Aligned grouping ignores a region's minimum-grouping rule, so 1234 always shows 1,234;
     // the "negative" sign display keeps a value that rounds to zero from showing as "-0".
-    formatter->icu = icu::number::NumberFormatter::withLocale(locale)
-                         .symbols(symbols)
-                         .grouping(UNUM_GROUPING_ON_ALIGNED)
-                         .precision(icu::number::Precision::maxFraction(2))
-                         .roundingMode(UNUM_ROUND_HALFEVEN)
-                         .sign(UNUM_SIGN_NEGATIVE);
+    const auto grouped = icu::number::NumberFormatter::withLocale(locale)
+                             .symbols(symbols)
+                             .grouping(UNUM_GROUPING_ON_ALIGNED)
+                             .sign(UNUM_SIGN_NEGATIVE);
+    formatter->icu = grouped.precision(precisionOf(format.decimals))
+                         .roundingMode(roundingModeOf(format.rounding));
+    formatter->digits = grouped.precision(icu::number::Precision::unlimited());
     return formatter;
 }
 
-std::shared_ptr<const NumberDisplay::Formatter> formatterFor(std::string_view localeId) {
+std::shared_ptr<const NumberDisplay::Formatter> formatterFor(std::string_view localeId,
+                                                             DisplayFormat format) {
     static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<const NumberDisplay::Formatter>, std::less<>>
+    static std::map<std::tuple<std::string, Decimals, Rounding>,
+                    std::shared_ptr<const NumberDisplay::Formatter>>
         cache;
     std::lock_guard lock(mutex);
-    auto it = cache.find(localeId);
+    auto key = std::make_tuple(std::string(localeId), format.decimals, format.rounding);
+    auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(std::string(localeId), buildFormatter(std::string(localeId))).first;
+        it = cache.emplace(key, buildFormatter(std::string(localeId), format)).first;
     return it->second;
 }
 
@@ -69,10 +126,37 @@ std::string toUtf8(const icu::number::FormattedNumber& formatted, UErrorCode& st
 
 } // namespace
 
-NumberDisplay::NumberDisplay(std::string_view localeId) : formatter_(formatterFor(localeId)) {}
+std::string_view decimalsName(Decimals decimals) {
+    return kDecimalsNames[static_cast<std::size_t>(decimals)];
+}
+
+std::optional<Decimals> decimalsNamed(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kDecimalsNames); ++i)
+        if (kDecimalsNames[i] == name)
+            return static_cast<Decimals>(i);
+    return std::nullopt;
+}
+
+std::string_view roundingName(Rounding rounding) {
+    return kRoundingNames[static_cast<std::size_t>(rounding)];
+}
+
+std::optional<Rounding> roundingNamed(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kRoundingNames); ++i)
+        if (kRoundingNames[i] == name)
+            return static_cast<Rounding>(i);
+    return std::nullopt;
+}
+
+NumberDisplay::NumberDisplay(std::string_view localeId, DisplayFormat format)
+    : formatter_(formatterFor(localeId, format)) {}
 
 const std::string& NumberDisplay::localeId() const {
     return formatter_->localeId;
+}
+
+DisplayFormat NumberDisplay::format() const {
+    return formatter_->format;
 }
 
 std::string NumberDisplay::formatResult(double value) const {
@@ -80,23 +164,30 @@ std::string NumberDisplay::formatResult(double value) const {
         return "Error";
     if (std::isinf(value))
         return "∞";
-    // Four decimals first (std::to_chars rounds exactly as "%.4f" does), read back, then ICU
-    // rounds the shortest decimal form of that to at most two decimals.
+    if (std::fabs(value) >= kOverflow)
+        return "Error";
+    // Four decimals first (std::to_chars rounds exactly as "%.4f" does), or 15 significant
+    // digits, read back; then ICU rounds the shortest decimal form of that.
     char buffer[400];
     auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+        roundsToFourDecimalsFirst(formatter_->format)
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     double rounded = value;
     if (ec == std::errc())
         std::from_chars(buffer, end, rounded);
     UErrorCode status = U_ZERO_ERROR;
     std::string out = toUtf8(formatter_->icu.formatDouble(rounded, status), status);
-    return U_SUCCESS(status) ? out : "Error";
+    // Rounding up can carry a value just below the limit over it.
+    if (U_FAILURE(status) || integerDigits(out) > 15)
+        return "Error";
+    return out;
 }
 
 std::string NumberDisplay::groupDigits(std::string_view digits) const {
     UErrorCode status = U_ZERO_ERROR;
     std::string out =
-        toUtf8(formatter_->icu.formatDecimal(
+        toUtf8(formatter_->digits.formatDecimal(
                    icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status),
                status);
     return U_SUCCESS(status) ? out : std::string(digits);

@@ -43,7 +43,8 @@ int TapeModel::headerHeight(int section) const {
 TapeRowKind TapeModel::kindOf(const std::string& line) {
     if (calctext::contains(line, "=") && calctext::partCount(line) == 2)
         return TapeRowKind::Result;
-    if (calctext::contains(line, "CGST") || calctext::contains(line, "SGST"))
+    if (calctext::contains(line, "CGST") || calctext::contains(line, "SGST") ||
+        calctext::contains(line, "IGST"))
         return TapeRowKind::Dimmed;
     return TapeRowKind::Plain;
 }

@@ -12,7 +12,7 @@ namespace velmora {
 
 enum class TapeRowKind {
     Result, // "= 15": shown with two trailing spaces on the highlight background ("textBG")
-    Dimmed, // CGST and SGST lines: light grey
+    Dimmed, // CGST, SGST and IGST lines: light grey
     Plain,  // every other line, in the text colour ("textColor")
 };
 

@@ -1,15 +1,19 @@
-// velmora-calc [--locale LOCALE] [--rates R1,...,R8] [--json] [KEY ...]
-// Feeds key names to the calculator engine and prints the tape. With no KEY arguments the
-// keys are read from standard input, separated by white space.
+// velmora-calc [--locale LOCALE] [--rates R1,...,R8] [--igst] [--decimals D] [--rounding R]
+//              [--exact] [--json | --export csv|pdf FILE] [KEY ...]
+// Feeds key names to the calculator engine and prints the tape (or exports it). With no KEY
+// arguments the keys are read from standard input, separated by white space.
 
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorKeys.h"
+#include "calculator/TapeExport.h"
 #include "cli/VelmoraCalcOutput.h"
+#include "cli/VelmoraCalcPdf.h"
 
 #include <unicode/locid.h>
 
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -26,18 +30,26 @@ using velmora::Value;
 constexpr int kUsageError = 2;
 
 const char* const kUsage =
-    "usage: velmora-calc [--locale LOCALE] [--rates R1,R2,R3,R4,R5,R6,R7,R8] [--json] [KEY ...]\n"
+    "usage: velmora-calc [--locale LOCALE] [--rates R1,R2,R3,R4,R5,R6,R7,R8] [--igst]\n"
+    "                    [--decimals float|4|3|2|0] [--rounding half-even|half-up|cut|up]\n"
+    "                    [--exact] [--json | --export csv|pdf FILE] [KEY ...]\n"
     "Presses the keys on the calculator and prints the tape; with no KEY, reads keys from\n"
     "standard input. Keys: 0-9 00 . + - * or × / or ÷ = +- or ± % C CA AC MU MR M- M+ MC GT\n"
     "UNDO +GST -GST G1-G8"
     " or a rate key's title such as +18%. A number such as 1000 is typed digit by digit.\n"
     "--locale takes an ICU locale id (en_IN, en_US); --rates sets the eight rate keys\n"
-    "(default +3,+5,+12,+18,-3,-5,-12,-18).\n";
+    "(default +3,+5,+12,+18,-3,-5,-12,-18). --igst writes IGST in place of CGST and SGST;\n"
+    "--decimals and --rounding set how results show (default 2, half-even); --exact carries\n"
+    "full precision through chains. --export writes the tape to FILE as CSV or PDF instead\n"
+    "of printing it (FILE - writes CSV to standard output).\n";
 
 struct Options {
     std::string locale;
     std::optional<Value::Array> rates;
     bool json = false;
+    velmora::CalculatorOptions calculator;
+    std::optional<std::string> exportFormat;
+    std::string exportFile;
     std::vector<std::string> keys;
     bool keysGiven = false;
 };
@@ -125,6 +137,30 @@ int main(int argc, char** argv) {
             if (!locale)
                 return usageError("--locale needs an ICU locale id such as en_IN");
             options.locale = *locale;
+        } else if (arg == "--igst") {
+            options.calculator.interState = true;
+        } else if (arg == "--exact") {
+            options.calculator.carryFullPrecision = true;
+        } else if (name == "--decimals") {
+            std::optional<std::string> text = takeValue();
+            auto decimals = text ? velmora::decimalsNamed(*text) : std::nullopt;
+            if (!decimals)
+                return usageError("--decimals needs float, 4, 3, 2 or 0");
+            options.calculator.display.decimals = *decimals;
+        } else if (name == "--rounding") {
+            std::optional<std::string> text = takeValue();
+            auto rounding = text ? velmora::roundingNamed(*text) : std::nullopt;
+            if (!rounding)
+                return usageError("--rounding needs half-even, half-up, cut or up");
+            options.calculator.display.rounding = *rounding;
+        } else if (name == "--export") {
+            options.exportFormat = takeValue();
+            if (options.exportFormat != "csv" && options.exportFormat != "pdf")
+                return usageError("--export needs csv or pdf, then a file");
+            std::optional<std::string> file = takeValue();
+            if (!file || file->empty())
+                return usageError("--export needs a file after " + *options.exportFormat);
+            options.exportFile = *file;
         } else if (name == "--rates") {
             std::optional<std::string> text = takeValue();
             options.rates = text ? parseRates(*text) : std::nullopt;
@@ -135,6 +171,10 @@ int main(int argc, char** argv) {
             return usageError("unknown option: " + arg);
         }
     }
+    if (options.json && options.exportFormat)
+        return usageError("--json and --export cannot go together");
+    if (options.exportFormat == "pdf" && options.exportFile == "-")
+        return usageError("a PDF needs a file");
     if (!options.keysGiven) {
         options.keys.assign(std::istream_iterator<std::string>(std::cin),
                             std::istream_iterator<std::string>());
@@ -143,6 +183,7 @@ int main(int argc, char** argv) {
     // The rate keys take their titles from the rate list, as on the calculator screen; this
     // store lives for the run only.
     velmora::CalculatorEngine engine(options.locale);
+    engine.setOptions(options.calculator);
     velmora::PreferenceStore preferences{velmora::PreferenceStore::InMemory{}};
     if (options.rates)
         preferences.set(velmora::PreferenceKey::gstValue, Value(*options.rates));
@@ -163,6 +204,28 @@ int main(int argc, char** argv) {
         velmora::pressKey(engine, key);
 
     const velmora::CalculatorState& state = engine.state();
+    if (options.exportFormat == "pdf") {
+        std::string error;
+        if (!velmora::cli::writePdf(options.exportFile, velmora::tapeLines(state), error)) {
+            std::cerr << "velmora-calc: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (options.exportFormat == "csv") {
+        if (options.exportFile == "-") {
+            std::cout << velmora::tapeCsv(state);
+            return 0;
+        }
+        std::ofstream out(options.exportFile, std::ios::binary | std::ios::trunc);
+        out << velmora::tapeCsv(state);
+        out.close();
+        if (!out) {
+            std::cerr << "velmora-calc: cannot write " << options.exportFile << "\n";
+            return 1;
+        }
+        return 0;
+    }
     std::cout << (options.json ? velmora::cli::renderJson(state) : velmora::cli::renderTape(state));
     return 0;
 }

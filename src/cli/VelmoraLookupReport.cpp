@@ -1,6 +1,6 @@
 #include "cli/VelmoraLookupReport.h"
 
-#include <csv.h>
+#include "base/CsvText.h"
 
 #include <array>
 
@@ -34,16 +34,6 @@ const char* lookupText(LookupOutcome outcome) {
     default:
         return "failed";
     }
-}
-
-std::string csvCell(std::string text) {
-    // Spreadsheets run a cell that starts with one of these as a formula; a leading apostrophe
-    // keeps it text.
-    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
-        text.insert(text.begin(), '\'');
-    std::string out(csv_write(nullptr, 0, text.data(), text.size()), '\0');
-    csv_write(out.data(), out.size(), text.data(), text.size());
-    return out;
 }
 
 } // namespace
@@ -107,7 +97,8 @@ std::string reportCsvLine(const nlohmann::ordered_json& row) {
         auto it = row.find(kColumns[i]);
         if (it == row.end())
             continue;
-        line += csvCell(it->is_string() ? it->get<std::string>() : it->dump());
+        line +=
+            csvTextField(it->is_string() ? it->get<std::string>() : it->dump(), CsvQuoting::Always);
     }
     return line;
 }

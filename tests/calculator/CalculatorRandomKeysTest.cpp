@@ -47,6 +47,13 @@ std::string problemWithState(const CalculatorState& s) {
         return "count is negative";
     if (static_cast<std::size_t>(s.count) > s.groups.size())
         return "count is past the end of the tape";
+    // The exact values stand beside the lines, one for one.
+    bool besideLines =
+        s.exactArray.size() == s.array.size() && s.exactGroups.size() == s.groups.size();
+    for (std::size_t i = 0; besideLines && i < s.groups.size(); ++i)
+        besideLines = s.exactGroups[i].size() == s.groups[i].size();
+    if (!besideLines)
+        return "the exact values do not stand beside the lines";
     std::vector<const std::string*> texts = {&s.inputLine, &s.calculationString};
     for (const auto& line : s.array)
         texts.push_back(&line);
@@ -137,10 +144,11 @@ std::string describe(const std::vector<Violation>& violations) {
 struct RandomRun {
     std::string locale;
     unsigned seed;
+    bool interState = false;
 };
 
 void PrintTo(const RandomRun& run, std::ostream* out) {
-    *out << run.locale << " seed " << run.seed;
+    *out << run.locale << " seed " << run.seed << (run.interState ? " IGST" : "");
 }
 
 class RandomKeys : public testing::TestWithParam<RandomRun> {};
@@ -152,6 +160,9 @@ TEST_P(RandomKeys, KeepEveryTapeReadableAndNeverLoseAFinishedCalculation) {
     std::mt19937 random(GetParam().seed);
     std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
     CalculatorEngine engine(GetParam().locale);
+    CalculatorOptions options;
+    options.interState = GetParam().interState;
+    engine.setOptions(options);
     std::vector<std::string> history;
     for (int i = 0; i < 50000; ++i) {
         const CalculatorKey& key = keys[pick(random)];
@@ -192,12 +203,15 @@ std::vector<RandomRun> randomRuns() {
     for (const char* locale : {"en_IN", "en_US"})
         for (unsigned seed = 1; seed <= 20; ++seed)
             runs.push_back({locale, seed});
+    for (unsigned seed = 1; seed <= 4; ++seed)
+        runs.push_back({"en_IN", seed, true});
     return runs;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, testing::ValuesIn(randomRuns()),
                          [](const testing::TestParamInfo<RandomRun>& info) {
-                             return info.param.locale + "_" + std::to_string(info.param.seed);
+                             return info.param.locale + "_" + std::to_string(info.param.seed) +
+                                    (info.param.interState ? "_IGST" : "");
                          });
 
 } // namespace

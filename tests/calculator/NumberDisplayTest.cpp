@@ -41,15 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ResultCase{-1234.5, "-1,234.5", "-1,234.5"},
                     // A value that rounds to zero shows no minus sign.
                     ResultCase{-0.001, "0", "0"}, ResultCase{-0.0, "0", "0"},
-                    ResultCase{1e20, "100,000,000,000,000,000,000",
-                               "10,00,00,00,00,00,00,00,00,000"},
+                    // From 10^15 on a double's digits are not all real: the overflow mark.
+                    ResultCase{999999999999999.0, "999,999,999,999,999", "99,99,99,99,99,99,999"},
+                    ResultCase{1e15, "Error", "Error"}, ResultCase{-1e15, "Error", "Error"},
+                    ResultCase{1e20, "Error", "Error"},
                     ResultCase{std::numeric_limits<double>::infinity(), "∞", "∞"},
                     ResultCase{std::nan(""), "Error", "Error"}));
 
-TEST(FormatResult, HandlesTheLargestDouble) {
-    std::string shown = NumberDisplay("en_US").formatResult(std::numeric_limits<double>::max());
-    EXPECT_EQ(shown.substr(0, 8), "179,769,");
-    EXPECT_EQ(shown.size(), 309u + 102u); // 309 digits and a separator per group of three
+TEST(FormatResult, ShowsTheOverflowMarkForTheLargestDouble) {
+    EXPECT_EQ(NumberDisplay("en_US").formatResult(std::numeric_limits<double>::max()), "Error");
+    EXPECT_EQ(NumberDisplay("en_US").formatResult(-std::numeric_limits<double>::max()), "Error");
 }
 
 struct SeparatorCase {

@@ -160,8 +160,18 @@ void checkRunningResults(const CalculatorEngine& engine, const Calculation& calc
     }
 }
 
-// The CGST and SGST lines after a GST line add up to its tax.
+// The CGST and SGST lines after a GST line add up to its tax; an IGST line is the whole tax.
 void checkHalves(const Calculation& calculation, std::vector<Violation>& out) {
+    for (std::size_t i = 0; i + 1 < calculation.size(); ++i) {
+        if (classifyLine(calculation[i]) != LineKind::GstStep ||
+            classifyLine(calculation[i + 1]) != LineKind::InterState)
+            continue;
+        auto tax = decimalAfterLastEquals(calculation[i]);
+        auto whole = decimalAfterLastEquals(calculation[i + 1]);
+        if (tax && whole && !(*whole - *tax).isZero())
+            out.push_back(
+                {TapeRule::HalvesAddUp, "'" + calculation[i] + "', '" + calculation[i + 1] + "'"});
+    }
     for (std::size_t i = 0; i + 2 < calculation.size(); ++i) {
         if (classifyLine(calculation[i]) != LineKind::GstStep ||
             !calculation[i + 1].starts_with("CGST") || !calculation[i + 2].starts_with("SGST"))
@@ -220,7 +230,7 @@ const char* ruleName(TapeRule rule) {
     case TapeRule::RunningResult:
         return "results equal the running evaluation";
     case TapeRule::HalvesAddUp:
-        return "CGST + SGST = GST";
+        return "CGST + SGST = GST = IGST";
     case TapeRule::NegativeZero:
         return "no \"-0\"";
     case TapeRule::Order:
@@ -243,6 +253,8 @@ LineKind classifyLine(std::string_view line) {
     for (std::string_view head : {"CGST  ", "SGST  "})
         if (readsAs(line, head, "%  =  ", isNumber))
             return LineKind::Half;
+    if (readsAs(line, "IGST  ", "%  =  ", isNumber))
+        return LineKind::InterState;
     if (readsAs(line, "+ MU ", " %  = ", isRate))
         return LineKind::MarkupStep;
     std::size_t space = line.find(' ');

@@ -18,7 +18,7 @@ enum class TapeRule {
     Blank,         // an empty line, or one that starts with a blank
     ErrorText,     // "Error" or "∞" glued to other text, or "Error" taken as a value
     RunningResult, // a result after plain arithmetic lines is not their running evaluation
-    HalvesAddUp,   // the CGST and SGST halves do not add up to the GST line
+    HalvesAddUp,   // the CGST and SGST halves (or the IGST line) do not add up to the GST line
     NegativeZero,  // "-0" shown or written
     Order,         // a calculation other than the newest changed, or one was put before it
     MemoryNumbers, // memory holds something other than numbers
@@ -35,6 +35,7 @@ enum class LineKind {
     Result,          // "= 15", "= Error", "= ∞"
     GstStep,         // "+ GST  +18% =  180", "- GST 18% =  180"
     Half,            // "CGST  9.0%  =  90"
+    InterState,      // "IGST  18%  =  180"
     MarkupStep,      // "+ MU 25 %  = 33.33"
     PercentStep,     // "+ 10 %  = 12"
     PercentOfNumber, // "50 %  = 0.5"

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -166,7 +170,155 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{{"--rates", "+1,+2,+3,+4,-1,-2,-3", "1"}, "velmora-calc: --rates"},
                     RefusedCase{{"--rates", "+1,+2,+3,-4,-1,-2,-3,-4"}, "velmora-calc: --rates"},
                     RefusedCase{{"--rates", "+1,+2,+3,+4,-1,-2,-3,-x"}, "velmora-calc: --rates"},
-                    RefusedCase{{"--colour", "1"}, "velmora-calc: unknown option: --colour"}));
+                    RefusedCase{{"--colour", "1"}, "velmora-calc: unknown option: --colour"},
+                    RefusedCase{{"--decimals", "5", "1"}, "velmora-calc: --decimals needs"},
+                    RefusedCase{{"--rounding", "down", "1"}, "velmora-calc: --rounding needs"},
+                    RefusedCase{{"--export", "xls", "t.xls"}, "velmora-calc: --export needs"},
+                    RefusedCase{{"--export", "csv"}, "velmora-calc: --export needs a file"},
+                    RefusedCase{{"--json", "--export", "csv", "-"}, "velmora-calc: --json and"},
+                    RefusedCase{{"--export", "pdf", "-"}, "velmora-calc: a PDF needs a file"}));
+
+struct SwitchCase {
+    std::vector<std::string> args;
+    std::string inputLine;
+    std::string lastLineOfFirstCalculationButOne; // "" to skip
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    for (const auto& a : c.args)
+        *out << a << " ";
+}
+
+class VelmoraCalcSwitches : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(VelmoraCalcSwitches, SetTheCalculatorAsTheSettingsDo) {
+    std::vector<std::string> args = {"--json", "--locale", "en_US"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    ProgramRun run = runCalc(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    nlohmann::json state = nlohmann::json::parse(run.out);
+    EXPECT_EQ(state["inputLine"], GetParam().inputLine);
+    if (!GetParam().lastLineOfFirstCalculationButOne.empty()) {
+        const nlohmann::json& first = state["groups"][0];
+        EXPECT_EQ(first[first.size() - 2], GetParam().lastLineOfFirstCalculationButOne);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VelmoraCalcSwitches,
+    testing::Values(SwitchCase{{"--igst", "1000", "+18%"}, "= 1,180", "IGST  18%  =  180"},
+                    SwitchCase{{"1000", "+18%"}, "= 1,180", "SGST  9.0%  =  90"},
+                    SwitchCase{{"--decimals", "4", "1", "÷", "3", "="}, "= 0.3333", ""},
+                    SwitchCase{{"--decimals=float", "1", "÷", "8", "="}, "= 0.125", ""},
+                    SwitchCase{{"--rounding", "cut", "2", "÷", "3", "="}, "= 0.66", ""},
+                    SwitchCase{
+                        {"--decimals", "0", "--rounding", "up", "7", "÷", "2", "="}, "= 4", ""},
+                    SwitchCase{{"--exact", "10", "÷", "3", "=", "×", "3", "="}, "= 10", ""},
+                    SwitchCase{{"10", "÷", "3", "=", "×", "3", "="}, "= 9.99", ""}));
+
+class VelmoraCalcExport : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("velmora-calc-export-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static std::string capture(const std::string& command) {
+        std::string out;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return out;
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        pclose(pipe);
+        return out;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(VelmoraCalcExport, CsvReadBackByPythonEqualsTheTape) {
+    const std::vector<std::string> keys = {"--locale", "en_IN", "--igst", "100000", "-18%", "5",
+                                           "-",        "7",     "=",      "50",     "%"};
+    std::vector<std::string> args = {"--export", "csv", (folder / "tape.csv").string()};
+    args.insert(args.end(), keys.begin(), keys.end());
+    ProgramRun exported = runCalc(args);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "");
+    std::vector<std::string> jsonArgs = {"--json"};
+    jsonArgs.insert(jsonArgs.end(), keys.begin(), keys.end());
+    nlohmann::json state = nlohmann::json::parse(runCalc(jsonArgs).out);
+
+    // Python's csv module, as a spreadsheet script would read the file.
+    const std::string rows = capture("python3 -c 'import csv, json, sys; "
+                                     "print(json.dumps(list(csv.reader(open(sys.argv[1], "
+                                     "newline=\"\", encoding=\"utf-8\")))))' " +
+                                     (folder / "tape.csv").string());
+    ASSERT_FALSE(rows.empty()) << "python3 could not read the file";
+    nlohmann::json table = nlohmann::json::parse(rows);
+    ASSERT_GE(table.size(), 1u);
+    EXPECT_EQ(table[0], nlohmann::json::parse(R"(["calculation","line","kind","value"])"));
+    std::size_t row = 1;
+    for (std::size_t c = 0; c < state["groups"].size(); ++c) {
+        for (const auto& line : state["groups"][c]) {
+            ASSERT_LT(row, table.size());
+            std::string text = line.get<std::string>();
+            // A line a spreadsheet would run as a formula comes with a leading apostrophe.
+            if (text.starts_with("=") || text.starts_with("-") || text.starts_with("+"))
+                text = "'" + text;
+            EXPECT_EQ(table[row][0], std::to_string(c + 1));
+            EXPECT_EQ(table[row][1], text);
+            ++row;
+        }
+    }
+    EXPECT_EQ(row, table.size());
+    // The value column is a plain number: no grouping, no apostrophe, the sign kept.
+    EXPECT_EQ(table[1], nlohmann::json::parse(R"(["1","1,00,000","number","100000"])"));
+    EXPECT_EQ(table[2],
+              nlohmann::json::parse(R"(["1","'- GST  -18% =  15,254.24","gst","15254.24"])"));
+    EXPECT_EQ(table[3],
+              nlohmann::json::parse(R"(["1","IGST  18%  =  15,254.24","igst","15254.24"])"));
+    EXPECT_EQ(table[7], nlohmann::json::parse(R"(["2","'= -2","result","-2"])"));
+}
+
+TEST_F(VelmoraCalcExport, PdfRendersAsPages) {
+#ifndef VELMORA_CALC_PDF
+    GTEST_SKIP() << "velmora-calc built without the Qt front end";
+#else
+    std::vector<std::string> args = {"--export", "pdf", (folder / "tape.pdf").string(), "--igst"};
+    for (int i = 0; i < 40; ++i)
+        for (const char* key : {"1000", "+18%", "12.5", "×", "3", "="})
+            args.push_back(key);
+    ProgramRun run = runCalc(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream pdf(folder / "tape.pdf", std::ios::binary);
+    std::string head(5, '\0');
+    pdf.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    // pdftoppm draws every page; the pictures are kept for people to look at.
+    const std::filesystem::path shots = std::filesystem::path(VELMORA_SCREENSHOT_DIR);
+    std::filesystem::create_directories(shots);
+    const std::string prefix = (shots / "velmora-calc-tape").string();
+    ASSERT_EQ(std::system(
+                  ("pdftoppm -r 60 -png " + (folder / "tape.pdf").string() + " " + prefix).c_str()),
+              0);
+    int pages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        if (entry.path().filename().string().starts_with("velmora-calc-tape-"))
+            ++pages;
+    // 80 calculations of 4 and 3 lines do not fit on one A4 page.
+    EXPECT_GE(pages, 2);
+#endif
+}
+
+TEST_F(VelmoraCalcExport, AFileThatCannotBeWrittenFailsWithStatusOne) {
+    ProgramRun run = runCalc({"--export", "csv", "/nonexistent/folder/tape.csv", "1", "+", "2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
 
 TEST(VelmoraCalc, UnknownKeyAppliesNoKeyEvenFromStandardInput) {
     ProgramRun run = runCalc({"--json"}, "1 + 2 = nine");

@@ -42,7 +42,7 @@
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -73,7 +73,8 @@ std::vector<std::string> programArguments(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     prepareWebEngine();
-    QGuiApplication app(argc, argv);
+    // A widget application: the system print dialog (printing the tape) is a widget.
+    QApplication app(argc, argv);
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
     QGuiApplication::setDesktopFileName("velmora");
@@ -129,8 +130,8 @@ int main(int argc, char* argv[]) {
     AppShell shell(window, platform, [&](QObject* parent) {
         return new CalculatorVC(
             CalculatorVC::Services{store, queue, notifications, platform, reporter},
-            CalculatorVC::Device{tablet, "",
-                                 [&shell](bool dark) { shell.setDarkAppearance(dark); }},
+            CalculatorVC::Device{tablet, "", [&shell](bool dark) { shell.setDarkAppearance(dark); },
+                                 dataFolder()},
             parent);
     });
     const AFWrapper configFetcher(http, standardErrorConsole());

@@ -186,6 +186,18 @@ Rectangle {
                 Accessible.name: qsTr("memory holds a value")
             }
             Text {
+                objectName: "lblInterState"
+                visible: screen.controller.settings.interState
+                text: "IGST"
+                color: Style.theme
+                font.family: Style.numberFont
+                font.pixelSize: Style.smallKeySize
+                font.weight: Font.DemiBold
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("inter-state sales: IGST")
+            }
+            Text {
                 objectName: "lblGrandTotal"
                 visible: screen.controller.grandTotalShown
                 text: "GT"
@@ -585,6 +597,16 @@ Rectangle {
             keyMap.setSource("KeyMapSheet.qml", { "returnFocusTo": screen })
         }
         function onToastRequested(text: string) { toast.show(text) }
+        function onExportRequested(format: string) {
+            exportDialog.setSource("")
+            exportDialog.setSource("TapeExportDialog.qml", {
+                "output": screen.controller.tapeOutput, "format": format, "returnFocusTo": screen })
+        }
+    }
+
+    // The save dialog of an export, built when one is asked for.
+    Loader {
+        id: exportDialog
     }
 
     Toast {

@@ -7,6 +7,7 @@
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "base/UsageReporter.h"
+#include "base/UserFolders.h"
 #include "base/Utils.h"
 #include "calculator/ClipboardNumber.h"
 #include "calculator/ui/KeyboardMap.h"
@@ -32,7 +33,15 @@ QString qs(const std::string& s) {
 CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
     : QObject(parent), services_(services), device_(std::move(device)),
       engine_(device_.localeId, this, &services_.reporter), tape_(engine_, device_.tablet),
-      shownInput_(inputLine()), themeColor_(QColor(QStringLiteral("#") + defaultTheme)) {}
+      settings_(services_.store, services_.queue, engine_,
+                device_.tapeFolder.empty() ? dataFolder() : device_.tapeFolder),
+      tapeOutput_(engine_), shownInput_(inputLine()),
+      themeColor_(QColor(QStringLiteral("#") + defaultTheme)) {
+    // Before any key: a kept tape comes back as it was left.
+    settings_.load();
+    shownInput_ = inputLine();
+    connect(&tapeOutput_, &TapeOutput::finished, this, &CalculatorVC::toastRequested);
+}
 
 CalculatorVC::~CalculatorVC() {
     services_.notifications.removeObserver(this);
@@ -151,6 +160,7 @@ void CalculatorVC::playKeyFeedback() {
 }
 
 void CalculatorVC::refresh() {
+    settings_.tapeChanged();
     // The marks change with the line or on their own (M+ of the number already shown).
     const QString shown = inputLine();
     const std::pair marks{memoryHeld(), grandTotalShown_};
@@ -376,8 +386,50 @@ bool CalculatorVC::keyPressed(int key, int modifiers, const QString& text) {
     case KeyboardCommand::Action::RaiseKeypad:
         resetKeypadPosition();
         break;
+    case KeyboardCommand::Action::ExportCsv:
+        emit exportRequested(QStringLiteral("csv"));
+        break;
+    case KeyboardCommand::Action::ExportPdf:
+        emit exportRequested(QStringLiteral("pdf"));
+        break;
+    case KeyboardCommand::Action::Print:
+        tapeOutput_.print();
+        break;
+    default:
+        changeSetting(command.action);
+        break;
     }
     return true;
+}
+
+void CalculatorVC::changeSetting(KeyboardCommand::Action action) {
+    const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
+    QString told;
+    switch (action) {
+    case KeyboardCommand::Action::ToggleInterState:
+        settings_.setInterState(!settings_.interState());
+        told = tr("Inter-state (IGST): %1").arg(onOff(settings_.interState()));
+        break;
+    case KeyboardCommand::Action::NextDecimals:
+        settings_.nextDecimals();
+        told = tr("Decimals: %1").arg(DeskSettings::decimalsLabel(settings_.decimals()));
+        break;
+    case KeyboardCommand::Action::NextRounding:
+        settings_.nextRounding();
+        told = tr("Rounding: %1").arg(DeskSettings::roundingLabel(settings_.rounding()));
+        break;
+    case KeyboardCommand::Action::ToggleFullPrecision:
+        settings_.setCarryFullPrecision(!settings_.carryFullPrecision());
+        told = tr("Carry full precision: %1").arg(onOff(settings_.carryFullPrecision()));
+        break;
+    case KeyboardCommand::Action::ToggleKeepTape:
+        settings_.setKeepTape(!settings_.keepTape());
+        told = tr("Keep tape: %1").arg(onOff(settings_.keepTape()));
+        break;
+    default:
+        return;
+    }
+    emit toastRequested(told);
 }
 
 void CalculatorVC::copyInput() {

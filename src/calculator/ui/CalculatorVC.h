@@ -8,16 +8,20 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorKeys.h"
 #include "calculator/CalculatorListener.h"
+#include "calculator/ui/DeskSettings.h"
 #include "calculator/ui/DragPhase.h"
+#include "calculator/ui/KeyboardMap.h"
 #include "calculator/ui/KeypadArrangement.h"
 #include "calculator/ui/KeypadDrag.h"
 #include "calculator/ui/TapeListModel.h"
+#include "calculator/ui/TapeOutput.h"
 
 #include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -55,6 +59,9 @@ class CalculatorVC : public QObject, private CalculatorListener {
     // What the input area marks: a value in memory, and a grand total on the line.
     Q_PROPERTY(bool memoryHeld READ memoryHeld NOTIFY inputLineChanged)
     Q_PROPERTY(bool grandTotalShown READ grandTotalShown NOTIFY inputLineChanged)
+    // IGST, decimals and rounding, full precision and the kept tape; export and print.
+    Q_PROPERTY(velmora::DeskSettings* settings READ settings CONSTANT)
+    Q_PROPERTY(velmora::TapeOutput* tapeOutput READ tapeOutput CONSTANT)
 
 public:
     struct Services {
@@ -70,6 +77,8 @@ public:
         std::string localeId;
         // Gives the window a dark (true) or light appearance.
         std::function<void(bool)> setWindowDark;
+        // Where a kept tape lives; empty for the user's data folder.
+        std::filesystem::path tapeFolder;
     };
 
     CalculatorVC(Services services, Device device, QObject* parent = nullptr);
@@ -94,6 +103,8 @@ public:
     bool memoryHeld() const { return !engine_.state().memoryString.empty(); }
     bool grandTotalShown() const { return grandTotalShown_; }
     const CalculatorEngine& engine() const { return engine_; }
+    DeskSettings* settings() { return &settings_; }
+    TapeOutput* tapeOutput() { return &tapeOutput_; }
 
     // The screen's steps, called by the view and the navigation stack.
     Q_INVOKABLE void screenLoaded(double screenHeight);
@@ -169,6 +180,8 @@ signals:
     // A key typed on the keyboard: the keypad key to animate, by its objectName.
     void keyAnimationRequested(const QString& outlet);
     void keyMapRequested();
+    // The tape is to be exported ("csv" or "pdf"): the screen asks where to.
+    void exportRequested(const QString& format);
     void toastRequested(const QString& text);
 
 private:
@@ -185,6 +198,8 @@ private:
     void resetKeypadPosition() override;
     void openRateEditor() override;
 
+    // A settings key of the keyboard map: changes the setting and says so.
+    void changeSetting(KeyboardCommand::Action action);
     void playKeyFeedback();
     // Runs one key: feedback, the engine, then what the screen shows.
     void press(CalculatorKey::Kind kind, int tag = 0, bool feedback = true);
@@ -200,6 +215,9 @@ private:
     Device device_;
     CalculatorEngine engine_;
     TapeListModel tape_;
+    // After the engine, whose state a kept tape holds on to.
+    DeskSettings settings_;
+    TapeOutput tapeOutput_;
     KeypadDrag drag_;
     QStringList rateTitles_;
     QString shownInput_;

@@ -36,6 +36,12 @@ Item {
         ["Ctrl + Shift + C", qsTr("copy the whole tape")],
         ["Ctrl + V", qsTr("paste a number")],
         ["Ctrl + ↓   Ctrl + ↑", qsTr("keypad down for more of the tape, and back")],
+        ["Ctrl + E   Ctrl + Shift + E", qsTr("export the tape as CSV, as PDF")],
+        ["Ctrl + P", qsTr("print the tape")],
+        ["Ctrl + I", qsTr("Inter-state (IGST) on or off")],
+        ["Ctrl + D   Ctrl + Shift + D", qsTr("next Decimals, next Rounding")],
+        ["Ctrl + F", qsTr("Carry full precision on or off")],
+        ["Ctrl + K", qsTr("Keep tape on or off")],
         ["Escape", qsTr("close the menu, alert, sheet or screen on top")],
         ["Alt + ←", qsTr("back from a screen")],
         ["?   F12", qsTr("this list")]

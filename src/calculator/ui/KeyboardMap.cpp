@@ -34,6 +34,18 @@ KeyboardCommand withControl(int key, bool shift) {
         return shift ? KeyboardCommand{} : KeyboardCommand{Action::DropKeypad};
     case Qt::Key_Up:
         return shift ? KeyboardCommand{} : KeyboardCommand{Action::RaiseKeypad};
+    case Qt::Key_E:
+        return {shift ? Action::ExportPdf : Action::ExportCsv};
+    case Qt::Key_P:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::Print};
+    case Qt::Key_I:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::ToggleInterState};
+    case Qt::Key_D:
+        return {shift ? Action::NextRounding : Action::NextDecimals};
+    case Qt::Key_F:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::ToggleFullPrecision};
+    case Qt::Key_K:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::ToggleKeepTape};
     }
     return {};
 }

@@ -23,6 +23,15 @@ struct KeyboardCommand {
         ShowKeyMap, // the list of keys
         DropKeypad, // the keypad down, for more of the tape (a drag on a touch screen)
         RaiseKeypad,
+        ExportCsv, // the tape to a CSV file
+        ExportPdf, // the tape to a PDF file
+        Print,     // the tape to a printer
+        // The calculator's settings, reachable without the menu.
+        ToggleInterState,
+        NextDecimals,
+        NextRounding,
+        ToggleFullPrecision,
+        ToggleKeepTape,
     };
     Action action = Action::None;
     CalculatorKey key{CalculatorKey::Kind::Digit, 0}; // for Press

@@ -94,8 +94,8 @@ private:
         shell = std::make_unique<AppShell>(size, *platform, [this, tablet](QObject* parent) {
             return new CalculatorVC(
                 CalculatorVC::Services{*store, queue, notifications, recording, reporter},
-                CalculatorVC::Device{tablet, "en_IN",
-                                     [this](bool dark) { shell->setDarkAppearance(dark); }},
+                CalculatorVC::Device{
+                    tablet, "en_IN", [this](bool dark) { shell->setDarkAppearance(dark); }, {}},
                 parent);
         });
         scene = std::make_unique<SceneDelegate>(

@@ -8,15 +8,20 @@
 #include "base/PreferenceStore.h"
 #include "calculator/ui/CalculatorVC.h"
 #include "support/RecordingPlatform.h"
+#include "support/TemporaryFolder.h"
 
 #include "support/UiTest.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -43,6 +48,8 @@ private:
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* screen = nullptr;
+    // Where a kept tape goes: a folder of the test's own.
+    std::unique_ptr<TemporaryFolder> dataFolder = std::make_unique<TemporaryFolder>();
 
     // Before show(): the store as a person left it on an earlier run.
     void freshStore() {
@@ -79,7 +86,8 @@ private:
         engine->addImportPath("qrc:/qt/qml");
         vc = std::make_unique<CalculatorVC>(
             CalculatorVC::Services{*store, *queue, *notifications, *platform, *reporter},
-            CalculatorVC::Device{tablet, "en_IN", [this](bool dark) { setStyle("dark", dark); }});
+            CalculatorVC::Device{tablet, "en_IN", [this](bool dark) { setStyle("dark", dark); },
+                                 dataFolder->path()});
         setStyle("tablet", tablet);
         window = std::make_unique<QQuickWindow>();
         window->resize(size);
@@ -650,6 +658,121 @@ private slots:
         QTRY_VERIFY(!window->findChild<QObject*>("keyMapSheet")->property("visible").toBool());
         click("btnKeyMap");
         QTRY_VERIFY(window->findChild<QObject*>("keyMapSheet")->property("opened").toBool());
+    }
+
+    void interStateIsMarkedAndWritesIgstLines() {
+        show();
+        QVERIFY(!shown("lblInterState"));
+        key(Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(shown("lblInterState"));
+        QVERIFY(store->boolValue(PreferenceKey::interState));
+        typeText("1000");
+        key(Qt::Key_F4); // +18%
+        QCOMPARE(input(), QString("= 1,180"));
+        QVERIFY(tape().contains("IGST  18%  =  180"));
+        QVERIFY(!tape().contains("CGST  9.0%  =  90"));
+        shot("calculator_igst");
+        key(Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!shown("lblInterState"));
+        QVERIFY(!store->boolValue(PreferenceKey::interState));
+    }
+
+    void decimalsRoundingAndFullPrecisionFromTheKeyboard() {
+        show();
+        key(Qt::Key_D, Qt::ControlModifier); // 2 → 0
+        QCOMPARE(store->stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
+        key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); // half-even → half-up
+        QCOMPARE(store->stringValue(PreferenceKey::rounding),
+                 std::optional<std::string>("half-up"));
+        typeText("5/2");
+        key(Qt::Key_Return);
+        QCOMPARE(input(), QString("= 3"));
+        key(Qt::Key_D, Qt::ControlModifier); // 0 → Float
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(store->boolValue(PreferenceKey::carryFullPrecision));
+        typeText("10/3");
+        key(Qt::Key_Return);
+        QCOMPARE(input(), QString("= 3.33333333333333"));
+        typeText("*3");
+        key(Qt::Key_Return);
+        QCOMPARE(input(), QString("= 10"));
+    }
+
+    void keptTapeComesBackAfterARestart() {
+        show();
+        key(Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(store->boolValue(PreferenceKey::keepTape));
+        typeText("12+3");
+        key(Qt::Key_Return);
+        key(Qt::Key_M, Qt::ControlModifier);
+        typeText("1000");
+        key(Qt::Key_F8); // -18%
+        typeText("7x");
+        const QStringList before = tape();
+        const QString line = input();
+        queue->advance(1);
+        cleanup();
+        show();
+        QCOMPARE(tape(), before);
+        QCOMPARE(input(), line);
+        QVERIFY(shown("lblMemory"));
+        typeText("2");
+        key(Qt::Key_Return);
+        QCOMPARE(input(), QString("= 14"));
+        shot("calculator_kept_tape");
+        // All clear clears the kept tape too; switching keeping off forgets it.
+        key(Qt::Key_Backspace, Qt::ControlModifier);
+        queue->advance(1);
+        cleanup();
+        show();
+        QVERIFY(tape().isEmpty());
+        key(Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(
+            !QFile::exists(QString::fromStdString((dataFolder->path() / "tape.json").string())));
+    }
+
+    void exportAsksWhereThenWritesTheFile() {
+        show();
+        typeText("1000");
+        key(Qt::Key_F4);
+        key(Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(window->findChild<QObject*>("tapeExportDialog"));
+        QObject* dialog = window->findChild<QObject*>("tapeExportDialog");
+        shot("calculator_export_dialog");
+        QVERIFY(dialog->property("selectedFile").toUrl().toLocalFile().endsWith(".csv"));
+        const QString csv = QString::fromStdString((dataFolder->path() / "tape.csv").string());
+        QVERIFY(vc->tapeOutput()->exportTo("csv", QUrl::fromLocalFile(csv)));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readLine(), QByteArray("calculation,line,kind,value\r\n"));
+        QCOMPARE(file.readLine(), QByteArray("1,\"1,000\",number,1000\r\n"));
+        const QString pdf = QString::fromStdString((dataFolder->path() / "tape.pdf").string());
+        QVERIFY(vc->tapeOutput()->exportTo("pdf", QUrl::fromLocalFile(pdf)));
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(5), QByteArray("%PDF-"));
+        // A folder that cannot be written to is said, not hidden.
+        QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
+        QVERIFY(!vc->tapeOutput()->exportTo("csv", QUrl::fromLocalFile("/nonexistent/t.csv")));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0][0].toString().startsWith("Could not save the tape"));
+    }
+
+    void printsTheTapeToAPdfPrinter() {
+        show();
+        longTape(30);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = QString::fromStdString((dataFolder->path() / "printed.pdf").string());
+        printer.setOutputFileName(path);
+        QVERIFY(vc->tapeOutput()->printTo(printer));
+        QFile printed(path);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QCOMPARE(printed.read(5), QByteArray("%PDF-"));
+        QDir().mkpath(VELMORA_SCREENSHOTS_DIR);
+        const QString pictures = QStringLiteral(VELMORA_SCREENSHOTS_DIR "/calculator_printed_tape");
+        QCOMPARE(std::system(qPrintable("pdftoppm -r 50 -png -f 1 -l 1 " + path + " " + pictures)),
+                 0);
     }
 
     // Every size from the smallest window up: no key and no input line cut by the window's

@@ -73,6 +73,15 @@ private slots:
         row("F12 shows the keys", Qt::Key_F12, none, "", Action::ShowKeyMap);
         row("Ctrl+Down drops the keypad", Qt::Key_Down, ctrl, "", Action::DropKeypad);
         row("Ctrl+Up raises it", Qt::Key_Up, ctrl, "", Action::RaiseKeypad);
+        row("Ctrl+E exports CSV", Qt::Key_E, ctrl, "", Action::ExportCsv);
+        row("Ctrl+Shift+E exports PDF", Qt::Key_E, ctrlShift, "", Action::ExportPdf);
+        row("Ctrl+P prints", Qt::Key_P, ctrl, "", Action::Print);
+        row("Ctrl+I switches IGST", Qt::Key_I, ctrl, "", Action::ToggleInterState);
+        row("Ctrl+D next decimals", Qt::Key_D, ctrl, "", Action::NextDecimals);
+        row("Ctrl+Shift+D next rounding", Qt::Key_D, ctrlShift, "", Action::NextRounding);
+        row("Ctrl+F full precision", Qt::Key_F, ctrl, "", Action::ToggleFullPrecision);
+        row("Ctrl+K keep tape", Qt::Key_K, ctrl, "", Action::ToggleKeepTape);
+        row("e alone is not export", Qt::Key_E, none, "e", Action::None);
         row("Ctrl+7 is not a digit", Qt::Key_7, ctrl, "7", Action::None);
         row("a letter", Qt::Key_A, none, "a", Action::None);
         row("m alone is not memory", Qt::Key_M, none, "m", Action::None);

@@ -1,0 +1,108 @@
+// The kept tape and the export, with a tape of 10,000 calculations. Run in a release build:
+//   build/release/bench/bench_tape --benchmark_repetitions=5
+//   --benchmark_report_aggregates_only=true
+// BM_KeyPressWithKeptTape is what a key costs while keeping is on (the save waits on the main
+// queue); BM_SaveKeptTape is the save that runs after a burst of keys, disk flush included.
+
+#include "base/ManualQueue.h"
+#include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorKeys.h"
+#include "calculator/TapeDocument.h"
+#include "calculator/TapeExport.h"
+#include "calculator/TapeKeeper.h"
+#include "support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using velmora::CalculatorEngine;
+using velmora::CalculatorKey;
+
+// A tape of `calculations` GST steps and sums, as a busy day at the counter leaves it.
+void fill(CalculatorEngine& engine, int calculations) {
+    using Kind = CalculatorKey::Kind;
+    for (int i = 0; i < calculations; ++i) {
+        for (int digit : {1, 2, 5, 0})
+            velmora::pressKey(engine, {Kind::Digit, digit});
+        if (i % 2 == 0) {
+            velmora::pressKey(engine, {Kind::RateKey, CalculatorEngine::kTagFirstRateKey + 3});
+        } else {
+            velmora::pressKey(engine, {Kind::Operator, CalculatorEngine::kTagPlus});
+            velmora::pressKey(engine, {Kind::Digit, 7});
+            velmora::pressKey(engine, {Kind::Equals, 0});
+        }
+    }
+}
+
+void BM_KeyPressWithKeptTape(benchmark::State& state) {
+    velmora::TemporaryFolder folder;
+    velmora::ManualQueue queue;
+    CalculatorEngine engine("en_IN");
+    fill(engine, 10000);
+    velmora::TapeKeeper keeper(folder.path(), queue, {});
+    using Kind = CalculatorKey::Kind;
+    const CalculatorKey keys[] = {
+        {Kind::Operator, CalculatorEngine::kTagPlus}, {Kind::Digit, 3}, {Kind::Equals, 0}};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        velmora::pressKey(engine, keys[next++ % 3]);
+        keeper.changed(engine.state());
+    }
+    keeper.flush(); // after the timed loop, as the queue would run it
+}
+BENCHMARK(BM_KeyPressWithKeptTape)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeKeptTape(benchmark::State& state) {
+    CalculatorEngine engine("en_IN");
+    fill(engine, static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = velmora::TapeDocument::encode(engine.state());
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeKeptTape)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveKeptTape(benchmark::State& state) {
+    velmora::TemporaryFolder folder;
+    velmora::ManualQueue queue;
+    CalculatorEngine engine("en_IN");
+    fill(engine, static_cast<int>(state.range(0)));
+    velmora::TapeKeeper keeper(folder.path(), queue, {});
+    for (auto _ : state) {
+        keeper.changed(engine.state());
+        keeper.flush();
+    }
+}
+BENCHMARK(BM_SaveKeptTape)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RestoreKeptTape(benchmark::State& state) {
+    CalculatorEngine engine("en_IN");
+    fill(engine, 10000);
+    const std::string text = velmora::TapeDocument::encode(engine.state());
+    for (auto _ : state) {
+        std::string problem;
+        auto restored = velmora::TapeDocument::decode(text, problem);
+        benchmark::DoNotOptimize(restored->groups.data());
+    }
+}
+BENCHMARK(BM_RestoreKeptTape)->Unit(benchmark::kMillisecond);
+
+// 100,000 lines: 12,500 GST steps of five lines and 12,500 sums of three.
+void BM_ExportCsv100kLines(benchmark::State& state) {
+    CalculatorEngine engine("en_IN");
+    fill(engine, 25000);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        std::string csv = velmora::tapeCsv(engine.state());
+        benchmark::DoNotOptimize(csv.data());
+        lines = velmora::tapeLines(engine.state()).size();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ExportCsv100kLines)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "calculator/CalculatorSettings.h"
+
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+
+namespace velmora {
+
+CalculatorSettings CalculatorSettings::load(const PreferenceStore& store) {
+    CalculatorSettings settings;
+    settings.options.interState = store.boolValue(PreferenceKey::interState);
+    settings.options.carryFullPrecision = store.boolValue(PreferenceKey::carryFullPrecision);
+    settings.keepTape = store.boolValue(PreferenceKey::keepTape);
+    if (auto name = store.stringValue(PreferenceKey::decimals))
+        settings.options.display.decimals = decimalsNamed(*name).value_or(Decimals::Two);
+    if (auto name = store.stringValue(PreferenceKey::rounding))
+        settings.options.display.rounding = roundingNamed(*name).value_or(Rounding::HalfEven);
+    return settings;
+}
+
+void CalculatorSettings::save(PreferenceStore& store) const {
+    const CalculatorSettings stored = load(store);
+    if (stored.options.interState != options.interState)
+        store.set(PreferenceKey::interState, Value(options.interState));
+    if (stored.options.carryFullPrecision != options.carryFullPrecision)
+        store.set(PreferenceKey::carryFullPrecision, Value(options.carryFullPrecision));
+    if (stored.keepTape != keepTape)
+        store.set(PreferenceKey::keepTape, Value(keepTape));
+    if (stored.options.display.decimals != options.display.decimals)
+        store.set(PreferenceKey::decimals,
+                  Value(std::string(decimalsName(options.display.decimals))));
+    if (stored.options.display.rounding != options.display.rounding)
+        store.set(PreferenceKey::rounding,
+                  Value(std::string(roundingName(options.display.rounding))));
+}
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+// Keeps the tape between runs: the calculator's state is saved under the user's data folder
+// (tape.json, see TapeDocument) after every change and read back at start. Saving replaces the
+// document atomically (PreferenceFile), so a crash or a kill in the middle leaves the old or
+// the new tape, never a torn one; a document that cannot be read is moved aside, never lost.
+//
+// A burst of keys is saved once: the first change schedules a save kSaveDelay seconds later on
+// the main queue and later changes ride along, so a key press itself never waits for the disk.
+
+#include "base/Console.h"
+#include "base/PreferenceFile.h"
+#include "calculator/CalculatorEngine.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+class MainQueue;
+
+class TapeKeeper {
+public:
+    static constexpr double kSaveDelay = 0.2;
+
+    TapeKeeper(std::filesystem::path folder, MainQueue& queue,
+               ConsoleSink console = standardErrorConsole());
+    // Saves a change still waiting.
+    ~TapeKeeper();
+    TapeKeeper(const TapeKeeper&) = delete;
+    TapeKeeper& operator=(const TapeKeeper&) = delete;
+
+    // The kept state; none when nothing is kept or the document could not be read (then it is
+    // moved aside).
+    std::optional<CalculatorState> restore();
+    // `state` changed; it must stay alive until saved (or this keeper is gone).
+    void changed(const CalculatorState& state);
+    // Saves a waiting change at once; true when there was none or it is on disk.
+    bool flush();
+    // Keeping was switched off: nothing waits any more and the document is removed.
+    void forget();
+
+    const std::filesystem::path& documentPath() const { return file_.documentPath(); }
+
+private:
+    PreferenceFile file_;
+    MainQueue& queue_;
+    const CalculatorState* pending_ = nullptr;
+    bool scheduled_ = false;
+    // Scheduled saves hold it weakly, so that none runs after this keeper is gone.
+    std::shared_ptr<TapeKeeper*> self_;
+};
+
+} // namespace velmora

@@ -1,0 +1,141 @@
+#include "calculator/ui/DeskSettings.h"
+
+#include "base/PreferenceStore.h"
+
+namespace velmora {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename T, typename Name>
+QStringList namesOf(std::initializer_list<T> values, Name name) {
+    QStringList out;
+    for (T value : values)
+        out << qs(name(value));
+    return out;
+}
+
+} // namespace
+
+DeskSettings::DeskSettings(PreferenceStore& store, MainQueue& queue, CalculatorEngine& engine,
+                           std::filesystem::path tapeFolder, QObject* parent)
+    : QObject(parent), store_(store), queue_(queue), engine_(engine),
+      tapeFolder_(std::move(tapeFolder)) {}
+
+DeskSettings::~DeskSettings() = default;
+
+void DeskSettings::load() {
+    settings_ = CalculatorSettings::load(store_);
+    engine_.setOptions(settings_.options);
+    if (settings_.keepTape) {
+        keeper_ = std::make_unique<TapeKeeper>(tapeFolder_, queue_);
+        if (std::optional<CalculatorState> kept = keeper_->restore())
+            engine_.restoreState(std::move(*kept));
+    }
+    emit changed();
+}
+
+void DeskSettings::tapeChanged() {
+    if (keeper_)
+        keeper_->changed(engine_.state());
+}
+
+QString DeskSettings::decimals() const {
+    return qs(decimalsName(settings_.options.display.decimals));
+}
+
+QString DeskSettings::rounding() const {
+    return qs(roundingName(settings_.options.display.rounding));
+}
+
+QStringList DeskSettings::decimalsChoices() {
+    return namesOf(
+        {Decimals::Float, Decimals::Four, Decimals::Three, Decimals::Two, Decimals::Zero},
+        decimalsName);
+}
+
+QStringList DeskSettings::roundingChoices() {
+    return namesOf({Rounding::HalfEven, Rounding::HalfUp, Rounding::Cut, Rounding::Up},
+                   roundingName);
+}
+
+QString DeskSettings::decimalsLabel(const QString& name) {
+    return name == QStringLiteral("float") ? QStringLiteral("Float") : name;
+}
+
+QString DeskSettings::roundingLabel(const QString& name) {
+    if (name == QStringLiteral("half-even"))
+        return QStringLiteral("Half-even");
+    if (name == QStringLiteral("half-up"))
+        return QStringLiteral("Half-up (5/4)");
+    if (name == QStringLiteral("cut"))
+        return QStringLiteral("Cut");
+    if (name == QStringLiteral("up"))
+        return QStringLiteral("Up");
+    return name;
+}
+
+void DeskSettings::apply(const CalculatorSettings& next) {
+    if (next == settings_)
+        return;
+    settings_ = next;
+    settings_.save(store_);
+    engine_.setOptions(settings_.options);
+    if (settings_.keepTape && !keeper_) {
+        keeper_ = std::make_unique<TapeKeeper>(tapeFolder_, queue_);
+        keeper_->changed(engine_.state()); // what is on the tape now is kept from now on
+    } else if (!settings_.keepTape && keeper_) {
+        keeper_->forget();
+        keeper_.reset();
+    }
+    emit changed();
+}
+
+void DeskSettings::setInterState(bool on) {
+    CalculatorSettings next = settings_;
+    next.options.interState = on;
+    apply(next);
+}
+
+void DeskSettings::setDecimals(const QString& name) {
+    CalculatorSettings next = settings_;
+    if (auto decimals = decimalsNamed(name.toStdString())) {
+        next.options.display.decimals = *decimals;
+        apply(next);
+    }
+}
+
+void DeskSettings::setRounding(const QString& name) {
+    CalculatorSettings next = settings_;
+    if (auto rounding = roundingNamed(name.toStdString())) {
+        next.options.display.rounding = *rounding;
+        apply(next);
+    }
+}
+
+void DeskSettings::setCarryFullPrecision(bool on) {
+    CalculatorSettings next = settings_;
+    next.options.carryFullPrecision = on;
+    apply(next);
+}
+
+void DeskSettings::setKeepTape(bool on) {
+    CalculatorSettings next = settings_;
+    next.keepTape = on;
+    apply(next);
+}
+
+void DeskSettings::nextDecimals() {
+    const QStringList choices = decimalsChoices();
+    setDecimals(choices[(choices.indexOf(decimals()) + 1) % choices.size()]);
+}
+
+void DeskSettings::nextRounding() {
+    const QStringList choices = roundingChoices();
+    setRounding(choices[(choices.indexOf(rounding()) + 1) % choices.size()]);
+}
+
+} // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+// velmora-calc's PDF export: the tape on A4 pages, as the calculator screen prints it. Only a
+// build with the Qt front end can draw pages; elsewhere it says so.
+
+#include "calculator/TapeExport.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::cli {
+
+bool writePdf(const std::string& path, const std::vector<TapeLine>& lines, std::string& error);
+
+} // namespace velmora::cli

@@ -1,0 +1,174 @@
+// Keeping the tape between runs: what a restart gives back, what a kill in the middle of a save
+// leaves, and what happens to a document that cannot be read.
+#include "calculator/TapeKeeper.h"
+#include "CalculatorTestSupport.h"
+#include "base/ManualQueue.h"
+#include "calculator/TapeDocument.h"
+#include "support/TemporaryFolder.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace velmora::test {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void expectSameState(const CalculatorState& a, const CalculatorState& b) {
+    EXPECT_EQ(TapeDocument::encode(a), TapeDocument::encode(b));
+    EXPECT_EQ(a.groups, b.groups);
+    EXPECT_EQ(a.memoryString, b.memoryString);
+    EXPECT_EQ(a.inputLine, b.inputLine);
+}
+
+class TapeKeeperTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    ManualQueue queue;
+    std::vector<std::string> console;
+    ConsoleSink sink = [this](const std::string& line) { console.push_back(line); };
+};
+
+TEST_F(TapeKeeperTest, ARestartCarriesOnExactlyWhereTheRunStopped) {
+    CalculatorOptions options;
+    options.interState = true;
+    options.carryFullPrecision = true;
+    CalculatorEngine first("en_IN");
+    first.setOptions(options);
+    {
+        TapeKeeper keeper(folder.path(), queue, sink);
+        press(first, "1000 +18% M+ 10 ÷ 3 = × 3 = 7 × 5 + 2");
+        keeper.changed(first.state());
+        queue.advance(TapeKeeper::kSaveDelay);
+    }
+    CalculatorEngine second("en_IN");
+    second.setOptions(options);
+    TapeKeeper keeper(folder.path(), queue, sink);
+    std::optional<CalculatorState> kept = keeper.restore();
+    ASSERT_TRUE(kept);
+    second.restoreState(*kept);
+    expectSameState(second.state(), first.state());
+    // The restored calculator goes on as the first would have, exact values included.
+    press(first, "= MR × 3 =");
+    press(second, "= MR × 3 =");
+    expectSameState(second.state(), first.state());
+    EXPECT_TRUE(console.empty());
+}
+
+TEST_F(TapeKeeperTest, ABurstOfChangesIsSavedOnceAfterTheDelay) {
+    CalculatorEngine engine("en_US");
+    TapeKeeper keeper(folder.path(), queue, sink);
+    press(engine, "12 + 3 =");
+    keeper.changed(engine.state());
+    press(engine, "+ 5 =");
+    keeper.changed(engine.state());
+    EXPECT_FALSE(std::filesystem::exists(keeper.documentPath()));
+    EXPECT_EQ(queue.pendingCount(), 1u);
+    queue.advance(TapeKeeper::kSaveDelay);
+    std::string problem;
+    auto saved = TapeDocument::decode(readFile(keeper.documentPath()), problem);
+    ASSERT_TRUE(saved) << problem;
+    EXPECT_EQ(saved->groups.back().back(), "= 20");
+}
+
+TEST_F(TapeKeeperTest, AllClearIsKeptToo) {
+    CalculatorEngine engine("en_US");
+    {
+        TapeKeeper keeper(folder.path(), queue, sink);
+        press(engine, "12 + 3 = M+ AC");
+        keeper.changed(engine.state());
+    } // quitting saves what is waiting
+    TapeKeeper keeper(folder.path(), queue, sink);
+    std::optional<CalculatorState> kept = keeper.restore();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->groups.empty());
+    EXPECT_TRUE(kept->memoryString.empty());
+}
+
+TEST_F(TapeKeeperTest, ADocumentThatCannotBeReadIsMovedAsideNeverLost) {
+    for (const std::string garbage :
+         {"{\"format\":\"velmora-tape\",\"version\":1,\"groups\":", "\x01\x02 binary",
+          R"({"format":"velmora-tape","version":2,"groups":[]})",
+          R"({"format":"velmora-tape","version":1,"inputLine":"0","calculationString":"",
+              "flags":{},"count":5,"memory":[],"array":[],"groups":[["1"]]})"}) {
+        TemporaryFolder here;
+        std::ofstream(here.path() / "tape.json") << garbage;
+        console.clear();
+        TapeKeeper keeper(here.path(), queue, sink);
+        EXPECT_FALSE(keeper.restore());
+        EXPECT_FALSE(std::filesystem::exists(here.path() / "tape.json"));
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(here.path()))
+            aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0]), garbage);
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_NE(console[0].find("moved it to"), std::string::npos) << console[0];
+    }
+}
+
+TEST_F(TapeKeeperTest, ForgettingRemovesTheDocument) {
+    CalculatorEngine engine("en_US");
+    TapeKeeper keeper(folder.path(), queue, sink);
+    press(engine, "12 + 3 =");
+    keeper.changed(engine.state());
+    keeper.flush();
+    ASSERT_TRUE(std::filesystem::exists(keeper.documentPath()));
+    press(engine, "+ 1 =");
+    keeper.changed(engine.state());
+    keeper.forget();
+    queue.advance(TapeKeeper::kSaveDelay);
+    EXPECT_FALSE(std::filesystem::exists(keeper.documentPath()));
+}
+
+// A child process saves two large tapes in turn as fast as it can and is killed at a random
+// moment; the document left behind is always one of the two, whole.
+TEST_F(TapeKeeperTest, AKillDuringASaveLeavesTheOldOrTheNewTape) {
+    CalculatorEngine a("en_US");
+    CalculatorEngine b("en_US");
+    for (int i = 0; i < 2000; ++i) {
+        press(a, "1234.5 +18%");
+        press(b, "99 × 7 =");
+    }
+    const std::string textA = TapeDocument::encode(a.state());
+    const std::string textB = TapeDocument::encode(b.state());
+    std::mt19937 random(7);
+    for (int round = 0; round < 12; ++round) {
+        TemporaryFolder here;
+        {
+            TapeKeeper keeper(here.path(), queue, sink);
+            keeper.changed(a.state());
+            ASSERT_TRUE(keeper.flush());
+        }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ManualQueue childQueue;
+            TapeKeeper keeper(here.path(), childQueue, {});
+            for (bool useB = true;; useB = !useB) {
+                keeper.changed(useB ? b.state() : a.state());
+                keeper.flush();
+            }
+        }
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 60)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string left = readFile(here.path() / "tape.json");
+        EXPECT_TRUE(left == textA || left == textB)
+            << "round " << round << ": a torn tape of " << left.size() << " bytes";
+    }
+}
+
+} // namespace
+} // namespace velmora::test
