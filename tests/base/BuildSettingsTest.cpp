@@ -21,11 +21,13 @@ TEST(BuildSettings, DefaultsAreHttpsOrReservedAndAcceptable) {
     EXPECT_TRUE(std::string_view(variable).starts_with("VELMORA_"));
     VELMORA_BUILD_SETTINGS(CHECK_DEFAULT)
 #undef CHECK_DEFAULT
-    EXPECT_EQ(count, 29);
+    EXPECT_EQ(count, 30);
     EXPECT_EQ(settings.servicesPortal, "https://services.gst.gov.in");
     EXPECT_EQ(settings.ewayBillDocsSite, "https://docs.ewaybillgst.gov.in");
     EXPECT_TRUE(settings.lookupServiceBase.ends_with(".invalid"));
     EXPECT_TRUE(settings.supportAddress.ends_with(".invalid"));
+    EXPECT_TRUE(settings.configServerBase.ends_with(".invalid"));
+    EXPECT_EQ(settings.configVersionMember, "iOS_version");
     EXPECT_EQ(settings.supportMailSubject, "Feedback for Velmora iOS");
 }
 
