@@ -185,7 +185,7 @@ protected:
         WalkHost host;
         SceneDelegate scene({store, queue, notifications, reporter}, host, false);
         CalculatorVC calc({store, queue, notifications, ui, reporter},
-                          {false, "en_IN", [](bool) {}});
+                          {false, "en_IN", [](bool) {}, {}});
         calc.screenLoaded(860);
         calc.screenWillAppear();
         calc.screenDidAppear();

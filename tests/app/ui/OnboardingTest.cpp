@@ -66,8 +66,8 @@ private:
             std::make_unique<AppShell>(AppShell::phoneWindow(), *platform, [this](QObject* parent) {
                 return new CalculatorVC(
                     CalculatorVC::Services{*store, queue, notifications, recording, reporter},
-                    CalculatorVC::Device{false, "en_IN",
-                                         [this](bool dark) { shell->setDarkAppearance(dark); }},
+                    CalculatorVC::Device{
+                        false, "en_IN", [this](bool dark) { shell->setDarkAppearance(dark); }, {}},
                     parent);
             });
         scene = std::make_unique<SceneDelegate>(SceneDelegate::Services{*store, queue,
