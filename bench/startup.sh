@@ -7,14 +7,14 @@
 #    right after the home screen's first frame, and the first-frame time the program prints.
 # 2. Under Xvfb (no GPU): when the first window is mapped and the peak resident memory, for
 #    velmora as it chooses (the software scene graph here), velmora forced onto OpenGL (Mesa
-#    llvmpipe), and SpeedCrunch; each left running 2 s after its window appears.
+#    llvmpipe), and SpeedCrunch when it is installed; each left running 2 s after its window appears.
 # Runs against build/release; Velmora keeps its files in a temporary home, seeded by one run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 velmora=$PWD/build/release/src/app/ui/velmora
 mapwatch=$PWD/build/release/bench/velmora-mapwatch
-for tool in hyperfine Xvfb speedcrunch; do
+for tool in hyperfine Xvfb; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install ${tool,,})" >&2; exit 1; }
 done
 [ -x "$velmora" ] && [ -x "$mapwatch" ] || {
@@ -77,4 +77,8 @@ measure() { # label, command...
 echo "== Xvfb $display, no GPU ($runs runs each)"
 measure "velmora (its own choice)" "$velmora"
 measure "velmora on OpenGL (llvmpipe)" env QSG_RHI_BACKEND=opengl "$velmora"
-measure "speedcrunch" speedcrunch
+if command -v speedcrunch >/dev/null; then
+  measure "speedcrunch" speedcrunch
+else
+  echo "  (speedcrunch not installed: apt-get install speedcrunch for the side-by-side figure)"
+fi

@@ -49,6 +49,8 @@ std::string pageFailureMessage(PageLoadWatch::Failure failure, int httpStatus) {
                "opened.";
     case Failure::Http:
         return "The site answered with an error (HTTP " + std::to_string(httpStatus) + ").";
+    case Failure::Unavailable:
+        return "Web pages cannot be shown: part of Velmora is missing. Please reinstall Velmora.";
     case Failure::Network:
         break;
     }

@@ -15,7 +15,8 @@ class PageLoadWatch {
 public:
     static constexpr double timeout = 60;
     enum class State { Idle, Loading, Finished, Failed };
-    enum class Failure { Network, TimedOut, Certificate, Http };
+    // Unavailable: the web engine itself could not be loaded (a broken installation).
+    enum class Failure { Network, TimedOut, Certificate, Http, Unavailable };
 
     // `changed` runs after every change of state; `timedOut` asks the view to stop loading.
     PageLoadWatch(MainQueue& queue, std::function<void()> changed, std::function<void()> timedOut);

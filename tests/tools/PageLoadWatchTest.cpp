@@ -63,4 +63,5 @@ TEST_F(PageLoadWatchTest, FailureMessages) {
     EXPECT_THAT(pageFailureMessage(Failure::Certificate, 0), testing::HasSubstr("certificate"));
     EXPECT_EQ(pageFailureMessage(Failure::Http, 503),
               "The site answered with an error (HTTP 503).");
+    EXPECT_THAT(pageFailureMessage(Failure::Unavailable, 0), testing::HasSubstr("reinstall"));
 }

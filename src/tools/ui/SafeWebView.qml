@@ -11,8 +11,9 @@ WebEngineView {
 
     required property WebPageVC controller
 
-    profile: controller.profile
-    url: controller.address
+    profile: view.controller.profile as WebEngineProfile
+    // Nothing loads without the tools' own profile: the page says what is missing instead.
+    url: view.controller.profile ? view.controller.address : "about:blank"
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     settings.javascriptCanOpenWindows: false
     settings.errorPageEnabled: false

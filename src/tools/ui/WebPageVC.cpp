@@ -1,17 +1,17 @@
 #include "tools/ui/WebPageVC.h"
 
+#include "tools/ui/WebEngineParts.h"
 #include "tools/ui/WebProfile.h"
 
-#include <QFileInfo>
-#include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
 
 namespace velmora {
 
 namespace {
 
-bool isPdf(const QWebEngineDownloadRequest& download) {
-    return download.mimeType() == "application/pdf" ||
-           download.url().path().endsWith(".pdf", Qt::CaseInsensitive);
+bool isPdf(const WebEngineParts::Download& download) {
+    return download.mimeType == "application/pdf" ||
+           download.url.path().endsWith(".pdf", Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -28,11 +28,16 @@ WebPageVC::WebPageVC(const ToolsScreenContext& context, WebProfile& profile, QUr
           [this] { emit stopRequested(); }) {
     // The view starts loading as it is made: the indicator runs from the first frame.
     watch_.started();
+    if (!profile_.parts()) {
+        reportError(context_.console,
+                    "web pages unavailable: " + profile_.loadError().toStdString());
+        watch_.failed(PageLoadWatch::Failure::Unavailable);
+    }
 }
 
 WebPageVC::~WebPageVC() = default;
 
-QQuickWebEngineProfile* WebPageVC::profile() const {
+QObject* WebPageVC::profile() const {
     return profile_.profile();
 }
 
@@ -74,28 +79,23 @@ void WebPageVC::retry() {
     emit reloadRequested();
 }
 
-void WebPageVC::downloadOffered(QObject* object) {
-    auto* download = qobject_cast<QWebEngineDownloadRequest*>(object);
+void WebPageVC::downloadOffered(QObject* request) {
+    WebEngineParts* parts = profile_.parts();
+    const auto download = parts ? parts->describe(request) : std::nullopt;
     if (!download)
         return;
     if (!isPdf(*download)) {
-        download->cancel();
+        parts->refuse(request);
         reportError(context_.console,
-                    "download refused: " + download->url().toString().toStdString());
+                    "download refused: " + download->url.toString().toStdString());
         downloadNote_ = tr("Velmora shows web pages and PDF documents only; “%1” was not "
                            "downloaded.")
-                            .arg(download->downloadFileName());
+                            .arg(download->fileName);
         emit downloadNoteChanged();
         return;
     }
-    download->setDownloadDirectory(profile_.downloadFolder());
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] {
-        if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            emit showFile(QUrl::fromLocalFile(
-                QFileInfo(download->downloadDirectory(), download->downloadFileName())
-                    .absoluteFilePath()));
-    });
-    download->accept();
+    parts->accept(request, profile_.downloadFolder(), this,
+                  [this](const QUrl& file) { emit showFile(file); });
 }
 
 } // namespace velmora

@@ -4,13 +4,9 @@
 #include "tools/ui/ToolsScreenContext.h"
 
 #include <QObject>
-#include <QQuickWebEngineProfile>
 #include <QString>
 #include <QUrl>
-#include <QWebEngineLoadingInfo>
 #include <QtQml/qqmlregistration.h>
-
-class QWebEngineDownloadRequest;
 
 namespace velmora {
 
@@ -29,7 +25,9 @@ class WebPageVC : public QObject {
     Q_PROPERTY(bool failed READ failed NOTIFY loadChanged)
     Q_PROPERTY(QString message READ message NOTIFY loadChanged)
     Q_PROPERTY(QString downloadNote READ downloadNote NOTIFY downloadNoteChanged)
-    Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
+    // The shared web profile (a WebEngineProfile); null when Qt WebEngine could not be loaded,
+    // and the page shows why.
+    Q_PROPERTY(QObject* profile READ profile CONSTANT)
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
 
 public:
@@ -42,7 +40,7 @@ public:
     bool failed() const { return watch_.state() == PageLoadWatch::State::Failed; }
     QString message() const { return QString::fromStdString(watch_.message()); }
     const QString& downloadNote() const { return downloadNote_; }
-    QQuickWebEngineProfile* profile() const;
+    QObject* profile() const;
     bool tablet() const { return context_.tablet; }
 
     // The web view's loadingChanged, for the main frame: the loading info's status, error

@@ -1,22 +1,21 @@
 #include "tools/ui/WebProfile.h"
 
-#include <QQuickWebEngineProfile>
-#include <QWebEngineCookieStore>
+#include "tools/ui/WebEngineParts.h"
 
 namespace velmora {
 
 WebProfile::WebProfile() = default;
 WebProfile::~WebProfile() = default;
 
-QQuickWebEngineProfile* WebProfile::profile() {
-    if (!profile_) {
-        profile_ = std::make_unique<QQuickWebEngineProfile>();
-        profile_->setOffTheRecord(true);
-        profile_->setHttpCacheType(QQuickWebEngineProfile::NoCache);
-        profile_->setPersistentCookiesPolicy(QQuickWebEngineProfile::NoPersistentCookies);
-        profile_->cookieStore()->setCookieFilter(
-            [](const QWebEngineCookieStore::FilterRequest&) { return false; });
-    }
+WebEngineParts* WebProfile::parts() {
+    if (!parts_)
+        parts_ = loadWebEngineParts(loadError_);
+    return parts_;
+}
+
+QObject* WebProfile::profile() {
+    if (!profile_ && parts())
+        profile_.reset(parts_->newProfile(nullptr));
     return profile_.get();
 }
 

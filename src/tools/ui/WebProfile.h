@@ -1,30 +1,35 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
-class QQuickWebEngineProfile;
-
 namespace velmora {
 
-// The one web profile of the tools pages, made when the first page opens: off the record,
-// without a cache and refusing every cookie, so each page is fetched afresh and nothing of a
-// visit is kept or sent again. PDF documents offered as downloads go to a private folder that
-// is removed when the program ends.
+class WebEngineParts;
+
+// The one web profile of the tools pages, made when the first page opens, with Qt WebEngine's
+// libraries: off the record, without a cache and refusing every cookie (WebEngineParts). PDF
+// documents offered as downloads go to a private folder that is removed when the program ends.
 class WebProfile {
 public:
     WebProfile();
     ~WebProfile();
 
-    QQuickWebEngineProfile* profile();
+    // The profile (a QQuickWebEngineProfile); null when Qt WebEngine could not be loaded, and
+    // loadError() says why.
+    QObject* profile();
+    // Qt WebEngine's C++ side; null as profile() is.
+    WebEngineParts* parts();
+    const QString& loadError() const { return loadError_; }
     QString downloadFolder();
 
 private:
-    std::unique_ptr<QQuickWebEngineProfile> profile_;
+    WebEngineParts* parts_ = nullptr;
+    QString loadError_;
+    std::unique_ptr<QObject> profile_;
     std::unique_ptr<QTemporaryDir> downloads_;
 };
 
