@@ -6,6 +6,7 @@ import Velmora.Base
 import Velmora.App
 import Velmora.Calculator
 import Velmora.Feedback
+import Velmora.Settings
 import Velmora.Tools
 import Velmora.Lookup
 
@@ -24,6 +25,8 @@ Item {
     // Opens the rating card and the support mail; none in a shell without them.
     property FeedbackScreens feedbackScreens: null
     property ToolsScreens toolsScreens: null
+    // The side menu, the rate editor and the theme and keypad-mode pickers.
+    property SettingsScreens settingsScreens: null
     // The item on the navigation stack that last had the keyboard.
     property Item lastTyping: null
 
@@ -165,8 +168,36 @@ Item {
         focus: true
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
         background: Rectangle { color: Style.panel }
+        onOpened: menuPanel.takeKeyboard()
         onClosed: home.restoreFocus()
-        SideMenuPanel { anchors.fill: parent }
+        SideMenuPanel {
+            id: menuPanel
+            anchors.fill: parent
+            navigation: navigation
+            settingsScreens: home.settingsScreens
+            lookupScreens: home.lookupScreens
+            toolsScreens: home.toolsScreens
+            feedbackScreens: home.feedbackScreens
+            onHideRequested: sideMenu.close()
+        }
+    }
+
+    // The menu from the keyboard, wherever the keyboard is.
+    Shortcut {
+        sequences: ["F10", "Ctrl+,"]
+        enabled: !sideMenu.opened
+        onActivated: home.calculator.menuTapped()
+    }
+
+    // A picker over everything; a sheet that cannot be made hands its controller back.
+    function presentSheet(sheet: url, controller: QtObject) {
+        const component = Qt.createComponent(sheet)
+        if (component.status === Component.Ready) {
+            component.createObject(home, { "controller": controller })
+        } else {
+            console.warn(component.errorString())
+            controller.destroy()
+        }
     }
 
     FeedbackHost {
@@ -190,6 +221,21 @@ Item {
             if (home.lookupScreens && !(top && top.objectName === "GSTverfyVC"))
                 navigation.push(home.lookupScreens.searchScreen,
                                 { "controller": home.lookupScreens.newSearchScreen() })
+        }
+        function onThemePickerRequested() {
+            if (home.settingsScreens)
+                home.presentSheet(home.settingsScreens.themeSheet,
+                                  home.settingsScreens.newThemePicker())
+        }
+        function onKeypadModePickerRequested() {
+            if (home.settingsScreens)
+                home.presentSheet(home.settingsScreens.keypadModeSheet,
+                                  home.settingsScreens.newKeypadModePicker())
+        }
+        function onRateEditorRequested() {
+            if (home.settingsScreens)
+                navigation.push(home.settingsScreens.rateEditorScreen,
+                                { "controller": home.settingsScreens.newRateEditor() })
         }
         function onSupportMailRequested() {
             if (home.feedbackScreens)

@@ -4,6 +4,7 @@ import Velmora.App
 import Velmora.Lookup
 import Velmora.Feedback
 import Velmora.Tools
+import Velmora.Settings
 
 // The one window. It opens showing the launch image, which stays while launch runs; the home
 // screen then replaces it in the same window. Everything heavier than the launch image is
@@ -19,6 +20,8 @@ Window {
     property FeedbackScreens feedbackScreens: null
     // Opens the GST tools (Velmora.Tools' ToolsScreens); none in a shell without them.
     property ToolsScreens toolsScreens: null
+    // The side menu and the personalisation screens; none in a shell without them.
+    property SettingsScreens settingsScreens: null
 
     x: shell.windowX
     y: shell.windowY
@@ -98,7 +101,8 @@ Window {
             home.setSource(homeScreenUrl, { "shell": shell, "calculator": shell.calculator,
                                             "lookupScreens": lookupScreens,
                                             "feedbackScreens": feedbackScreens,
-                                            "toolsScreens": toolsScreens })
+                                            "toolsScreens": toolsScreens,
+                                            "settingsScreens": settingsScreens })
     }
 
     function showPlatformLayer() {

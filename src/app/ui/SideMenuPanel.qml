@@ -1,27 +1,92 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Velmora.Base
+import QtQuick.Controls.Basic
+import Velmora.Feedback
+import Velmora.Lookup
+import Velmora.Settings
+import Velmora.Tools
 
-// The side menu's panel. Its rows (settings, GSTIN search, tools, rates, themes, sharing,
-// feedback) come with the side menu itself; until then it shows the application's name.
-Rectangle {
-    id: panel
-    objectName: "LeftmenuVC"
-    color: Style.panel
+// The side menu in the home screen's drawer (Velmora.Settings' LeftmenuPanel) and where its
+// rows lead: the screens of the other subsystems go onto the home screen's navigation stack at
+// once, while the drawer slides away over them; rating and help show over whatever is up.
+Item {
+    id: host
 
-    Column {
-        x: 24
-        y: 48
-        spacing: 6
-        Text {
-            text: "Velmora"
-            color: Style.text
-            font.pixelSize: 28
-            font.weight: Font.DemiBold
+    required property StackView navigation
+    required property SettingsScreens settingsScreens
+    property LookupScreens lookupScreens: null
+    property ToolsScreens toolsScreens: null
+    property FeedbackScreens feedbackScreens: null
+
+    signal hideRequested()
+
+    function takeKeyboard() {
+        menu.takeKeyboard()
+    }
+
+    function push(screen: url, controller: QtObject) {
+        host.navigation.push(screen, { "controller": controller }, StackView.Immediate)
+    }
+
+    function openTools() {
+        const catalogue = host.toolsScreens.newCatalogue(true, host.navigation.width)
+        catalogue.gstSearchRequested.connect(() => host.open("gstSearch", "", ""))
+        catalogue.myGstinRequested.connect(() => {
+            if (host.lookupScreens)
+                host.navigation.push(host.lookupScreens.myGstinScreen,
+                                     { "controller": host.lookupScreens.newMyGstinScreen() })
+        })
+        host.push(host.toolsScreens.catalogueScreen, catalogue)
+    }
+
+    function open(action: string, title: string, address: string) {
+        switch (action) {
+        case "gstSearch":
+            if (host.lookupScreens)
+                host.push(host.lookupScreens.searchScreen, host.lookupScreens.newSearchScreen())
+            break
+        case "tools":
+            if (host.toolsScreens)
+                host.openTools()
+            break
+        case "rateEditor":
+            if (host.settingsScreens)
+                host.push(host.settingsScreens.rateEditorScreen, host.settingsScreens.newRateEditor())
+            break
+        case "game": {
+            const game = host.toolsScreens ? host.toolsScreens.newGameScreen(address) : null
+            if (game)
+                host.push(host.toolsScreens.gameScreen, game)
+            break
         }
-        Text {
-            text: qsTr("GST desk calculator")
-            color: Style.secondaryText
-            font.pixelSize: 15
+        case "rateUs":
+            if (host.feedbackScreens)
+                host.feedbackScreens.presentRatingCard()
+            break
+        case "help":
+            if (host.feedbackScreens)
+                host.feedbackScreens.openSupportMail("LeftmenuVC")
+            break
+        case "privacyPolicy":
+        case "termsOfUse":
+            // The page viewer comes through the tools' pageRequested, like every in-app page.
+            if (host.toolsScreens)
+                host.toolsScreens.openPage(title, address)
+            break
+        }
+    }
+
+    LeftmenuPanel {
+        id: menu
+        anchors.fill: parent
+        controller: host.settingsScreens.newSideMenu()
+    }
+
+    Connections {
+        target: menu.controller
+        function onHideLeftPanel() { host.hideRequested() }
+        function onOpenRequested(action: string, title: string, address: string) {
+            host.open(action, title, address)
         }
     }
 }

@@ -33,6 +33,8 @@
 #include "lookup/http/NetworkManager.h"
 #include "lookup/http/Reachability.h"
 #include "lookup/ui/LookupScreens.h"
+#include "settings/SideMenu.h"
+#include "settings/ui/SettingsScreens.h"
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
 
@@ -48,6 +50,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -148,6 +151,18 @@ int main(int argc, char* argv[]) {
     SupportMailComposer mailComposer(supportMail, platform, queue, reporter);
     FeedbackScreens feedbackScreens(
         {store, queue, platform, reporter, mailComposer, settings.reviewStorePage, tablet});
+    // The pickers report to the calculator of the home screen on show.
+    SettingsScreens settingsScreens({store, queue, notifications, platform, reporter, settings,
+                                     tablet, localeRegion(),
+                                     [&shell](bool dark) { shell.setDarkAppearance(dark); }},
+                                    {[&shell](const std::string& colour) {
+                                         if (CalculatorVC* calculator = shell.calculator())
+                                             calculator->themeChosen(colour);
+                                     },
+                                     [&shell](std::optional<std::int64_t> mode) {
+                                         if (CalculatorVC* calculator = shell.calculator())
+                                             calculator->keypadModeChosen(mode);
+                                     }});
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
@@ -159,7 +174,8 @@ int main(int argc, char* argv[]) {
     engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)},
                                  {"lookupScreens", QVariant::fromValue(&lookupScreens)},
                                  {"feedbackScreens", QVariant::fromValue(&feedbackScreens)},
-                                 {"toolsScreens", QVariant::fromValue(&toolsScreens)}});
+                                 {"toolsScreens", QVariant::fromValue(&toolsScreens)},
+                                 {"settingsScreens", QVariant::fromValue(&settingsScreens)}});
     engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
     root = engine.rootObjects().isEmpty()
                ? nullptr

@@ -37,7 +37,7 @@ public:
 
     // Asks whoever shows screens to push the page viewer with `address` under `title`; nothing
     // opens when `address` is no web page address.
-    void openPage(const QString& title, const QString& address);
+    Q_INVOKABLE void openPage(const QString& title, const QString& address);
 
     static QUrl catalogueScreen() { return QUrl("qrc:/qt/qml/Velmora/Tools/ToolsListScreen.qml"); }
     static QUrl gameScreen() { return QUrl("qrc:/qt/qml/Velmora/Tools/GameWebScreen.qml"); }

@@ -10,6 +10,7 @@
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/ManualQueue.h"
 #include "base/NotificationCenter.h"
+#include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "base/ui/QtMainQueue.h"
@@ -23,7 +24,9 @@
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
 #include "lookup/ui/LookupScreens.h"
+#include "settings/ui/SettingsScreens.h"
 #include "support/RecordingPlatform.h"
+#include "tools/ui/ToolsScreens.h"
 
 #include "support/UiTest.h"
 
@@ -40,6 +43,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -70,6 +74,9 @@ private:
         {"2.5", [] { return "ThinkPad T14"; }, [] { return "12"; }, [] { return "U-1"; }, {}}};
     SupportMailComposer mailComposer{supportMail, recording, qtQueue, reporter};
     std::unique_ptr<FeedbackScreens> feedbackScreens;
+    BuildSettings settings = BuildSettings::fromEnvironment([](const char*) { return nullptr; });
+    std::unique_ptr<ToolsScreens> toolsScreens;
+    std::unique_ptr<SettingsScreens> settingsScreens;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<SceneDelegate> scene;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -100,10 +107,22 @@ private:
         feedbackScreens = std::make_unique<FeedbackScreens>(
             FeedbackVC::Services{*store, queue, recording, reporter, mailComposer,
                                  "https://store.velmora.invalid", tablet});
+        toolsScreens = std::make_unique<ToolsScreens>(ToolsScreenContext{
+            *store, queue, recording, reporter, notifications, settings, {}, tablet});
+        settingsScreens = std::make_unique<SettingsScreens>(
+            SettingsContext{*store, queue, notifications, recording, reporter, settings, tablet,
+                            "IN", [this](bool dark) { shell->setDarkAppearance(dark); }},
+            SettingsScreens::Presenter{
+                [this](const std::string& colour) { shell->calculator()->themeChosen(colour); },
+                [this](std::optional<std::int64_t> mode) {
+                    shell->calculator()->keypadModeChosen(mode);
+                }});
         engine->setInitialProperties(
             {{"shell", QVariant::fromValue(shell.get())},
              {"lookupScreens", QVariant::fromValue(lookupScreens.get())},
-             {"feedbackScreens", QVariant::fromValue(feedbackScreens.get())}});
+             {"feedbackScreens", QVariant::fromValue(feedbackScreens.get())},
+             {"toolsScreens", QVariant::fromValue(toolsScreens.get())},
+             {"settingsScreens", QVariant::fromValue(settingsScreens.get())}});
         engine->load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
@@ -124,6 +143,53 @@ private:
         QTRY_VERIFY(findItem(window, "GSTverfyVC"));
         QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
     }
+    QObject* sideMenu() { return window->findChild<QObject*>("sideMenu"); }
+    void openMenu() {
+        VELMORA_CLICK(window, "btnMenu");
+        QTRY_VERIFY(sideMenu()->property("opened").toBool());
+    }
+    // The newest-first lines of the calculator's tape.
+    QStringList tape() {
+        QStringList lines;
+        TapeListModel* model = shell->calculator()->tape();
+        for (int i = 0; i < model->rowCount(); ++i)
+            lines << model->data(model->index(i), TapeListModel::TextRole).toString();
+        return lines;
+    }
+    // A sheet the calculator presented, once it has slid up.
+    QQuickItem* sheetUp(const char* name) {
+        QQuickItem* sheet = nullptr;
+        if (!QTest::qWaitFor([&] { return (sheet = findItem(window, name)) != nullptr; }))
+            return nullptr;
+        queue.advance(0.1);
+        QTest::qWait(400); // the fade and the slide
+        queue.advance(0.2);
+        return sheet;
+    }
+    void closeSheet(const char* name) {
+        QTest::keyClick(window, Qt::Key_Escape);
+        queue.advance(0.3);
+        QTRY_VERIFY(!findItem(window, name));
+    }
+    std::vector<std::string> posted;
+    void watchMenuReloads() {
+        notifications.addObserver(this, NotificationName::reloadMenu,
+                                  [this](const auto&) { posted.emplace_back("reloadMenu"); });
+    }
+
+    // The support mail went to the mail program, or, without one, the alert said so.
+    void verifySupportMail(bool mailProgram) {
+        if (mailProgram) {
+            QCOMPARE(recording.opened, std::vector<std::string>{supportMail.mailtoAddress("")});
+            QVERIFY(recording.alerts.empty());
+        } else {
+            QVERIFY(recording.opened.empty());
+            QCOMPARE(recording.alerts.size(), size_t(1));
+            QCOMPARE(recording.alerts[0].message,
+                     std::string("Mail not setup, please set and try again."));
+        }
+    }
+
     void alertAndAnswer(Qt::Key answer) {
         shell->activatePlatformLayer();
         QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
@@ -146,7 +212,11 @@ private slots:
         engine.reset();
         lookupScreens.reset();
         feedbackScreens.reset();
+        settingsScreens.reset();
+        toolsScreens.reset();
         recording = RecordingPlatformUi();
+        notifications.removeObserver(this);
+        posted.clear();
         scene.reset();
         shell.reset();
         platform.reset();
@@ -268,15 +338,7 @@ private slots:
         QVERIFY(scene->performQuickAction("bugs"));
         queue.advance(0.3);
         QCOMPARE(reporter.events.back(), std::string("bugs_shortCut"));
-        if (mailProgram) {
-            QCOMPARE(recording.opened, std::vector<std::string>{supportMail.mailtoAddress("")});
-            QVERIFY(recording.alerts.empty());
-        } else {
-            QVERIFY(recording.opened.empty());
-            QCOMPARE(recording.alerts.size(), size_t(1));
-            QCOMPARE(recording.alerts[0].message,
-                     std::string("Mail not setup, please set and try again."));
-        }
+        verifySupportMail(mailProgram);
     }
 
     void ratingCardShowsOverTheCalculator() {
@@ -463,6 +525,283 @@ private slots:
         QCOMPARE(uitest::accessibleName(findItem(window, "GstBtn7")), QString("minus 18 percent"));
         QCOMPARE(uitest::accessibleName(findItem(window, "btnMPlus")), QString("memory plus"));
         QCOMPARE(uitest::accessibleName(findItem(window, "btnGT")), QString("grand total"));
+    }
+
+    // The menu's rows from the keyboard: F10 opens it on its first row, the arrow keys move,
+    // Enter opens; closing gives the keypad the keyboard back.
+    void sideMenuFromTheKeyboard() {
+        home();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_COMPARE(sideMenu()->property("position").toDouble(), 1.0);
+        QCOMPARE(reporter.events.back(), std::string("sidemenu_tapped"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(sideMenu()->property("opened").toBool());
+        QQuickItem* list = findItem(window, "tbl_menu");
+        QVERIFY(list->hasActiveFocus());
+        // GST Search, GST Tools, Calculator Theme, Change GST %: Enter opens the rate editor.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
+        QCOMPARE(reporter.events.back(), std::string("open_changeGST_from_sidemenu"));
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_Escape); // back to the calculator, without saving
+        QTRY_VERIFY(!findItem(window, "ChangeGSTVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        typeText("7");
+        QCOMPARE(input(), QString("7"));
+        // The switches from the keyboard: down to "Keypad sound", Space flips it.
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(sideMenu()->property("opened").toBool());
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(QString::fromStdString(reporter.events.back()), QString("sound_enable_false"));
+        QVERIFY(!store->boolValue(PreferenceKey::sound));
+    }
+
+    // Open the menu, change the theme and the keypad mode, edit the rates: the calculator
+    // follows each change.
+    void personalisationEndToEnd() {
+        home();
+        watchMenuReloads();
+        openMenu();
+        uitest::screenshot(window, "menu_dark");
+        QCOMPARE(findItem(window, "lblMode")->property("text").toString(), QString("Right"));
+
+        // Theme: the menu closes first, then the picker comes up over the calculator.
+        VELMORA_CLICK(window, "rowCalculatorTheme");
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        QVERIFY(!findItem(window, "ThemeVC"));
+        queue.runDue();
+        QCOMPARE(reporter.events.back(), std::string("open_theme_popUp"));
+        QQuickItem* theme = sheetUp("ThemeVC");
+        QVERIFY(theme);
+        QVERIFY(findItem(window, "check0")->isVisible());
+        uitest::screenshot(window, "theme_picker");
+        VELMORA_CLICK(window, "themeCell4");
+        QCOMPARE(store->stringValue(PreferenceKey::themeColor),
+                 std::optional<std::string>("E95350"));
+        QCOMPARE(posted, std::vector<std::string>{"reloadMenu"});
+        queue.runDue();
+        QCOMPARE(shell->calculator()->themeColor(), QColor("#E95350"));
+        QCOMPARE(findItem(window, "btnEqual")->property("fill").value<QColor>(), QColor("#E95350"));
+        QVERIFY(findItem(window, "check4")->isVisible());
+        QVERIFY(!findItem(window, "check0")->isVisible());
+        QVERIFY(findItem(window, "ThemeVC")); // the picker stays open
+        closeSheet("ThemeVC");
+        openMenu();
+        QCOMPARE(findItem(window, "vw_theme")->property("color").value<QColor>(),
+                 QColor("#E95350"));
+
+        // Keypad mode: the picker asks a tenth of a second after the menu has closed.
+        VELMORA_CLICK(window, "rowKeypadMode");
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        queue.advance(0.09);
+        QVERIFY(!findItem(window, "KeypadModeVC"));
+        queue.advance(0.01);
+        QVERIFY(sheetUp("KeypadModeVC"));
+        QCOMPARE(reporter.events.back(), std::string("open_keypad_mode_popUp"));
+        uitest::screenshot(window, "keypad_mode_picker");
+        posted.clear();
+        VELMORA_CLICK(window, "btnRight"); // the mode in force: nothing changes, nothing posted
+        QVERIFY(posted.empty());
+        QVERIFY(!shell->calculator()->leftArrangement());
+        VELMORA_CLICK(window, "btnLeft");
+        QCOMPARE(posted, std::vector<std::string>{"reloadMenu"});
+        queue.runDue();
+        QVERIFY(shell->calculator()->leftArrangement());
+        QCOMPARE(store->integerValue(PreferenceKey::modeType), 2);
+        VELMORA_CLICK(window, "btnDone");
+        queue.advance(0.3);
+        QTRY_VERIFY(!findItem(window, "KeypadModeVC"));
+        openMenu();
+        QCOMPARE(findItem(window, "lblMode")->property("text").toString(), QString("Left"));
+
+        // Rates: a preset fills the fields, Save keeps them, the calculator's keys follow.
+        VELMORA_CLICK(window, "rowChangeGST");
+        QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        QVERIFY(!findItem(window, "btnReset")->isEnabled());
+        const std::optional<Value> before = store->objectValue(PreferenceKey::gstValue);
+        VELMORA_CLICK(window, "preset1");
+        QCOMPARE(findItem(window, "PostiveGST3")->property("text").toString(), QString("+40"));
+        QCOMPARE(findItem(window, "PostiveGST7")->property("text").toString(), QString("-40"));
+        QCOMPARE(store->objectValue(PreferenceKey::gstValue), before);
+        uitest::screenshot(window, "rate_editor_preset");
+        VELMORA_CLICK(window, "btnSave");
+        QTRY_VERIFY(!findItem(window, "ChangeGSTVC"));
+        QCOMPARE(reporter.events.back(), std::string("save_changeGST_tapped"));
+        QTRY_COMPARE(findItem(window, "GstBtn3")->property("title").toString(), QString("+40%"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        typeText("1000");
+        VELMORA_CLICK(window, "GstBtn3");
+        QStringList lines = tape();
+        for (QString& line : lines)
+            line = line.trimmed();
+        QCOMPARE(lines, (QStringList{"= 1,400", "SGST  20.0%  =  200", "CGST  20.0%  =  200",
+                                     "+ GST  +40% =  400", "1,000"}));
+        uitest::screenshot(window, "calculator_after_personalisation");
+    }
+
+    void rateEditorEditsFromTheKeyboardAndByLongPress() {
+        home();
+        // A long press on a rate key opens the editor once until the calculator shows again.
+        QQuickItem* key = findItem(window, "GstBtn0");
+        QTest::mousePress(window, Qt::LeftButton, {}, uitest::centreOf(key));
+        QTest::qWait(800);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, uitest::centreOf(key));
+        QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
+        QCOMPARE(reporter.events.back(), std::string("long_press_to_change_gst"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        // The first field has the keyboard with its number selected: typing keeps the sign.
+        QQuickItem* first = findItem(window, "PostiveGST0");
+        QTRY_VERIFY(first->hasActiveFocus());
+        QTRY_COMPARE(first->property("selectedText").toString(), QString("3"));
+        typeText("2a5.-5"); // a letter and the other sign are refused
+        QCOMPARE(first->property("text").toString(), QString("+25.5"));
+        // A removing field emptied to its sign: Save refuses, nothing stored.
+        QQuickItem* remove = findItem(window, "PostiveGST4");
+        QTest::mouseClick(window, Qt::LeftButton, {}, uitest::centreOf(remove));
+        QTRY_COMPARE(remove->property("selectedText").toString(), QString("3"));
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QCOMPARE(remove->property("text").toString(), QString("-"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(recording.alerts.size(), size_t(1));
+        QCOMPARE(recording.alerts[0].message, std::string("Please fill in all fields."));
+        QCOMPARE(*store->objectValue(PreferenceKey::gstValue)->asArray()->at(0).asString(),
+                 std::string("+3"));
+        typeText("7");
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!findItem(window, "ChangeGSTVC"));
+        QTRY_COMPARE(findItem(window, "GstBtn0")->property("title").toString(), QString("+25.5%"));
+        QCOMPARE(findItem(window, "GstBtn4")->property("title").toString(), QString("−7%"));
+    }
+
+    // Rows that lead to other subsystems' screens push them at once while the menu slides away.
+    // (The legal documents open in the page viewer, whose web engine this program does not
+    // start; the tools' own tests open pages.)
+    void menuRowsOpenTheirScreens() {
+        home();
+        struct Row {
+            const char* row;
+            const char* screen;
+            const char* event;
+        };
+        const Row rows[] = {
+            {"rowGSTSearch", "GSTverfyVC", "open_gstVerify_from_sidemenu"},
+            {"rowGSTTools", "ToolsListVC", "open_gstTools_from_sidemenu"},
+        };
+        for (const Row& r : rows) {
+            reporter.events.clear();
+            openMenu();
+            VELMORA_CLICK(window, r.row);
+            QTRY_VERIFY2(findItem(window, r.screen), r.row);
+            QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+            if (r.event)
+                QCOMPARE(reporter.events.back(), std::string(r.event));
+            QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+            QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+            QTRY_VERIFY2(!findItem(window, r.screen), r.row);
+            QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        }
+        // Share copies the recommendation and the store page.
+        openMenu();
+        VELMORA_CLICK(window, "rowShare");
+        QCOMPARE(recording.shares.size(), size_t(1));
+        QCOMPARE(recording.shares[0].items[1].text, settings.appStorePage);
+    }
+
+    void darkModeSwitchTurnsTheWholeApplicationLight() {
+        store->set(PreferenceKey::isGame, Value(1));
+        home();
+        openMenu();
+        QVERIFY(findItem(window, "img_Banner"));
+        uitest::screenshot(window, "menu_game_section");
+        QVERIFY(shell->dark());
+        // A click on the row beside the switch does nothing.
+        QQuickItem* row = findItem(window, "rowDarkMode");
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          row->mapToScene({60, row->height() / 2}).toPoint());
+        QVERIFY(shell->dark());
+        VELMORA_CLICK(window, "switchDarkMode");
+        QCOMPARE(store->boolValue(PreferenceKey::darkDefault), false);
+        QVERIFY(store->has(PreferenceKey::darkDefault));
+        QCOMPARE(reporter.events.back(), std::string("darkmode_enable_false"));
+        QVERIFY(!shell->dark());
+        QCOMPARE(findItem(window, "CalculatorVC")->property("color").value<QColor>(),
+                 QColor("#F4F5F7"));
+        QCOMPARE(findItem(window, "LeftmenuVC")->property("color").value<QColor>(),
+                 QColor("#F4F5F7"));
+        QTest::qWait(300);
+        uitest::screenshot(window, "menu_light");
+    }
+
+    void rateUsAndHelpRows_data() { bugsQuickActionWritesTheSupportMail_data(); }
+    void rateUsAndHelpRows() {
+        QFETCH(bool, mailProgram);
+        recording.canSendMailAnswer = mailProgram;
+        home();
+        openMenu();
+        VELMORA_CLICK(window, "rowHelp");
+        verifySupportMail(mailProgram);
+        VELMORA_CLICK(window, "rowRateUs");
+        QTRY_VERIFY(findItem(window, "FeedbackVC"));
+        queue.advance(0.1);
+        QTest::qWait(500);
+        uitest::screenshot(window, "menu_rate_us");
+        QTest::keyClick(window, Qt::Key_Escape);
+        queue.advance(0.3);
+        QTRY_VERIFY(!feedbackScreens->card());
+        QCOMPARE(reporter.events.back(), std::string("rating_popup_skip"));
+    }
+
+    void sideMenuFitsSmallAndWideWindows_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x600") << QSize(360, 600);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void sideMenuFitsSmallAndWideWindows() {
+        QFETCH(QSize, size);
+        store->set(PreferenceKey::isGame, Value(1));
+        start(false);
+        window->resize(size);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+        QTRY_COMPARE(findItem(window, "CalculatorVC")->width(), double(size.width()));
+        openMenu();
+        QQuickItem* list = findItem(window, "tbl_menu");
+        const double rows = 5 * 30 + 13 * 50 + 1 + 90;
+        QCOMPARE(list->property("model").value<QObject*>()->property("contentHeight").toDouble(),
+                 rows);
+        // As tall as its rows, or as the window allows; then it scrolls.
+        QVERIFY(list->mapToScene({0, list->height()}).y() <= size.height() + 0.5);
+        QCOMPARE(list->property("interactive").toBool(), list->height() < rows);
+        const QString name = QStringLiteral("menu_%1x%2").arg(size.width()).arg(size.height());
+        uitest::screenshot(window, name);
+        if (size.height() < rows) {
+            for (int i = 0; i < 16; ++i)
+                QTest::keyClick(window, Qt::Key_Down); // the keyboard scrolls it to the end
+            QTRY_VERIFY(list->property("atYEnd").toBool());
+            uitest::screenshot(window, name + "_scrolled");
+        }
+        // The theme picker keeps a phone's width on a wide window.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        notifications.post(NotificationName::themePopUp);
+        QQuickItem* sheet = sheetUp("ThemeVC");
+        QVERIFY(sheet);
+        QQuickItem* bg = findItem(window, "vw_BG");
+        QVERIFY(bg->width() <= 560);
+        QCOMPARE(bg->mapToScene({0, bg->height()}).y(), double(size.height()));
+        uitest::screenshot(window, "theme_picker_" + name.mid(5));
+        closeSheet("ThemeVC");
     }
 
     void secondStartWithoutARunningInstanceFindsNobody() {

@@ -1,0 +1,124 @@
+#include "settings/SideMenu.h"
+
+#include "base/PreferenceKeys.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t kGameSectionIndex = 2;
+
+MenuRow arrowRow(std::string title, std::string action, std::string event = {}) {
+    return {std::move(title), MenuAccessory::Arrow, std::move(action), std::move(event), {}};
+}
+
+MenuRow switchRow(std::string title, std::string_view key, std::string eventPrefix,
+                  std::string action = {}) {
+    return {std::move(title),
+            MenuAccessory::Switch,
+            std::move(action),
+            {},
+            MenuSwitch{std::string(key), std::move(eventPrefix), true}};
+}
+
+} // namespace
+
+SideMenu::SideMenu() {
+    sections_ = {
+        {"GST OPTION",
+         {arrowRow("GST Search", "gstSearch", "open_gstVerify_from_sidemenu"),
+          arrowRow("GST Tools", "tools", "open_gstTools_from_sidemenu")}},
+        {"GENERAL",
+         {{"Calculator Theme", MenuAccessory::ThemeSwatch, "themePicker", {}, {}},
+          arrowRow("Change GST %", "rateEditor", "open_changeGST_from_sidemenu"),
+          {"Keypad Mode", MenuAccessory::ModeLabel, "keypadModePicker", {}, {}},
+          switchRow("Dark Mode", PreferenceKey::darkDefault, "darkmode_enable_", "appearance"),
+          switchRow("Keypad sound", PreferenceKey::sound, "sound_enable_")}},
+        {"OTHER",
+         {arrowRow("Rate Us", "rateUs"), arrowRow("Share", "share"), arrowRow("Help", "help"),
+          arrowRow("More Apps", "moreApps")}},
+        {"LEGAL",
+         {arrowRow("Privacy Policy", "privacyPolicy"), arrowRow("Terms Of Use", "termsOfUse")}},
+        {std::string(footerTitle), {}, true, false},
+    };
+}
+
+void SideMenu::applyRegion(std::string_view region) {
+    if (region.empty() || region == "IN")
+        return;
+    std::erase_if(sections_, [](const MenuSection& s) { return s.footer; });
+}
+
+bool SideMenu::hasGameSection() const {
+    return std::any_of(sections_.begin(), sections_.end(),
+                       [](const MenuSection& s) { return s.game; });
+}
+
+bool SideMenu::insertGameSection() {
+    if (hasGameSection())
+        return false;
+    MenuSection game{
+        "", {{"", MenuAccessory::Banner, "game", "open_game_from_sidemenu", {}}}, false, true};
+    const auto at = sections_.begin() +
+                    static_cast<std::ptrdiff_t>(std::min(kGameSectionIndex, sections_.size()));
+    sections_.insert(at, std::move(game));
+    return true;
+}
+
+std::vector<MenuItem> SideMenu::items() const {
+    std::vector<MenuItem> out;
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        out.push_back({MenuItem::Kind::Header, s, 0});
+        if (sections_[s].footer)
+            continue;
+        for (std::size_t r = 0; r < sections_[s].rows.size(); ++r)
+            out.push_back({MenuItem::Kind::Row, s, r});
+    }
+    return out;
+}
+
+double SideMenu::height(const MenuItem& item, bool tablet) const {
+    const double scale = tablet ? 1.5 : 1.0;
+    const MenuSection& section = sections_[item.section];
+    if (item.kind == MenuItem::Kind::Header)
+        return (section.game ? 1 : 30) * scale;
+    return (row(item).accessory == MenuAccessory::Banner ? 90 : 50) * scale;
+}
+
+double SideMenu::contentHeight(bool tablet) const {
+    double total = 0;
+    for (const MenuItem& item : items())
+        total += height(item, tablet);
+    return total;
+}
+
+std::string regionOfLocale(std::string_view localeName) {
+    // language[_REGION][.codeset][@modifier]
+    const std::string_view name = localeName.substr(0, localeName.find_first_of(".@"));
+    const std::size_t underscore = name.find('_');
+    if (underscore == std::string_view::npos)
+        return {};
+    const std::string_view region = name.substr(underscore + 1);
+    const bool letters =
+        region.size() == 2 &&
+        std::all_of(region.begin(), region.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool digits = region.size() == 3 && std::all_of(region.begin(), region.end(), [](char c) {
+                            return c >= '0' && c <= '9';
+                        });
+    return letters || digits ? std::string(region) : std::string();
+}
+
+std::string localeRegion() {
+    // The first of these that is set decides, as it does for the rest of the program's texts.
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return regionOfLocale(value);
+    }
+    return {};
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// The keypad's theme colours: six upper-case hexadecimal digits without "#". The choice is stored
+// under "themeColor" by the calculator when the theme picker reports a tap.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+class PreferenceStore;
+
+namespace Themes {
+
+// In display order.
+inline constexpr std::array<std::string_view, 8> arrColor = {
+    "3A82F7", "0CA69F", "F57D26", "8070F6", "E95350", "32B4FB", "F1C51F", "E462D0"};
+inline constexpr std::string_view defaultTheme = arrColor[0];
+
+// The stored theme colour, or the default when none is stored. A stored colour outside the list
+// is returned as it is.
+std::string storedTheme(const PreferenceStore& store);
+
+// The swatch of `colour` in arrColor, or -1.
+int indexOfColour(std::string_view colour);
+
+} // namespace Themes
+
+} // namespace velmora

@@ -1,0 +1,217 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Base
+import Velmora.Settings
+
+// One item of the side menu (sideCell): a section header, a row with its icon, title and what
+// stands at its right end (arrow, theme swatch, mode label or switch), or the game banner.
+// A click on a row asks for its action; on a switch row only the switch acts.
+Item {
+    id: cell
+
+    required property int index
+    required property int kind
+    required property string title
+    required property int accessory
+    required property real itemHeight
+    required property bool centred
+    required property color swatch
+    required property string modeText
+    required property bool switchOn
+    required property string name
+    // The keyboard is on this row.
+    property bool current: false
+    property bool tablet: false
+
+    signal clicked()
+    signal switchToggled(bool on)
+
+    readonly property bool isHeader: kind === SideMenuModel.Header
+    readonly property bool isSwitch: accessory === SideMenuModel.Switch
+    readonly property bool isBanner: accessory === SideMenuModel.Banner
+    readonly property real scale_: tablet ? 1.5 : 1
+
+    objectName: name
+    height: itemHeight
+    Accessible.role: isHeader ? Accessible.StaticText : (isSwitch ? Accessible.CheckBox : Accessible.Button)
+    Accessible.name: isBanner ? qsTr("Game") : title
+    Accessible.checked: isSwitch && switchOn
+
+    // ---- Section header -------------------------------------------------------------------
+    Rectangle {
+        anchors.fill: parent
+        visible: cell.isHeader
+        color: Style.window
+        Text {
+            y: cell.tablet ? 15 : 0
+            x: cell.centred ? 0 : 16 * cell.scale_
+            width: parent.width - (cell.centred ? 0 : 2 * x)
+            height: parent.height - y
+            visible: parent.height > 2
+            text: cell.title
+            textFormat: Text.PlainText
+            color: Style.secondaryText
+            font.pixelSize: 15 * cell.scale_
+            horizontalAlignment: cell.centred ? Text.AlignHCenter : Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    // ---- Row ------------------------------------------------------------------------------
+    Rectangle {
+        id: vwBG
+        objectName: "vwBG"
+        anchors.fill: parent
+        visible: !cell.isHeader
+        color: cell.isBanner ? "transparent" : (rowTap.pressed ? Style.raisedPressed : Style.panel)
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: Style.theme
+            visible: cell.current
+        }
+
+        Icon {
+            objectName: "imgMenu"
+            x: 16 * cell.scale_
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22 * cell.scale_
+            height: width
+            visible: !cell.isBanner
+            path: MenuIcons.path(cell.title)
+            color: Style.theme
+        }
+
+        Text {
+            objectName: "lblName"
+            x: 52 * cell.scale_
+            anchors.verticalCenter: parent.verticalCenter
+            width: trailing.x - x - 8
+            visible: !cell.isBanner
+            text: cell.title
+            textFormat: Text.PlainText
+            color: Style.text
+            font.pixelSize: 16 * cell.scale_
+            elide: Text.ElideRight
+        }
+
+        Row {
+            id: trailing
+            anchors.right: parent.right
+            anchors.rightMargin: 12 * cell.scale_
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            visible: !cell.isBanner
+
+            Rectangle {
+                objectName: "vw_theme"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20 * cell.scale_
+                height: width
+                radius: width / 2
+                visible: cell.accessory === SideMenuModel.ThemeSwatch
+                color: cell.swatch
+            }
+            Text {
+                objectName: "lblMode"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: cell.accessory === SideMenuModel.ModeLabel
+                text: cell.modeText
+                textFormat: Text.PlainText
+                color: Style.secondaryText
+                font.pixelSize: 15 * cell.scale_
+            }
+            Switch {
+                id: switchMode
+                objectName: "switch" + cell.name.substring(3)
+                anchors.verticalCenter: parent.verticalCenter
+                visible: cell.isSwitch
+                checked: cell.switchOn
+                focusPolicy: Qt.NoFocus
+                Accessible.name: cell.title
+                onToggled: cell.switchToggled(checked)
+                indicator: Rectangle {
+                    implicitWidth: 46 * cell.scale_
+                    implicitHeight: 28 * cell.scale_
+                    x: switchMode.leftPadding
+                    y: (switchMode.height - height) / 2
+                    radius: height / 2
+                    color: switchMode.checked ? Style.theme : Style.raised
+                    Rectangle {
+                        x: switchMode.checked ? parent.width - width - 3 : 3
+                        y: 3
+                        width: parent.height - 6
+                        height: width
+                        radius: width / 2
+                        color: "#FFFFFF"
+                        Behavior on x { NumberAnimation { duration: 120 } }
+                    }
+                }
+            }
+            Icon {
+                objectName: "imgArrow"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16 * cell.scale_
+                height: width
+                visible: !cell.isSwitch
+                path: MenuIcons.path("chevron")
+                color: Style.secondaryText
+            }
+        }
+
+        // The game banner (img_Banner): drawn in the theme colour across the row.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 8 * cell.scale_
+            visible: cell.isBanner
+            radius: 12
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Style.theme }
+                GradientStop { position: 1; color: Qt.darker(Style.theme, 1.6) }
+            }
+            Icon {
+                x: 16 * cell.scale_
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40 * cell.scale_
+                height: width
+                path: MenuIcons.path("game")
+                color: "#FFFFFF"
+            }
+            Text {
+                x: 68 * cell.scale_
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Play a quick game")
+                textFormat: Text.PlainText
+                color: "#FFFFFF"
+                font.pixelSize: 17 * cell.scale_
+                font.weight: Font.DemiBold
+            }
+        }
+
+        // The hairline under every row.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            x: 52 * cell.scale_
+            width: parent.width - x
+            height: 1
+            color: Style.hairline
+            visible: !cell.isBanner
+        }
+
+        MouseArea {
+            id: rowTap
+            anchors.fill: parent
+            // A switch row does nothing outside its switch.
+            enabled: !cell.isSwitch
+            Accessible.name: cell.isBanner ? qsTr("Game") : cell.title
+            onClicked: cell.clicked()
+        }
+    }
+}
