@@ -33,8 +33,11 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
-# A later run, not the first: the first run writes "intro".
-QT_QPA_PLATFORM=offscreen VELMORA_EXIT_AFTER_FIRST_FRAME=1 "$velmora" >/dev/null
+# A returning user, not the first run (which shows the onboarding pages instead of the home
+# screen): the preferences a run that reached the calculator leaves.
+mkdir -p "$XDG_CONFIG_HOME/velmora"
+printf '{"version":1,"values":{"DarkDefault":true,"intro":true,"mode_type":1,"sound":true}}\n' \
+  > "$XDG_CONFIG_HOME/velmora/preferences.json"
 
 echo "== offscreen: exec to exit after the home screen's first frame (hyperfine, $runs runs)"
 QT_QPA_PLATFORM=offscreen VELMORA_EXIT_AFTER_FIRST_FRAME=1 \

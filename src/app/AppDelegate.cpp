@@ -1,12 +1,13 @@
 #include "app/AppDelegate.h"
 
+#include "app/PushNotifications.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 
 namespace velmora {
 
-AppDelegate::AppDelegate(PreferenceStore& store, LaunchPlatform& platform)
-    : store_(store), platform_(platform) {}
+AppDelegate::AppDelegate(PreferenceStore& store, LaunchPlatform& platform, PushNotifications* push)
+    : store_(store), platform_(platform), push_(push) {}
 
 void AppDelegate::seedDefaults(PreferenceStore& store) {
     if (!store.has(PreferenceKey::darkDefault))
@@ -22,8 +23,11 @@ bool AppDelegate::didFinishLaunching() {
     platform_.sleepFor(0.5);
     // 2. The usage reporter must be ready before the first event.
     platform_.configureReporting();
-    // 3 and 4. Notification delegate and the permission request on later runs belong to push
-    //    messaging, which is not part of this build yet.
+    // 3. The push callbacks reach PushNotifications, which the composition root wires.
+    // 4. Runs after the first ask for notification permission ("intro" is written once the
+    //    calculator has been shown); the first run asks nothing.
+    if (push_ && store_.has(PreferenceKey::intro))
+        push_->requestPermission();
     // 5. Defaults, before any screen reads them.
     seedDefaults(store_);
     // 6. Navigation bars: every bar in this application takes its colours from the shared

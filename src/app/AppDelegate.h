@@ -10,6 +10,7 @@
 namespace velmora {
 
 class PreferenceStore;
+class PushNotifications;
 
 class LaunchPlatform {
 public:
@@ -24,7 +25,9 @@ public:
 
 class AppDelegate {
 public:
-    AppDelegate(PreferenceStore& store, LaunchPlatform& platform);
+    // Without `push`, launch asks for no notification permission.
+    AppDelegate(PreferenceStore& store, LaunchPlatform& platform,
+                PushNotifications* push = nullptr);
 
     // The launch steps; always reports success.
     bool didFinishLaunching();
@@ -35,6 +38,7 @@ public:
 private:
     PreferenceStore& store_;
     LaunchPlatform& platform_;
+    PushNotifications* push_;
 };
 
 } // namespace velmora

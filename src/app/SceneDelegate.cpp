@@ -18,6 +18,7 @@ double SceneDelegate::leftPanelWidth(double windowWidth, bool tablet) {
 }
 
 void SceneDelegate::willConnect(const std::optional<std::string>& shortcut) {
+    connected_ = true;
     // The window follows the stored appearance, never the desktop's setting.
     host_.setDarkAppearance(services_.store.boolValue(PreferenceKey::darkDefault));
     if (services_.store.has(PreferenceKey::intro)) {
@@ -26,14 +27,16 @@ void SceneDelegate::willConnect(const std::optional<std::string>& shortcut) {
             performQuickAction(*shortcut);
         return;
     }
-    // First run. The onboarding carousels are not part of this build yet, so the first run goes
-    // straight to the home screen; a quick action that opened it is dropped, as on every first
-    // run.
-    showHomeScreen(HomeScreenVariant::Launch);
+    // First run: a carousel by region; the quick action that opened it is dropped.
+    const std::string region = services_.regionCode ? services_.regionCode() : "";
+    if (!host_.presentOnboarding(region.empty() || region == "IN" ? CarouselKind::Tips
+                                                                  : CarouselKind::Features))
+        showHomeScreen(HomeScreenVariant::Launch);
 }
 
 void SceneDelegate::didBecomeActive() {
-    // The remote configuration is fetched here once it is part of the build.
+    if (services_.fetchConfiguration)
+        services_.fetchConfiguration();
 }
 
 bool SceneDelegate::performQuickAction(const std::string& type) {

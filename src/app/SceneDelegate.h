@@ -2,6 +2,9 @@
 // The window scene: its appearance, its first screen and the quick actions that reach it.
 // SceneHost is the window side (QML in the application, a recorder in tests).
 
+#include "onboarding/CarouselPages.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +33,9 @@ public:
     virtual void setDarkAppearance(bool dark) = 0;
     // Replaces the window's content by a new home screen and shows the window.
     virtual void presentHomeScreen(const HomeScreenLayout& layout) = 0;
+    // Shows a first-run carousel as the window's content; it ends in showHomeScreen(Switch).
+    // False when this window has no carousels.
+    virtual bool presentOnboarding(CarouselKind kind) = 0;
 };
 
 class SceneDelegate {
@@ -39,6 +45,10 @@ public:
         MainQueue& queue;
         NotificationCenter& notifications;
         UsageReporter& reporter;
+        // The region of the person's locale ("IN"), empty when it names none.
+        std::function<std::string()> regionCode = {};
+        // Fetches and applies the remote configuration; none in a shell without it.
+        std::function<void()> fetchConfiguration = {};
     };
     SceneDelegate(Services services, SceneHost& host, bool tablet);
 
@@ -51,6 +61,8 @@ public:
 
     void showHomeScreen(HomeScreenVariant variant);
     bool homeScreenShown() const { return homeScreenShown_; }
+    // The window scene has connected: activations count from then on.
+    bool connected() const { return connected_; }
 
     // The side menu's width: half the window on a tablet, 40 points narrower than it on a phone.
     static double leftPanelWidth(double windowWidth, bool tablet);
@@ -60,6 +72,7 @@ private:
     SceneHost& host_;
     bool tablet_;
     bool homeScreenShown_ = false;
+    bool connected_ = false;
 };
 
 } // namespace velmora

@@ -9,6 +9,8 @@ set(VELMORA_BUILD_SETTING_ROWS
     "lookupServiceBase|site|https://lookup.velmora.invalid"
     "overviewServiceBase|site|https://overview.velmora.invalid"
     "configServerBase|site|https://config.velmora.invalid"
+    # The member of the configuration file that carries the lowest version needing no update.
+    "configVersionMember|text|iOS_version"
     "servicesPortal|site|https://services.gst.gov.in"
     "paymentPortal|site|https://payment.gst.gov.in"
     "registrationPortal|site|https://reg.gst.gov.in"

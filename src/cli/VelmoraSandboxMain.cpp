@@ -1,5 +1,5 @@
-// velmora-sandbox [--port N] [--fixtures DIR]: serves the lookup services and the remote
-// configuration file from fixture files on 127.0.0.1 and prints its base address.
+// velmora-sandbox [--port N] [--fixtures DIR] [--config FILE]: serves the lookup services and the
+// remote configuration file from fixture files on 127.0.0.1 and prints its base address.
 
 #include "cli/VelmoraSandboxServer.h"
 
@@ -12,11 +12,13 @@ int main(int argc, char** argv) {
     auto options = velmora::parseSandboxArguments(arguments, VELMORA_DEFAULT_FIXTURES_DIR, error);
     if (!options) {
         std::cerr << "velmora-sandbox: " << error << "\n"
-                  << "usage: velmora-sandbox [--port N] [--fixtures DIR]\n";
+                  << "usage: velmora-sandbox [--port N] [--fixtures DIR] [--config FILE]\n";
         return 2;
     }
     velmora::SandboxServer server;
-    if (!server.load(options->fixturesDir, error)) {
+    if (!server.load(options->fixturesDir, error) ||
+        (options->configurationFile &&
+         !server.loadConfiguration(*options->configurationFile, error))) {
         std::cerr << "velmora-sandbox: " << error << "\n";
         return 1;
     }

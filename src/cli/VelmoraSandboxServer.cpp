@@ -77,11 +77,23 @@ bool SandboxServer::load(const std::filesystem::path& fixturesDir, std::string& 
         !readFolder(fixturesDir / "searchFiling", filings_, error) ||
         !readFolder(fixturesDir / "gstin-overview", overviews_, error))
         return false;
-    configuration_ = readAnswer(fixturesDir / "ads.json", error);
-    if (!configuration_)
+    if (!loadConfiguration(fixturesDir / "ads.json", error))
         return false;
     route();
     return true;
+}
+
+bool SandboxServer::loadConfiguration(const std::filesystem::path& file, std::string& error) {
+    auto answer = readAnswer(file, error);
+    if (!answer)
+        return false;
+    setConfiguration(std::move(*answer));
+    return true;
+}
+
+void SandboxServer::setConfiguration(SandboxAnswer answer) {
+    std::lock_guard lock(configurationMutex_);
+    configuration_ = std::move(answer);
 }
 
 const SandboxAnswer* SandboxServer::find(const Answers& answers, const std::string& gstin) {
@@ -107,7 +119,8 @@ void SandboxServer::route() {
                    serve(response, find(overviews_, request.matches[1].str()));
                });
     server.Get("/velmora/ads.json", [this](const httplib::Request&, httplib::Response& response) {
-        serve(response, &*configuration_);
+        std::lock_guard lock(configurationMutex_);
+        serve(response, configuration_ ? &*configuration_ : nullptr);
     });
 }
 
@@ -125,14 +138,18 @@ std::optional<SandboxOptions> parseSandboxArguments(const std::vector<std::strin
     options.fixturesDir = std::move(defaultFixtures);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if ((name != "--port" && name != "--fixtures") || i + 1 == arguments.size()) {
-            error = name == "--port" || name == "--fixtures" ? name + " needs a value"
-                                                             : "unknown argument " + name;
+        const bool known = name == "--port" || name == "--fixtures" || name == "--config";
+        if (!known || i + 1 == arguments.size()) {
+            error = known ? name + " needs a value" : "unknown argument " + name;
             return std::nullopt;
         }
         const std::string& value = arguments[++i];
         if (name == "--fixtures") {
             options.fixturesDir = value;
+            continue;
+        }
+        if (name == "--config") {
+            options.configurationFile = value;
             continue;
         }
         int port = -1;

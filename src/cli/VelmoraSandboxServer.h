@@ -7,7 +7,7 @@
 //   searchGstin/<GSTIN>.json     /wisdom/rest/searchGstin?gstin=<GSTIN>
 //   searchFiling/<GSTIN>.json    /wisdom/rest/searchFiling?gstin=<GSTIN>
 //   gstin-overview/<GSTIN>.json  /apps/gst-verification/gstin-overview/<GSTIN>
-//   ads.json                     /velmora/ads.json
+//   ads.json                     /velmora/ads.json (another file with --config)
 // A .json file is served with status 200; a .txt file stands for a failing upstream and is
 // served as plain text with status 502.
 
@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ public:
     // Reads every fixture into memory; false, with `error` naming the file, when one cannot be
     // read or a .json file does not hold JSON.
     bool load(const std::filesystem::path& fixturesDir, std::string& error);
+    // Plays the remote configuration from `file` instead of the fixtures' ads.json; false, with
+    // `error` set, when it cannot be read. A .txt file answers as a failing server.
+    bool loadConfiguration(const std::filesystem::path& file, std::string& error);
+    // What the configuration file answers from now on, safe while serving: tests play many.
+    void setConfiguration(SandboxAnswer answer);
 
     // Binds 127.0.0.1:port (any free port for 0); the port, or -1 when it is taken.
     int bind(int port) { return http_.bind(port); }
@@ -52,6 +58,7 @@ private:
     Answers lookups_;
     Answers filings_;
     Answers overviews_;
+    std::mutex configurationMutex_;
     std::optional<SandboxAnswer> configuration_;
     LoopbackHttpServer http_;
 };
@@ -59,9 +66,11 @@ private:
 struct SandboxOptions {
     int port = 8765;
     std::filesystem::path fixturesDir;
+    std::optional<std::filesystem::path> configurationFile;
 };
 
-// Reads "[--port N] [--fixtures DIR]"; nothing, with `error` set, for anything else.
+// Reads "[--port N] [--fixtures DIR] [--config FILE]"; nothing, with `error` set, for anything
+// else.
 std::optional<SandboxOptions> parseSandboxArguments(const std::vector<std::string>& arguments,
                                                     std::filesystem::path defaultFixtures,
                                                     std::string& error);

@@ -1,6 +1,9 @@
 #include "app/AppDelegate.h"
+#include "app/PushNotifications.h"
+#include "base/ManualQueue.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
+#include "support/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace velmora;
@@ -79,6 +83,80 @@ TEST(Launch, StepsRunInOrderAndPublishTheTwoQuickActions) {
     EXPECT_EQ(platform.published[1].title, "⚠️ Something wrong?");
     EXPECT_EQ(platform.published[1].subtitle, "Please leave us feedback befor deleting the app.");
     EXPECT_EQ(platform.published[1].icon, "questionmark.circle.fill");
+}
+
+class ScriptedPushService final : public PushService {
+public:
+    bool granted = false;
+    int requests = 0;
+    int registrations = 0;
+    void requestAuthorization(std::function<void(bool)> answer) override {
+        ++requests;
+        // The platform answers on a thread of its own.
+        std::thread([answer = std::move(answer), granted = granted] { answer(granted); }).join();
+    }
+    void registerForRemoteNotifications() override { ++registrations; }
+};
+
+struct PushFixture {
+    PreferenceStore store{PreferenceStore::InMemory{}};
+    RecordingLaunchPlatform platform;
+    ManualQueue queue;
+    RecordingUsageReporter reporter;
+    ScriptedPushService service;
+    std::vector<std::string> console;
+    PushNotifications push{service, queue, reporter,
+                           [this](const std::string& line) { console.push_back(line); }};
+    void launch() {
+        AppDelegate(store, platform, &push).didFinishLaunching();
+        queue.runDue();
+    }
+};
+
+TEST(Notifications, TheFirstRunAsksNothing) {
+    PushFixture f;
+    f.launch();
+    EXPECT_EQ(f.service.requests, 0);
+    EXPECT_TRUE(f.reporter.events.empty());
+}
+
+TEST(Notifications, LaterRunsLogTheAnswerOnTheMainQueueAndRegisterWhatever_it_is) {
+    for (bool granted : {false, true, false}) {
+        PushFixture f;
+        f.store.set(PreferenceKey::intro, Value(true));
+        f.service.granted = granted;
+        AppDelegate(f.store, f.platform, &f.push).didFinishLaunching();
+        EXPECT_TRUE(f.reporter.events.empty()) << "nothing before the main queue runs";
+        f.queue.runDue();
+        EXPECT_EQ(f.reporter.events,
+                  std::vector<std::string>{granted ? "push_notification_enable"
+                                                   : "push_notification_disable"});
+        EXPECT_EQ(f.service.registrations, 1);
+    }
+}
+
+TEST(Notifications, TheDesktopDeniesWithoutAPromptAndSaysSo) {
+    std::vector<std::string> console;
+    LocalPushService local([&console](const std::string& line) { console.push_back(line); });
+    std::optional<bool> answer;
+    local.requestAuthorization([&answer](bool granted) { answer = granted; });
+    EXPECT_EQ(answer, false);
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("denied"), std::string::npos);
+}
+
+TEST(Notifications, TokensAndNotificationsOnlyReachTheConsole) {
+    PushFixture f;
+    f.push.didReceiveRegistrationToken(std::string("tok-123"));
+    f.push.didReceiveRegistrationToken(std::nullopt);
+    f.push.willPresent({{"aps", "hello"}});
+    f.push.didOpen({});
+    ASSERT_EQ(f.console.size(), 4u);
+    EXPECT_NE(f.console[0].find("tok-123"), std::string::npos);
+    EXPECT_NE(f.console[1].find("(none)"), std::string::npos);
+    EXPECT_NE(f.console[2].find("aps: hello"), std::string::npos);
+    EXPECT_TRUE(f.reporter.events.empty());
+    EXPECT_FALSE(f.store.has(PreferenceKey::intro));
 }
 
 } // namespace

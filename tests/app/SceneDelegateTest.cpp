@@ -22,7 +22,14 @@ public:
     double width = 400;
     std::vector<bool> appearances;
     std::vector<HomeScreenLayout> homeScreens;
+    std::vector<CarouselKind> carousels;
+    bool hasCarousels = true;
     double windowWidth() const override { return width; }
+    bool presentOnboarding(CarouselKind kind) override {
+        if (hasCarousels)
+            carousels.push_back(kind);
+        return hasCarousels;
+    }
     void setDarkAppearance(bool dark) override { appearances.push_back(dark); }
     void presentHomeScreen(const HomeScreenLayout& layout) override {
         homeScreens.push_back(layout);
@@ -38,6 +45,8 @@ protected:
     RecordingSceneHost host;
     std::vector<std::string> received; // shortCutType values the calculator would get
     int owner = 0;
+    std::string region = "IN";
+    int fetches = 0;
 
     void SetUp() override {
         notifications.addObserver(&owner, NotificationName::shortCutType, [this](const auto& info) {
@@ -47,7 +56,9 @@ protected:
         });
     }
     SceneDelegate scene(bool tablet = false) {
-        return SceneDelegate({store, queue, notifications, reporter}, host, tablet);
+        return SceneDelegate({store, queue, notifications, reporter, [this] { return region; },
+                              [this] { ++fetches; }},
+                             host, tablet);
     }
 };
 
@@ -78,9 +89,72 @@ TEST_F(Scene, FirstRunDropsTheQuickActionThatOpenedIt) {
     delegate.willConnect(std::string("bugs"));
     queue.advance(5);
     EXPECT_TRUE(received.empty());
-    // Onboarding is not part of the build, so the first run gets the home screen.
-    EXPECT_EQ(host.homeScreens.size(), 1u);
+    EXPECT_TRUE(host.homeScreens.empty());
+    EXPECT_EQ(host.carousels, std::vector<CarouselKind>{CarouselKind::Tips});
     EXPECT_EQ(host.appearances, std::vector<bool>{false}) << "DarkDefault not seeded here";
+}
+
+struct FirstScreenCase {
+    const char* name;
+    bool intro;
+    const char* region;
+    std::optional<CarouselKind> carousel; // none: the home screen
+    friend void PrintTo(const FirstScreenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FirstScreen : public Scene, public testing::WithParamInterface<FirstScreenCase> {};
+
+TEST_P(FirstScreen, DependsOnIntroAndTheRegion) {
+    const FirstScreenCase& c = GetParam();
+    if (c.intro)
+        store.set(PreferenceKey::intro, Value(true));
+    region = c.region;
+    auto delegate = scene();
+    delegate.willConnect(std::nullopt);
+    if (c.carousel) {
+        EXPECT_EQ(host.carousels, std::vector<CarouselKind>{*c.carousel});
+        EXPECT_TRUE(host.homeScreens.empty());
+        EXPECT_TRUE(reporter.events.empty());
+    } else {
+        EXPECT_TRUE(host.carousels.empty());
+        EXPECT_EQ(host.homeScreens.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene, FirstScreen,
+    testing::Values(FirstScreenCase{"LaterRunAnyRegion", true, "US", std::nullopt},
+                    FirstScreenCase{"FirstRunIndia", false, "IN", CarouselKind::Tips},
+                    FirstScreenCase{"FirstRunNoRegion", false, "", CarouselKind::Tips},
+                    FirstScreenCase{"FirstRunElsewhere", false, "DE", CarouselKind::Features},
+                    FirstScreenCase{"FirstRunLowerCaseIn", false, "in", CarouselKind::Features}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Scene, AfterOnboardingTheHomeScreenFadesIn) {
+    auto delegate = scene();
+    delegate.willConnect(std::nullopt);
+    delegate.showHomeScreen(HomeScreenVariant::Switch);
+    ASSERT_EQ(host.homeScreens.size(), 1u);
+    EXPECT_EQ(host.homeScreens[0].variant, HomeScreenVariant::Switch);
+    EXPECT_EQ(reporter.events, std::vector<std::string>{"home_screen"});
+}
+
+TEST_F(Scene, AWindowWithoutCarouselsStartsAtTheHomeScreen) {
+    host.hasCarousels = false;
+    auto delegate = scene();
+    delegate.willConnect(std::nullopt);
+    EXPECT_EQ(host.homeScreens.size(), 1u);
+}
+
+TEST_F(Scene, EveryActivationFetchesTheConfigurationOnce) {
+    auto delegate = scene();
+    EXPECT_FALSE(delegate.connected());
+    delegate.willConnect(std::nullopt);
+    EXPECT_TRUE(delegate.connected());
+    EXPECT_EQ(fetches, 0) << "connecting is not an activation";
+    delegate.didBecomeActive();
+    delegate.didBecomeActive();
+    EXPECT_EQ(fetches, 2);
 }
 
 struct QuickActionCase {

@@ -14,6 +14,7 @@ TEST(SandboxServer, ReadsPortAndFixturesArguments) {
         std::vector<std::string> arguments;
         std::optional<int> port; // nothing: refused
         std::string fixtures;
+        std::optional<std::string> config = {};
     };
     const Row rows[] = {
         {{}, 8765, "default"},
@@ -25,6 +26,8 @@ TEST(SandboxServer, ReadsPortAndFixturesArguments) {
         {{"--port", "80x"}, std::nullopt, ""},
         {{"--port", "-1"}, std::nullopt, ""},
         {{"--verbose"}, std::nullopt, ""},
+        {{"--config", "force.json"}, 8765, "default", "force.json"},
+        {{"--config"}, std::nullopt, ""},
     };
     for (const auto& row : rows) {
         std::string error;
@@ -37,6 +40,7 @@ TEST(SandboxServer, ReadsPortAndFixturesArguments) {
         }
         EXPECT_EQ(options->port, *row.port);
         EXPECT_EQ(options->fixturesDir, row.fixtures);
+        EXPECT_EQ(options->configurationFile, row.config);
     }
 }
 
@@ -69,4 +73,8 @@ TEST(SandboxServer, ShippedFixturesLoad) {
     SandboxServer server;
     std::string error;
     EXPECT_TRUE(server.load(test::kSandboxFixtures, error)) << error;
+    for (const char* config : {"game.json", "force-update.json"})
+        EXPECT_TRUE(server.loadConfiguration(test::kSandboxFixtures + "/config/" + config, error))
+            << error;
+    EXPECT_FALSE(server.loadConfiguration(test::kSandboxFixtures + "/config/none.json", error));
 }

@@ -64,7 +64,21 @@ void AppShell::presentHomeScreen(const HomeScreenLayout& layout) {
     // A new home screen replaces the old one, whose page takes its calculator with it.
     calculator_ = handOver(makeCalculator_(this));
     emit homeScreenChanged();
+    // The carousel's page goes once the home screen has faded in, taking its controller along.
+    if (onboarding_) {
+        onboarding_ = nullptr;
+        emit onboardingChanged();
+    }
     emit raiseRequested();
+}
+
+bool AppShell::presentOnboarding(CarouselKind kind) {
+    if (!makeOnboarding_)
+        return false;
+    onboarding_ = handOver(makeOnboarding_(kind, this));
+    emit onboardingChanged();
+    emit raiseRequested();
+    return true;
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "onboarding/ui/CarouselVC.h"
 
 #include <QColor>
 #include <QObject>
@@ -41,6 +42,8 @@ class AppShell : public QObject, public SceneHost {
     Q_PROPERTY(velmora::CalculatorVC* calculator READ calculator NOTIFY homeScreenChanged)
     Q_PROPERTY(velmora::QtPlatformUi* platform READ platform CONSTANT)
     Q_PROPERTY(bool platformLayerActive READ platformLayerActive NOTIFY platformLayerChanged)
+    // The first-run carousel on screen, or null.
+    Q_PROPERTY(velmora::CarouselVC* onboarding READ onboarding NOTIFY onboardingChanged)
 
 public:
     struct Window {
@@ -56,6 +59,8 @@ public:
     };
     // Makes a calculator with the given parent.
     using CalculatorFactory = std::function<CalculatorVC*(QObject*)>;
+    // Makes a first-run carousel of the kind with the given parent.
+    using OnboardingFactory = std::function<CarouselVC*(CarouselKind, QObject*)>;
 
     AppShell(Window window, QtPlatformUi& platform, CalculatorFactory makeCalculator,
              QObject* parent = nullptr);
@@ -82,6 +87,8 @@ public:
     CalculatorVC* calculator() const { return calculator_; }
     QtPlatformUi* platform() const { return &platform_; }
     bool platformLayerActive() const { return platformLayerActive_; }
+    CarouselVC* onboarding() const { return onboarding_; }
+    void setOnboardingFactory(OnboardingFactory factory) { makeOnboarding_ = std::move(factory); }
     // Type-ahead: keys typed before the calculator is up are kept, in order, and handed to it
     // once its screen has the keyboard; each key once.
     Q_INVOKABLE void keepTypedKey(int key, int modifiers, const QString& text);
@@ -95,6 +102,8 @@ public:
     double windowWidth() const override { return window_.width; }
     void setDarkAppearance(bool dark) override;
     void presentHomeScreen(const HomeScreenLayout& layout) override;
+    // Without a factory there are no carousels.
+    bool presentOnboarding(CarouselKind kind) override;
 
 signals:
     void darkChanged();
@@ -102,6 +111,7 @@ signals:
     // The window should come to the front (a second start of the program asked for it).
     void raiseRequested();
     void platformLayerChanged();
+    void onboardingChanged();
 
 private:
     Window window_;
@@ -111,6 +121,8 @@ private:
     bool dark_;
     bool platformLayerActive_ = false;
     QPointer<CalculatorVC> calculator_;
+    OnboardingFactory makeOnboarding_;
+    QPointer<CarouselVC> onboarding_;
     struct TypedKey {
         int key;
         int modifiers;

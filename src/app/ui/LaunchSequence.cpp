@@ -6,17 +6,21 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace velmora {
 
 void startLaunchSequence(const LaunchSequence& launch) {
     QQuickWindow* root = &launch.window;
+    // The first activation is the first screen's first frame; the window becoming active again
+    // after that is the next one. One fetch of the configuration each.
+    auto activated = std::make_shared<bool>(false);
     // Launch runs once the launch image is on screen, so the person sees the window at once.
-    afterNextFrame(root, [launch, root] {
+    afterNextFrame(root, [launch, root, activated] {
         QMetaObject::invokeMethod(root, "preload");
         launch.appDelegate.didFinishLaunching();
         launch.scene.willConnect(launch.shortcut);
-        afterNextFrame(root, [launch] {
+        afterNextFrame(root, [launch, activated] {
             if (launch.exitAfterFirstFrame) {
                 std::printf("velmora: home screen first frame %.0f ms after process start\n",
                             millisecondsSinceProcessStart());
@@ -26,6 +30,7 @@ void startLaunchSequence(const LaunchSequence& launch) {
             }
             launch.shell.activatePlatformLayer();
             launch.platform.warmUpSound();
+            *activated = true;
             launch.scene.didBecomeActive();
         });
     });
@@ -37,9 +42,9 @@ void startLaunchSequence(const LaunchSequence& launch) {
             launch.scene.performQuickAction(type.toStdString());
     });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &launch.shell,
-                     [launch, wasActive = false](Qt::ApplicationState state) mutable {
+                     [launch, activated, wasActive = false](Qt::ApplicationState state) mutable {
                          const bool active = state == Qt::ApplicationActive;
-                         if (active && !wasActive && launch.scene.homeScreenShown())
+                         if (active && !wasActive && *activated)
                              launch.scene.didBecomeActive();
                          wasActive = active;
                      });

@@ -54,6 +54,13 @@ Window {
         }
     }
 
+    // A first-run carousel, under the home screen that replaces it.
+    Loader {
+        id: onboarding
+        objectName: "onboardingLoader"
+        anchors.fill: parent
+    }
+
     Loader {
         id: home
         objectName: "homeLoader"
@@ -65,12 +72,15 @@ Window {
             from: 0
             to: 1
             duration: window.shell.crossDissolveMs
+            onFinished: window.dropOnboarding()
         }
         onItemChanged: {
             if (!item)
                 return
             if (window.shell.crossDissolveMs > 0)
                 fadeIn.restart()
+            else
+                window.dropOnboarding()
             // The home screen took the keyboard as it was built, before any key still waiting in
             // the event queue (launch sleeps on the main thread); the keys typed so far go first.
             window.shell.replayTypedKeys()
@@ -105,12 +115,23 @@ Window {
                                             "settingsScreens": settingsScreens })
     }
 
+    readonly property url onboardingUrl: "qrc:/qt/qml/Velmora/Onboarding/CarouselScreen.qml"
+    function showOnboarding() {
+        if (shell.onboarding)
+            onboarding.setSource(onboardingUrl, { "controller": shell.onboarding })
+    }
+    function dropOnboarding() {
+        if (!shell.onboarding)
+            onboarding.source = ""
+    }
+
     function showPlatformLayer() {
         if (shell.platformLayerActive && !platformLayer.item)
             platformLayer.setSource(platformLayerUrl, { "platform": shell.platform })
     }
 
     Component.onCompleted: {
+        showOnboarding()
         showHomeScreen()
         showPlatformLayer()
     }
@@ -118,6 +139,7 @@ Window {
     Connections {
         target: window.shell
         function onHomeScreenChanged() { window.showHomeScreen() }
+        function onOnboardingChanged() { window.showOnboarding() }
         function onPlatformLayerChanged() { window.showPlatformLayer() }
         function onRaiseRequested() {
             if (Qt.platform.pluginName !== "offscreen")

@@ -21,7 +21,8 @@ Item {
     signal hideRequested()
 
     function takeKeyboard() {
-        menu.takeKeyboard()
+        if (host.menu)
+            host.menu.takeKeyboard()
     }
 
     function push(screen: url, controller: QtObject) {
@@ -76,14 +77,21 @@ Item {
         }
     }
 
-    LeftmenuPanel {
-        id: menu
+    // The rows are built when the drawer first shows, not with the home screen: they are no
+    // part of the first frame.
+    Loader {
+        id: menuLoader
         anchors.fill: parent
-        controller: host.settingsScreens.newSideMenu()
     }
+    onVisibleChanged: {
+        if (visible && !menuLoader.item)
+            menuLoader.setSource("qrc:/qt/qml/Velmora/Settings/LeftmenuPanel.qml",
+                                 { "controller": host.settingsScreens.newSideMenu() })
+    }
+    readonly property LeftmenuPanel menu: menuLoader.item as LeftmenuPanel
 
     Connections {
-        target: menu.controller
+        target: host.menu ? host.menu.controller : null
         function onHideLeftPanel() { host.hideRequested() }
         function onOpenRequested(action: string, title: string, address: string) {
             host.open(action, title, address)

@@ -4,6 +4,8 @@
 #include "app/AppDelegate.h"
 #include "app/DesktopEntry.h"
 #include "app/LaunchOptions.h"
+#include "app/PushNotifications.h"
+#include "app/RemoteConfigFetch.h"
 #include "app/RenderingChoice.h"
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
@@ -29,10 +31,12 @@
 #include "feedback/ui/FeedbackScreens.h"
 #include "lookup/FilingHistory.h"
 #include "lookup/TaxpayerLookup.h"
+#include "lookup/http/AFWrapper.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
 #include "lookup/http/Reachability.h"
 #include "lookup/ui/LookupScreens.h"
+#include "onboarding/ui/CarouselVC.h"
 #include "settings/SideMenu.h"
 #include "settings/ui/SettingsScreens.h"
 #include "tools/ui/ToolsScreens.h"
@@ -51,6 +55,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_FeedbackPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
@@ -128,7 +133,20 @@ int main(int argc, char* argv[]) {
                                  [&shell](bool dark) { shell.setDarkAppearance(dark); }},
             parent);
     });
-    SceneDelegate scene({store, queue, notifications, reporter}, shell, tablet);
+    const AFWrapper configFetcher(http, standardErrorConsole());
+    RemoteConfigFetch remoteConfig({configFetcher, queue, store, platform, standardErrorConsole(),
+                                    settings.configServerBase, settings.configVersionMember,
+                                    VELMORA_VERSION, settings.appStorePage});
+    SceneDelegate scene({store, queue, notifications, reporter, localeRegion,
+                         [&remoteConfig] { remoteConfig.fetch(); }},
+                        shell, tablet);
+    shell.setOnboardingFactory([&](CarouselKind kind, QObject* parent) {
+        return makeCarousel(kind,
+                            {queue, platform, reporter,
+                             [&shell](bool dark) { shell.setDarkAppearance(dark); },
+                             [&scene] { scene.showHomeScreen(HomeScreenVariant::Switch); }},
+                            parent);
+    });
     const NetworkManager network(http, queue, platform, isNetworkReachable);
     const LookupContext lookupContext{network, queue, platform, isNetworkReachable,
                                       standardErrorConsole()};
@@ -167,7 +185,9 @@ int main(int argc, char* argv[]) {
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
         QCoreApplication::applicationFilePath().toStdString(), userDataHome());
-    AppDelegate appDelegate(store, launchPlatform);
+    LocalPushService pushService(standardErrorConsole());
+    PushNotifications push(pushService, queue, reporter, standardErrorConsole());
+    AppDelegate appDelegate(store, launchPlatform, &push);
 
     QQmlApplicationEngine engine;
     engine.addImportPath("qrc:/qt/qml");

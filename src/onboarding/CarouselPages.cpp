@@ -1,0 +1,63 @@
+#include "onboarding/CarouselPages.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+std::vector<CarouselPage> tipsPages() {
+    return {
+        {"Delete & AC", "Single tap to delete an entry & long press to clear all calculation.",
+         "board_1"},
+        {"Share Calculation", "Double click on calculation area to copy or share to the world.",
+         "board_2"},
+        {"MR & MC", "Single tap to recall memory(MR) & long press to clear memory(MC).", "board_3"},
+        {"UNDO", "Use it simply to UNDO your wrong or unwanted calculations.", "board_4"},
+    };
+}
+
+std::vector<CarouselPage> featurePages() {
+    return {
+        {"Calculate GST With regular\nbusiness calculations.", "", "in_board_1"},
+        {"Get GST details for your business\n& your competitor's.", "", "in_board_2"},
+        {"Toolkit with 20+ GST & E-way\nbill tools to save time.", "", "in_board_3"},
+        {"Get a record of GST filing\nhistory in one-click.", "", "in_board_4"},
+        {"Your feedback helps us to grow\nour product better", "", "in_board_5"},
+    };
+}
+
+} // namespace
+
+CarouselPages::CarouselPages(CarouselKind kind)
+    : kind_(kind), pages_(kind == CarouselKind::Tips ? tipsPages() : featurePages()) {}
+
+bool CarouselPages::scrolled(double contentX, double visibleWidth, double pageWidth) {
+    if (!(pageWidth > 0))
+        return false;
+    const double centre = contentX + visibleWidth / 2;
+    if (centre < 0)
+        return false;
+    const auto page = static_cast<long long>(std::floor(centre / pageWidth));
+    if (page >= static_cast<long long>(pages_.size()) || page == scrolIndex_)
+        return false;
+    scrolIndex_ = static_cast<int>(page);
+    return true;
+}
+
+bool CarouselPages::advance() {
+    if (onLastPage())
+        return false;
+    ++scrolIndex_;
+    return true;
+}
+
+std::string CarouselPages::buttonTitle() const {
+    return kind_ == CarouselKind::Tips && onLastPage() ? "Continue" : "Next";
+}
+
+bool CarouselPages::pageIndicatorVisible() const {
+    return kind_ == CarouselKind::Tips || !onLastPage();
+}
+
+} // namespace velmora

@@ -1,0 +1,145 @@
+#include "onboarding/RemoteConfiguration.h"
+
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kNullText = "<null>";
+
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Advances `i` over digits; returns how many there were.
+std::size_t skipDigits(std::string_view text, std::size_t& i) {
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i - start;
+}
+
+std::string shortestDecimal(double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string(kNullText);
+}
+
+} // namespace
+
+std::optional<std::string> configurationMemberText(const nlohmann::json& object,
+                                                   const std::string& name,
+                                                   std::string_view missing) {
+    const auto it = object.find(name);
+    if (it == object.end())
+        return std::string(missing);
+    switch (it->type()) {
+    case nlohmann::json::value_t::string:
+        return it->get<std::string>();
+    case nlohmann::json::value_t::number_integer:
+        return std::to_string(it->get<std::int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+        return std::to_string(it->get<std::uint64_t>());
+    case nlohmann::json::value_t::number_float:
+        return shortestDecimal(it->get<double>());
+    case nlohmann::json::value_t::boolean:
+        return std::string(it->get<bool>() ? "1" : "0");
+    case nlohmann::json::value_t::null:
+        return std::string(kNullText);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> readWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t digitsStart = i;
+    if (skipDigits(text, i) == 0 || i != text.size())
+        return std::nullopt;
+    // from_chars takes a "-" but not a "+".
+    const std::string_view number = text[0] == '+' ? text.substr(digitsStart) : text;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> readPlainDecimal(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t numberStart = i;
+    std::size_t digits = skipDigits(text, i);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        digits += skipDigits(text, i);
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (skipDigits(text, i) == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    double value = 0;
+    // from_chars reads neither a leading "+" nor one that is left out; the sign is applied here.
+    const std::string_view number = text.substr(numberStart);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return text[0] == '-' ? -value : value;
+}
+
+std::optional<RemoteConfiguration> RemoteConfiguration::read(const nlohmann::json& object,
+                                                             std::string_view versionMember) {
+    if (!object.is_object())
+        return std::nullopt;
+    const auto isGame = configurationMemberText(object, "is_game", "0");
+    const auto sideLink = configurationMemberText(object, "side_link", "");
+    const auto homeLink = configurationMemberText(object, "home_link", "");
+    const auto forceUpdate = configurationMemberText(object, "force_update", "No");
+    // A missing version member has no text of its own: no version, so no alert.
+    const auto version = configurationMemberText(object, std::string(versionMember), kNullText);
+    if (!isGame || !sideLink || !homeLink || !forceUpdate || !version)
+        return std::nullopt;
+    RemoteConfiguration configuration;
+    configuration.isGame = readWholeNumber(*isGame);
+    configuration.sideLink = *sideLink;
+    configuration.homeLink = *homeLink;
+    configuration.forceUpdate = *forceUpdate == "Yes";
+    configuration.lowestVersion = readPlainDecimal(*version);
+    return configuration;
+}
+
+void RemoteConfiguration::store(PreferenceStore& store) const {
+    if (isGame)
+        store.set(PreferenceKey::isGame, Value(*isGame));
+    else
+        store.remove(PreferenceKey::isGame);
+    store.set(PreferenceKey::sideLink, Value(sideLink));
+    store.set(PreferenceKey::homeLink, Value(homeLink));
+}
+
+bool RemoteConfiguration::needsUpdate(std::string_view ownVersion) const {
+    if (!forceUpdate || !lowestVersion)
+        return false;
+    const auto own = readPlainDecimal(ownVersion);
+    if (!own)
+        return false;
+    return static_cast<float>(*own) < static_cast<float>(*lowestVersion);
+}
+
+} // namespace velmora

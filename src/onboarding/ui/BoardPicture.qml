@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora.Base
+
+// The picture of one carousel page, drawn here rather than shipped as artwork: a calculator card
+// with the keys or the feature the page tells of, and a soft pulse over the key in question
+// while the page is on screen.
+Item {
+    id: board
+
+    // "board_1" ... "board_4" (tips), "in_board_1" ... "in_board_5" (features).
+    required property string picture
+    property bool playing: false
+
+    readonly property var spec: ({
+        "board_1": { "glyph": "⌫", "caption": "tap · hold", "keys": ["C", "AC", "÷", "×"], "hot": 0 },
+        "board_2": { "glyph": "↗", "caption": "double click the tape", "keys": ["+", "=", "%", "MU"], "hot": -1 },
+        "board_3": { "glyph": "M", "caption": "tap · hold", "keys": ["MR", "MC", "M+", "M−"], "hot": 0 },
+        "board_4": { "glyph": "↶", "caption": "step back", "keys": ["7", "8", "9", "UNDO"], "hot": 3 },
+        "in_board_1": { "glyph": "₹", "caption": "+18%  = 1,180", "keys": ["+3%", "+5%", "+12%", "+18%"], "hot": 3 },
+        "in_board_2": { "glyph": "✓", "caption": "27AAPFU0939F1ZV", "keys": ["GSTIN", "PAN", "State", "Status"], "hot": 0 },
+        "in_board_3": { "glyph": "⚒", "caption": "20+ tools", "keys": ["E-way", "Return", "Track", "Forms"], "hot": 1 },
+        "in_board_4": { "glyph": "▤", "caption": "GSTR-1 · GSTR-3B", "keys": ["Apr", "May", "Jun", "Jul"], "hot": 2 },
+        "in_board_5": { "glyph": "★", "caption": "★★★★★", "keys": ["Rate", "Mail", "Store", "Share"], "hot": 0 }
+    })[board.picture] || { "glyph": "", "caption": "", "keys": [], "hot": -1 }
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: board.spec.caption
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: width * 0.08
+        color: Style.panel
+        border.color: Style.hairline
+
+        Text {
+            id: glyph
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.1
+            text: board.spec.glyph
+            textFormat: Text.PlainText
+            color: Style.theme
+            font.pixelSize: parent.height * 0.2
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: glyph.bottom
+            anchors.topMargin: parent.height * 0.03
+            text: board.spec.caption
+            textFormat: Text.PlainText
+            color: Style.secondaryText
+            font.pixelSize: parent.height * 0.055
+            font.family: Style.numberFont
+        }
+
+        Row {
+            id: keys
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: parent.height * 0.1
+            spacing: card.width * 0.03
+            Repeater {
+                model: board.spec.keys
+                delegate: Rectangle {
+                    id: key
+                    required property string modelData
+                    required property int index
+                    readonly property bool hot: index === board.spec.hot
+                    width: card.width * 0.19
+                    height: width * 0.8
+                    radius: height * 0.22
+                    color: key.hot ? Style.theme : Style.raised
+                    Text {
+                        anchors.centerIn: parent
+                        text: key.modelData
+                        textFormat: Text.PlainText
+                        color: key.hot ? Style.themeText : Style.text
+                        // Longer labels get smaller so that they stay inside the key.
+                        font.pixelSize: Math.min(parent.height * 0.36,
+                                                 parent.width * 1.3 / Math.max(3, text.length))
+                        font.family: Style.numberFont
+                    }
+                    // The pulse: where the finger (or the mouse) goes on this page.
+                    Rectangle {
+                        visible: key.hot && board.playing
+                        anchors.centerIn: parent
+                        width: parent.width
+                        height: width
+                        radius: width / 2
+                        color: "transparent"
+                        border.color: Style.theme
+                        border.width: 2
+                        SequentialAnimation on scale {
+                            running: board.playing && key.hot
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 0.6; to: 1.4; duration: 900 }
+                            PauseAnimation { duration: 400 }
+                        }
+                        SequentialAnimation on opacity {
+                            running: board.playing && key.hot
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 0.9; to: 0; duration: 900 }
+                            PauseAnimation { duration: 400 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
