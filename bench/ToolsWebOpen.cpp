@@ -9,12 +9,11 @@
 #include "base/NotificationCenter.h"
 #include "base/PreferenceStore.h"
 #include "base/ui/QtMainQueue.h"
+#include "support/LoopbackSite.h"
 #include "support/RecordingPlatform.h"
 #include "support/UiTest.h"
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
-
-#include <httplib.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,7 +25,6 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <thread>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ToolsPlugin)
@@ -68,12 +66,7 @@ int main(int argc, char* argv[]) {
     prepareWebEngine();
     QGuiApplication app(argc, argv);
 
-    httplib::Server site;
-    site.Get("/services/arnstatus", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("<html><body><h1>Track application status</h1></body></html>", "text/html");
-    });
-    const int port = site.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { site.listen_after_bind(); });
+    const uitest::LoopbackSite site;
 
     PreferenceStore store{PreferenceStore::InMemory{}};
     QtMainQueue queue;
@@ -81,7 +74,7 @@ int main(int argc, char* argv[]) {
     RecordingUsageReporter reporter;
     NotificationCenter notifications;
     BuildSettings settings = BuildSettings::fromEnvironment([](const char*) { return nullptr; });
-    settings.servicesPortal = "http://127.0.0.1:" + std::to_string(port);
+    settings.servicesPortal = site.base();
     ToolsScreens screens(
         {store, queue, ui, reporter, notifications, settings, standardErrorConsole(), false});
 
@@ -121,7 +114,5 @@ int main(int argc, char* argv[]) {
         QTest::qWait(500);
     }
     std::printf("]}\n");
-    site.stop();
-    serving.join();
     return 0;
 }

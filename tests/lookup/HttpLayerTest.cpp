@@ -216,6 +216,8 @@ TEST_F(HttpLayerTest, BodiesAreDecodedByTheRulesOfEachFacility) {
         {"empty body", 200, "", std::nullopt, std::nullopt, kNoDataDomain, kNoDataCode},
         {"HTML error page", 502, "<html>Bad Gateway</html>", std::nullopt, std::nullopt,
          kJsonDomain, 101},
+        {"number past a double's range", 200, R"({"amount": 1e99999})", std::nullopt, std::nullopt,
+         kJsonDomain, 406},
         {"brackets nested past the limit", 200, std::string(100000, '[') + std::string(100000, ']'),
          std::nullopt, std::nullopt, kJsonDomain, kJsonTooDeepCode},
     };

@@ -4,6 +4,7 @@
 
 #include "QrDecoding.h"
 #include "ScreenServices.h"
+#include "support/OffscreenApplication.h"
 #include "support/UiTest.h"
 
 #include "base/PreferenceKeys.h"
@@ -70,24 +71,8 @@ Window {
 }
 )";
 
-// One offscreen application for all the tests, gone before the program's statics are.
-class QtApplication : public testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[19] = "lookup-screens-e2e";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
 [[maybe_unused]] const auto* const qtApplication =
-    testing::AddGlobalTestEnvironment(new QtApplication);
+    testing::AddGlobalTestEnvironment(new uitest::OffscreenApplication("lookup-screens-e2e"));
 
 // The payloads of every QR symbol zbar finds in a picture.
 std::vector<std::string> decodeQr(const QImage& picture) {

@@ -17,7 +17,9 @@ std::variant<nlohmann::json, NetworkError> decodeJson(std::string_view body, Jso
                     throw TooDeep{};
                 return true;
             });
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, and also a number past a double's range (out_of_range 406), which
+        // the decoder raises while parsing.
         return NetworkError{kJsonDomain, error.id, error.what()};
     } catch (const TooDeep&) {
         return NetworkError{kJsonDomain, kJsonTooDeepCode,

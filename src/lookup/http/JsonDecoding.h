@@ -19,8 +19,8 @@ enum class JsonTopLevel {
 inline constexpr int kJsonTooDeepCode = 1;
 inline constexpr int kJsonNotObjectOrArrayCode = 2;
 
-// Decodes a response body; a syntax error, an empty body or too deep a nesting gives an error of
-// the domain kJsonDomain.
+// Decodes a response body; a syntax error, an empty body, a number past a double's range or too
+// deep a nesting gives an error of the domain kJsonDomain.
 std::variant<nlohmann::json, NetworkError> decodeJson(std::string_view body, JsonTopLevel rule);
 
 } // namespace velmora

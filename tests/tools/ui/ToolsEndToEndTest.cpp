@@ -3,6 +3,8 @@
 // screenshots under build/screenshots/.
 
 #include "ToolsTestContext.h"
+#include "support/LoopbackSite.h"
+#include "support/OffscreenApplication.h"
 #include "support/UiTest.h"
 
 #include "base/ui/QtMainQueue.h"
@@ -10,10 +12,8 @@
 #include "tools/ui/WebEngineStart.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -21,7 +21,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
-#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -82,56 +81,11 @@ Window {
 }
 )";
 
-// One offscreen application for all the tests, gone before the program's statics are.
-class QtApplication : public testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+[[maybe_unused]] const auto* const qtApplication =
+    testing::AddGlobalTestEnvironment(new uitest::OffscreenApplication("tools-e2e", [] {
         qputenv("QT_QUICK_BACKEND", "software");
         prepareWebEngine();
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[10] = "tools-e2e";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-[[maybe_unused]] const auto* const qtApplication =
-    testing::AddGlobalTestEnvironment(new QtApplication);
-
-// A small web site on 127.0.0.1: a page, a page with a download link, a file offered as a
-// download; everything else is 404.
-class LoopbackSite {
-public:
-    LoopbackSite() {
-        server_.Get("/services/arnstatus", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("<html><head><title>Application status</title></head><body "
-                            "style='font:20px sans-serif;padding:20px'><h1>Track application "
-                            "status</h1><p>Enter your ARN.</p></body></html>",
-                            "text/html");
-        });
-        server_.Get("/files/ledger.bin", [](const httplib::Request&, httplib::Response& res) {
-            res.set_header("Content-Disposition", "attachment; filename=\"ledger.bin\"");
-            res.set_content(std::string(2048, 'x'), "application/octet-stream");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~LoopbackSite() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
+    }));
 
 // An address on this machine where nothing listens: a port that was free a moment ago.
 std::string refusingAddress() {
@@ -249,7 +203,7 @@ protected:
         ASSERT_TRUE(picture.save(QString(VELMORA_SCREENSHOTS_DIR) + "/" + name + ".png"));
     }
 
-    LoopbackSite site;
+    uitest::LoopbackSite site;
     test::ToolsTestContext services;
     QtMainQueue queue;
     std::unique_ptr<ToolsScreens> screens;
