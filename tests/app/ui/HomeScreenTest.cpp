@@ -804,6 +804,8 @@ private slots:
                  QColor("#F4F5F7"));
         QTest::qWait(300);
         uitest::screenshot(window, "menu_light");
+        QVERIFY(menuRow("rowKeeptape"));
+        uitest::screenshot(window, "menu_light_desk");
     }
 
     void rateUsAndHelpRows_data() { bugsQuickActionWritesTheSupportMail_data(); }
@@ -867,6 +869,24 @@ private slots:
         QCOMPARE(bg->mapToScene({0, bg->height()}).y(), double(size.height()));
         uitest::screenshot(window, "theme_picker_" + name.mid(5));
         closeSheet("ThemeVC");
+
+        // The rounding picker from the keyboard alone: it fits the window, the arrows and
+        // Enter choose, Escape closes.
+        openMenu();
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        QQuickItem* choices = sheetUp("ChoiceVC");
+        QVERIFY(choices);
+        QQuickItem* panel = findItem(window, "vw_BG");
+        QVERIFY(panel->mapToScene({0, 0}).y() >= 0);
+        QCOMPARE(panel->mapToScene({0, panel->height()}).y(), double(size.height()));
+        uitest::screenshot(window, "rounding_picker_" + name.mid(5));
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(store->stringValue(PreferenceKey::rounding),
+                 std::optional<std::string>("half-up"));
+        closeSheet("ChoiceVC");
     }
 
     void secondStartWithoutARunningInstanceFindsNobody() {
