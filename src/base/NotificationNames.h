@@ -11,6 +11,8 @@ inline constexpr std::string_view reloadMenu = "reloadMenu";
 inline constexpr std::string_view themePopUp = "themePopUp";
 // The side menu asks the calculator to open the keypad-mode picker.
 inline constexpr std::string_view swichCalcMode = "swichCalcMode";
+// The side menu stored one of the calculator's own settings: the calculator reads them again.
+inline constexpr std::string_view deskSettingsChanged = "deskSettingsChanged";
 // A home-screen quick action for the calculator; its type is under the user-info key below.
 inline constexpr std::string_view shortCutType = "shortCutType";
 inline constexpr std::string_view shortCutTypeKey = shortCutType;

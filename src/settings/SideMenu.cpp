@@ -9,19 +9,33 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t kGameSectionIndex = 2;
-
 MenuRow arrowRow(std::string title, std::string action, std::string event = {}) {
-    return {std::move(title), MenuAccessory::Arrow, std::move(action), std::move(event), {}};
+    return {std::move(title), MenuAccessory::Arrow, std::move(action), std::move(event), {}, {}};
 }
 
 MenuRow switchRow(std::string title, std::string_view key, std::string eventPrefix,
-                  std::string action = {}) {
+                  std::string action = {}, bool defaultOn = true) {
     return {std::move(title),
             MenuAccessory::Switch,
             std::move(action),
             {},
-            MenuSwitch{std::string(key), std::move(eventPrefix), true}};
+            MenuSwitch{std::string(key), std::move(eventPrefix), defaultOn},
+            {}};
+}
+
+// The calculator's settings: off unless chosen, and applied by the calculator as they change.
+MenuRow deskSwitchRow(std::string title, std::string_view key, std::string eventPrefix) {
+    return switchRow(std::move(title), key, std::move(eventPrefix), "deskSettings", false);
+}
+
+MenuRow choiceRow(std::string title, std::string_view key, std::string defaultValue,
+                  std::vector<std::pair<std::string, std::string>> values) {
+    return {std::move(title),
+            MenuAccessory::ModeLabel,
+            "choicePicker",
+            {},
+            {},
+            MenuChoice{std::string(key), std::move(defaultValue), std::move(values)}};
 }
 
 } // namespace
@@ -32,11 +46,22 @@ SideMenu::SideMenu() {
          {arrowRow("GST Search", "gstSearch", "open_gstVerify_from_sidemenu"),
           arrowRow("GST Tools", "tools", "open_gstTools_from_sidemenu")}},
         {"GENERAL",
-         {{"Calculator Theme", MenuAccessory::ThemeSwatch, "themePicker", {}, {}},
+         {{"Calculator Theme", MenuAccessory::ThemeSwatch, "themePicker", {}, {}, {}},
           arrowRow("Change GST %", "rateEditor", "open_changeGST_from_sidemenu"),
-          {"Keypad Mode", MenuAccessory::ModeLabel, "keypadModePicker", {}, {}},
+          {"Keypad Mode", MenuAccessory::ModeLabel, "keypadModePicker", {}, {}, {}},
           switchRow("Dark Mode", PreferenceKey::darkDefault, "darkmode_enable_", "appearance"),
           switchRow("Keypad sound", PreferenceKey::sound, "sound_enable_")}},
+        {"DESK",
+         {deskSwitchRow("Inter-state (IGST)", PreferenceKey::interState, "igst_enable_"),
+          choiceRow("Decimals", PreferenceKey::decimals, "2",
+                    {{"float", "Float"}, {"4", "4"}, {"3", "3"}, {"2", "2"}, {"0", "0"}}),
+          choiceRow("Rounding", PreferenceKey::rounding, "half-even",
+                    {{"half-even", "Half-even"},
+                     {"half-up", "Half-up (5/4)"},
+                     {"cut", "Cut"},
+                     {"up", "Up"}}),
+          deskSwitchRow("Carry full precision", PreferenceKey::carryFullPrecision, "exact_enable_"),
+          deskSwitchRow("Keep tape", PreferenceKey::keepTape, "keeptape_enable_")}},
         {"OTHER",
          {arrowRow("Rate Us", "rateUs"), arrowRow("Share", "share"), arrowRow("Help", "help"),
           arrowRow("More Apps", "moreApps")}},
@@ -44,6 +69,16 @@ SideMenu::SideMenu() {
          {arrowRow("Privacy Policy", "privacyPolicy"), arrowRow("Terms Of Use", "termsOfUse")}},
         {std::string(footerTitle), {}, true, false},
     };
+}
+
+const std::string& MenuChoice::label(const std::string& value) const {
+    for (const auto& [stored, text] : values)
+        if (stored == value)
+            return text;
+    for (const auto& [stored, text] : values)
+        if (stored == defaultValue)
+            return text;
+    return defaultValue;
 }
 
 void SideMenu::applyRegion(std::string_view region) {
@@ -61,9 +96,10 @@ bool SideMenu::insertGameSection() {
     if (hasGameSection())
         return false;
     MenuSection game{
-        "", {{"", MenuAccessory::Banner, "game", "open_game_from_sidemenu", {}}}, false, true};
-    const auto at = sections_.begin() +
-                    static_cast<std::ptrdiff_t>(std::min(kGameSectionIndex, sections_.size()));
+        "", {{"", MenuAccessory::Banner, "game", "open_game_from_sidemenu", {}, {}}}, false, true};
+    // Right before "OTHER", or last when there is none.
+    const auto at = std::find_if(sections_.begin(), sections_.end(),
+                                 [](const MenuSection& s) { return s.title == "OTHER"; });
     sections_.insert(at, std::move(game));
     return true;
 }

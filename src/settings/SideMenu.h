@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -23,6 +24,16 @@ struct MenuSwitch {
     bool defaultOn = true;
 };
 
+// A choice row's setting: a string preference with a few named values, each with the text the
+// row and its picker show. An absent or unknown value reads as `defaultValue`.
+struct MenuChoice {
+    std::string key;
+    std::string defaultValue;
+    std::vector<std::pair<std::string, std::string>> values; // stored value, label
+
+    const std::string& label(const std::string& value) const;
+};
+
 struct MenuRow {
     std::string title;
     MenuAccessory accessory = MenuAccessory::Arrow;
@@ -32,6 +43,7 @@ struct MenuRow {
     // Logged after a tap; empty: nothing.
     std::string event;
     std::optional<MenuSwitch> setting;
+    std::optional<MenuChoice> choice;
 };
 
 struct MenuSection {
@@ -60,7 +72,7 @@ public:
 
     // Any region but India drops the closing line; no region keeps it.
     void applyRegion(std::string_view region);
-    // Puts the game section between "GENERAL" and "OTHER"; false when it is there already.
+    // Puts the game section right before "OTHER"; false when it is there already.
     bool insertGameSection();
     bool hasGameSection() const;
 

@@ -27,16 +27,17 @@ const std::string footer(SideMenu::footerTitle);
 
 TEST(SideMenu, SectionsAndRowsInDisplayOrder) {
     const SideMenu menu;
-    EXPECT_EQ(sectionTitles(menu),
-              (std::vector<std::string>{"GST OPTION", "GENERAL", "OTHER", "LEGAL", footer}));
+    EXPECT_EQ(sectionTitles(menu), (std::vector<std::string>{"GST OPTION", "GENERAL", "DESK",
+                                                             "OTHER", "LEGAL", footer}));
     std::vector<std::string> rows;
     for (const MenuItem& item : menu.items())
         if (item.kind == MenuItem::Kind::Row)
             rows.push_back(menu.row(item).title);
-    EXPECT_EQ(rows, (std::vector<std::string>{"GST Search", "GST Tools", "Calculator Theme",
-                                              "Change GST %", "Keypad Mode", "Dark Mode",
-                                              "Keypad sound", "Rate Us", "Share", "Help",
-                                              "More Apps", "Privacy Policy", "Terms Of Use"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "GST Search", "GST Tools", "Calculator Theme", "Change GST %",
+                        "Keypad Mode", "Dark Mode", "Keypad sound", "Inter-state (IGST)",
+                        "Decimals", "Rounding", "Carry full precision", "Keep tape", "Rate Us",
+                        "Share", "Help", "More Apps", "Privacy Policy", "Terms Of Use"}));
     // The closing line is a header alone.
     EXPECT_EQ(menu.items().back().kind, MenuItem::Kind::Header);
     EXPECT_TRUE(menu.sections().back().footer);
@@ -55,6 +56,56 @@ TEST(SideMenu, SwitchRowsNameTheirSettingAndEvents) {
     EXPECT_EQ(sound.setting->key, PreferenceKey::sound);
     EXPECT_EQ(sound.setting->eventPrefix, "sound_enable_");
     EXPECT_TRUE(sound.action.empty());
+    EXPECT_TRUE(dark.setting->defaultOn && sound.setting->defaultOn);
+
+    // The calculator's switches are off until chosen, and the calculator hears of a change.
+    struct Desk {
+        std::size_t row;
+        std::string_view key;
+        const char* eventPrefix;
+    };
+    const MenuSection& desk = menu.sections()[2];
+    for (const Desk& d : {Desk{0, PreferenceKey::interState, "igst_enable_"},
+                          Desk{3, PreferenceKey::carryFullPrecision, "exact_enable_"},
+                          Desk{4, PreferenceKey::keepTape, "keeptape_enable_"}}) {
+        const MenuRow& row = desk.rows[d.row];
+        ASSERT_TRUE(row.setting) << row.title;
+        EXPECT_EQ(row.accessory, MenuAccessory::Switch) << row.title;
+        EXPECT_EQ(row.setting->key, d.key) << row.title;
+        EXPECT_EQ(row.setting->eventPrefix, d.eventPrefix) << row.title;
+        EXPECT_FALSE(row.setting->defaultOn) << row.title;
+        EXPECT_EQ(row.action, "deskSettings") << row.title;
+    }
+}
+
+TEST(SideMenu, ChoiceRowsNameTheirSettingDefaultAndLabels) {
+    const SideMenu menu;
+    const MenuSection& desk = menu.sections()[2];
+    const MenuRow& decimals = desk.rows[1];
+    const MenuRow& rounding = desk.rows[2];
+    for (const MenuRow* row : {&decimals, &rounding}) {
+        ASSERT_TRUE(row->choice) << row->title;
+        EXPECT_EQ(row->accessory, MenuAccessory::ModeLabel) << row->title;
+        EXPECT_EQ(row->action, "choicePicker") << row->title;
+        EXPECT_FALSE(row->setting) << row->title;
+    }
+    EXPECT_EQ(decimals.choice->key, PreferenceKey::decimals);
+    EXPECT_EQ(rounding.choice->key, PreferenceKey::rounding);
+    struct Label {
+        const MenuChoice& choice;
+        const char* stored;
+        const char* shown;
+    };
+    // What the store may hold, as the calculator names it; anything else reads as the default.
+    for (const Label& l :
+         {Label{*decimals.choice, "float", "Float"}, Label{*decimals.choice, "0", "0"},
+          Label{*decimals.choice, "", "2"}, Label{*decimals.choice, "7", "2"},
+          Label{*rounding.choice, "half-up", "Half-up (5/4)"},
+          Label{*rounding.choice, "cut", "Cut"}, Label{*rounding.choice, "up", "Up"},
+          Label{*rounding.choice, "nearest", "Half-even"}})
+        EXPECT_EQ(l.choice.label(l.stored), l.shown) << l.stored;
+    EXPECT_EQ(decimals.choice->values.size(), 5u);
+    EXPECT_EQ(rounding.choice->values.size(), 4u);
 }
 
 TEST(SideMenu, RegionRuleKeepsTheClosingLineForIndiaOrNoRegion) {
@@ -66,11 +117,11 @@ TEST(SideMenu, RegionRuleKeepsTheClosingLineForIndiaOrNoRegion) {
         SideMenu menu;
         menu.applyRegion(r.region);
         EXPECT_EQ(menu.sections().back().title == footer, r.kept) << r.region;
-        EXPECT_EQ(menu.sections().size(), r.kept ? 5u : 4u) << r.region;
+        EXPECT_EQ(menu.sections().size(), r.kept ? 6u : 5u) << r.region;
     }
 }
 
-TEST(SideMenu, GameSectionGoesInOnceBetweenGeneralAndOther) {
+TEST(SideMenu, GameSectionGoesInOnceRightBeforeOther) {
     for (const char* region : {"IN", "US"}) {
         SideMenu menu;
         menu.applyRegion(region);
@@ -79,16 +130,16 @@ TEST(SideMenu, GameSectionGoesInOnceBetweenGeneralAndOther) {
         EXPECT_FALSE(menu.insertGameSection());
         EXPECT_FALSE(menu.insertGameSection());
         const auto& sections = menu.sections();
-        ASSERT_GE(sections.size(), 4u);
-        EXPECT_EQ(sections[1].title, "GENERAL");
-        EXPECT_TRUE(sections[2].game);
-        EXPECT_EQ(sections[3].title, "OTHER");
+        ASSERT_GE(sections.size(), 5u);
+        EXPECT_EQ(sections[2].title, "DESK");
+        EXPECT_TRUE(sections[3].game);
+        EXPECT_EQ(sections[4].title, "OTHER");
         EXPECT_EQ(std::count_if(sections.begin(), sections.end(),
                                 [](const MenuSection& s) { return s.game; }),
                   1);
-        ASSERT_EQ(sections[2].rows.size(), 1u);
-        EXPECT_EQ(sections[2].rows[0].accessory, MenuAccessory::Banner);
-        EXPECT_EQ(sections[2].rows[0].event, "open_game_from_sidemenu");
+        ASSERT_EQ(sections[3].rows.size(), 1u);
+        EXPECT_EQ(sections[3].rows[0].accessory, MenuAccessory::Banner);
+        EXPECT_EQ(sections[3].rows[0].event, "open_game_from_sidemenu");
     }
 }
 
@@ -109,8 +160,8 @@ TEST(SideMenu, HeightsOfHeadersAndRows) {
         }
         EXPECT_EQ(menu.contentHeight(tablet), sum);
     }
-    // Five headers of 30, thirteen rows of 50, a game header of 1 and a banner of 90.
-    EXPECT_EQ(menu.contentHeight(false), 5 * 30 + 13 * 50 + 1 + 90);
+    // Six headers of 30, eighteen rows of 50, a game header of 1 and a banner of 90.
+    EXPECT_EQ(menu.contentHeight(false), 6 * 30 + 18 * 50 + 1 + 90);
 }
 
 TEST(SideMenu, RegionOfALocaleName) {

@@ -179,6 +179,7 @@ Item {
             toolsScreens: home.toolsScreens
             feedbackScreens: home.feedbackScreens
             onHideRequested: sideMenu.close()
+            onSheetRequested: (sheet, controller) => home.presentSheet(sheet, controller)
         }
     }
 

@@ -19,6 +19,8 @@ Item {
     property FeedbackScreens feedbackScreens: null
 
     signal hideRequested()
+    // A picker to show over the home screen.
+    signal sheetRequested(url sheet, QtObject controller)
 
     function takeKeyboard() {
         if (host.menu)
@@ -68,6 +70,12 @@ Item {
             if (host.feedbackScreens)
                 host.feedbackScreens.openSupportMail("LeftmenuVC")
             break
+        case "choicePicker": {
+            const picker = host.settingsScreens ? host.settingsScreens.newChoicePicker(address) : null
+            if (picker)
+                host.sheetRequested(host.settingsScreens.choiceSheet, picker)
+            break
+        }
         case "privacyPolicy":
         case "termsOfUse":
             // The page viewer comes through the tools' pageRequested, like every in-app page.

@@ -41,6 +41,11 @@ CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
     settings_.load();
     shownInput_ = inputLine();
     connect(&tapeOutput_, &TapeOutput::finished, this, &CalculatorVC::toastRequested);
+    // A change from the keyboard shows in the side menu, and one from the menu applies here.
+    connect(&settings_, &DeskSettings::changed, this,
+            [this] { services_.notifications.post(NotificationName::reloadMenu); });
+    services_.notifications.addObserver(this, NotificationName::deskSettingsChanged,
+                                        [this](const auto&) { settings_.reread(); });
 }
 
 CalculatorVC::~CalculatorVC() {

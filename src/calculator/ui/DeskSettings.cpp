@@ -38,6 +38,10 @@ void DeskSettings::load() {
     emit changed();
 }
 
+void DeskSettings::reread() {
+    apply(CalculatorSettings::load(store_));
+}
+
 void DeskSettings::tapeChanged() {
     if (keeper_)
         keeper_->changed(engine_.state());

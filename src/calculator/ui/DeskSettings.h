@@ -43,6 +43,8 @@ public:
 
     // Reads the stored settings into the engine and puts back a kept tape.
     void load();
+    // Someone else stored the settings: they apply from the next key.
+    void reread();
     // The engine's state changed: a kept tape is saved soon.
     void tapeChanged();
 

@@ -68,6 +68,7 @@ void LeftmenuVC::selectRow(int index) {
     const std::string action = row->action;
     const std::string event = row->event;
     const QString title = qs(row->title);
+    const QString choiceKey = row->choice ? qs(row->choice->key) : QString();
     QPointer<LeftmenuVC> self(this);
     if (action == "themePicker") {
         emit hideLeftPanel();
@@ -81,6 +82,10 @@ void LeftmenuVC::selectRow(int index) {
             if (self)
                 self->context_.notifications.post(NotificationName::swichCalcMode);
         });
+    } else if (action == "choicePicker") {
+        // The picker comes up over the calculator, as the keypad-mode picker does.
+        emit hideLeftPanel();
+        emit openRequested(qs(action), title, choiceKey);
     } else if (action == "share") {
         share();
     } else if (action == "moreApps") {
@@ -105,6 +110,8 @@ void LeftmenuVC::switchValueDidChange(int index, bool on) {
     context_.reporter.logEvent(row->setting->eventPrefix + (on ? "true" : "false"));
     if (row->action == "appearance")
         applyAppearance();
+    else if (row->action == "deskSettings")
+        context_.notifications.post(NotificationName::deskSettingsChanged);
     model_.reloadRows();
 }
 

@@ -40,8 +40,9 @@ signals:
     // Hide the menu, animated.
     void hideLeftPanel();
     // Open the screen of another subsystem for the row's action ("gstSearch", "tools",
-    // "rateEditor", "game", "rateUs", "help", "privacyPolicy", "termsOfUse"): `title` is the
-    // row's title and `address` the page it shows, where it has one.
+    // "rateEditor", "game", "rateUs", "help", "privacyPolicy", "termsOfUse", "choicePicker"):
+    // `title` is the row's title and `address` the page it shows, where it has one; for a
+    // choice picker, the preference it chooses.
     void openRequested(const QString& action, const QString& title, const QString& address);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "base/ui/HandOver.h"
 #include "settings/ui/ChangeGSTVC.h"
+#include "settings/ui/ChoiceVC.h"
 #include "settings/ui/KeypadModeVC.h"
 #include "settings/ui/LeftmenuVC.h"
 #include "settings/ui/SettingsContext.h"
@@ -22,6 +23,7 @@ class SettingsScreens : public QObject {
     Q_PROPERTY(QUrl rateEditorScreen READ rateEditorScreen CONSTANT)
     Q_PROPERTY(QUrl themeSheet READ themeSheet CONSTANT)
     Q_PROPERTY(QUrl keypadModeSheet READ keypadModeSheet CONSTANT)
+    Q_PROPERTY(QUrl choiceSheet READ choiceSheet CONSTANT)
 
 public:
     // Who the pickers report to: the calculator, which stores and applies a choice.
@@ -45,6 +47,16 @@ public:
     Q_INVOKABLE velmora::KeypadModeVC* newKeypadModePicker() {
         return handOver(new KeypadModeVC(context_, presenter_.keypadModeChosen, this));
     }
+    // The picker of the side menu's choice row for preference `key`; null for no such row.
+    Q_INVOKABLE velmora::ChoiceVC* newChoicePicker(const QString& key) {
+        const SideMenu menu;
+        for (const MenuSection& section : menu.sections())
+            for (const MenuRow& row : section.rows)
+                if (row.choice && row.choice->key == key.toStdString())
+                    return handOver(new ChoiceVC(context_, QString::fromStdString(row.title),
+                                                 *row.choice, this));
+        return nullptr;
+    }
 
     static QUrl rateEditorScreen() {
         return QUrl("qrc:/qt/qml/Velmora/Settings/ChangeGSTScreen.qml");
@@ -53,6 +65,7 @@ public:
     static QUrl keypadModeSheet() {
         return QUrl("qrc:/qt/qml/Velmora/Settings/KeypadModeSheet.qml");
     }
+    static QUrl choiceSheet() { return QUrl("qrc:/qt/qml/Velmora/Settings/ChoiceSheet.qml"); }
 
 private:
     SettingsContext context_;

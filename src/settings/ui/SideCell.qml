@@ -135,7 +135,12 @@ Item {
                 checked: cell.switchOn
                 focusPolicy: Qt.NoFocus
                 Accessible.name: cell.title
-                onToggled: cell.switchToggled(checked)
+                onToggled: {
+                    cell.switchToggled(checked)
+                    // A click sets `checked` itself; the stored setting decides from now on,
+                    // whoever changes it (the calculator's keyboard shortcuts do too).
+                    checked = Qt.binding(() => cell.switchOn)
+                }
                 indicator: Rectangle {
                     implicitWidth: 46 * cell.scale_
                     implicitHeight: 28 * cell.scale_

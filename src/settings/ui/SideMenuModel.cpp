@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace velmora {
 
@@ -64,6 +65,10 @@ QVariant SideMenuModel::data(const QModelIndex& index, int role) const {
                                 static_cast<float>(c.blue));
     }
     case ModeTextRole: {
+        if (row && row->choice) {
+            const MenuChoice& choice = *row->choice;
+            return qs(choice.label(store_.stringValue(choice.key).value_or(choice.defaultValue)));
+        }
         const std::string_view label = KeypadMode::label(KeypadMode::stored(store_));
         return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     }
@@ -75,7 +80,7 @@ QVariant SideMenuModel::data(const QModelIndex& index, int role) const {
             return QStringLiteral("header") + QString::number(item.section);
         if (row->accessory == MenuAccessory::Banner)
             return QStringLiteral("img_Banner");
-        return QStringLiteral("row") + qs(row->title).remove(' ').remove('%');
+        return QStringLiteral("row") + qs(row->title).remove(QRegularExpression("[ %()]"));
     default:
         return {};
     }
@@ -140,7 +145,11 @@ void SideMenuModel::insertGameSection() {
 void SideMenuModel::reloadRows() {
     QPointer<SideMenuModel> self(this);
     queue_.post([self] {
-        if (self && !self->items_.empty())
+        if (!self)
+            return;
+        // The calculator changes some of the switches' settings from the keyboard too.
+        self->readSwitches();
+        if (!self->items_.empty())
             emit self->dataChanged(self->index(0),
                                    self->index(static_cast<int>(self->items_.size()) - 1),
                                    {SwatchRole, ModeTextRole, SwitchOnRole});

@@ -14,8 +14,9 @@
 namespace velmora {
 
 // The side menu as one Qt list of section headers and rows, in display order. The theme swatch
-// and the keypad-mode label are read from the store whenever a row is shown; the switches show
-// the states the menu holds. Inserting the game section is signalled as an insertion.
+// and the keypad-mode and choice labels are read from the store whenever a row is shown; the
+// switches show the states the menu holds, read again on every reload. Inserting the game section
+// is signalled as an insertion.
 class SideMenuModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -148,6 +148,19 @@ private:
         VELMORA_CLICK(window, "btnMenu");
         QTRY_VERIFY(sideMenu()->property("opened").toBool());
     }
+    // Scrolls the open menu until its item `name` is in view.
+    QQuickItem* menuRow(const QString& name) {
+        QQuickItem* list = findItem(window, "tbl_menu");
+        auto* model = list->property("model").value<QAbstractItemModel*>();
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (model->data(model->index(i, 0), SideMenuModel::NameRole).toString() == name) {
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i),
+                                          Q_ARG(int, 4 /* ListView.Contain */));
+                QTest::qWait(50);
+                return findItem(window, name);
+            }
+        return nullptr;
+    }
     // The newest-first lines of the calculator's tape.
     QStringList tape() {
         QStringList lines;
@@ -713,9 +726,59 @@ private slots:
         }
         // Share copies the recommendation and the store page.
         openMenu();
+        QVERIFY(menuRow("rowShare"));
         VELMORA_CLICK(window, "rowShare");
         QCOMPARE(recording.shares.size(), size_t(1));
         QCOMPARE(recording.shares[0].items[1].text, settings.appStorePage);
+    }
+
+    // The calculator's own settings in the menu: a switch applies from the next key, a change
+    // from the keyboard shows in the menu, and the decimals picker changes the result shown.
+    void deskRowsDriveTheCalculator() {
+        home();
+        openMenu();
+        QQuickItem* igst = menuRow("rowInter-stateIGST");
+        QVERIFY(igst);
+        QVERIFY(!findItem(window, "switchInter-stateIGST")->property("checked").toBool());
+        uitest::screenshot(window, "menu_desk_rows");
+        VELMORA_CLICK(window, "switchInter-stateIGST");
+        QVERIFY(store->boolValue(PreferenceKey::interState));
+        QCOMPARE(reporter.events.back(), std::string("igst_enable_true"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        typeText("1000");
+        VELMORA_CLICK(window, "GstBtn3");
+        QStringList lines = tape();
+        QVERIFY2(lines.contains("IGST  18%  =  180"), qPrintable(lines.join('|')));
+        QVERIFY(!lines.join('|').contains("CGST"));
+
+        // Ctrl+I turns it off again; the open menu shows that.
+        QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(!store->boolValue(PreferenceKey::interState));
+        openMenu();
+        queue.runDue(); // the menu shows the change once the main queue gets to it
+        QVERIFY(menuRow("rowInter-stateIGST"));
+        QTRY_VERIFY(!findItem(window, "switchInter-stateIGST")->property("checked").toBool());
+
+        // Decimals: the row shows "2", the picker sets 0, the next result has no decimals.
+        QQuickItem* decimals = menuRow("rowDecimals");
+        QVERIFY(decimals);
+        QCOMPARE(uitest::findItem(decimals, "lblMode")->property("text").toString(), QString("2"));
+        VELMORA_CLICK(window, "rowDecimals");
+        QQuickItem* sheet = sheetUp("ChoiceVC");
+        QVERIFY(sheet);
+        uitest::screenshot(
+            window,
+            QStringLiteral("decimals_picker_%1x%2").arg(window->width()).arg(window->height()));
+        VELMORA_CLICK(window, "choice0");
+        QCOMPARE(store->stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
+        closeSheet("ChoiceVC");
+        typeText("10/3\r");
+        QCOMPARE(tape().first().trimmed(), QString("= 3"));
+        openMenu();
+        QTRY_COMPARE(
+            uitest::findItem(menuRow("rowDecimals"), "lblMode")->property("text").toString(),
+            QString("0"));
     }
 
     void darkModeSwitchTurnsTheWholeApplicationLight() {
@@ -741,6 +804,8 @@ private slots:
                  QColor("#F4F5F7"));
         QTest::qWait(300);
         uitest::screenshot(window, "menu_light");
+        QVERIFY(menuRow("rowKeeptape"));
+        uitest::screenshot(window, "menu_light_desk");
     }
 
     void rateUsAndHelpRows_data() { bugsQuickActionWritesTheSupportMail_data(); }
@@ -749,8 +814,10 @@ private slots:
         recording.canSendMailAnswer = mailProgram;
         home();
         openMenu();
+        QVERIFY(menuRow("rowHelp"));
         VELMORA_CLICK(window, "rowHelp");
         verifySupportMail(mailProgram);
+        QVERIFY(menuRow("rowRateUs"));
         VELMORA_CLICK(window, "rowRateUs");
         QTRY_VERIFY(findItem(window, "FeedbackVC"));
         queue.advance(0.1);
@@ -777,7 +844,7 @@ private slots:
         QTRY_COMPARE(findItem(window, "CalculatorVC")->width(), double(size.width()));
         openMenu();
         QQuickItem* list = findItem(window, "tbl_menu");
-        const double rows = 5 * 30 + 13 * 50 + 1 + 90;
+        const double rows = 6 * 30 + 18 * 50 + 1 + 90;
         QCOMPARE(list->property("model").value<QObject*>()->property("contentHeight").toDouble(),
                  rows);
         // As tall as its rows, or as the window allows; then it scrolls.
@@ -786,7 +853,7 @@ private slots:
         const QString name = QStringLiteral("menu_%1x%2").arg(size.width()).arg(size.height());
         uitest::screenshot(window, name);
         if (size.height() < rows) {
-            for (int i = 0; i < 16; ++i)
+            for (int i = 0; i < 21; ++i)
                 QTest::keyClick(window, Qt::Key_Down); // the keyboard scrolls it to the end
             QTRY_VERIFY(list->property("atYEnd").toBool());
             uitest::screenshot(window, name + "_scrolled");
@@ -802,6 +869,24 @@ private slots:
         QCOMPARE(bg->mapToScene({0, bg->height()}).y(), double(size.height()));
         uitest::screenshot(window, "theme_picker_" + name.mid(5));
         closeSheet("ThemeVC");
+
+        // The rounding picker from the keyboard alone: it fits the window, the arrows and
+        // Enter choose, Escape closes.
+        openMenu();
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        QQuickItem* choices = sheetUp("ChoiceVC");
+        QVERIFY(choices);
+        QQuickItem* panel = findItem(window, "vw_BG");
+        QVERIFY(panel->mapToScene({0, 0}).y() >= 0);
+        QCOMPARE(panel->mapToScene({0, panel->height()}).y(), double(size.height()));
+        uitest::screenshot(window, "rounding_picker_" + name.mid(5));
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(store->stringValue(PreferenceKey::rounding),
+                 std::optional<std::string>("half-up"));
+        closeSheet("ChoiceVC");
     }
 
     void secondStartWithoutARunningInstanceFindsNobody() {

@@ -69,12 +69,13 @@ TEST_F(LeftmenuVCTest, GameSectionGoesInOnceHoweverOftenTheMenuReloads) {
         notifications.post(NotificationName::reloadMenu);
     EXPECT_EQ(model().rowCount(), count);
     EXPECT_EQ(inserted.count(), 0);
-    EXPECT_EQ(headers(), (QStringList{"GST OPTION", "GENERAL", "", "OTHER", "LEGAL", kFooter}));
+    EXPECT_EQ(headers(),
+              (QStringList{"GST OPTION", "GENERAL", "DESK", "", "OTHER", "LEGAL", kFooter}));
     const int banner = bannerRow();
     ASSERT_GT(banner, 0);
     EXPECT_EQ(at(banner, SideMenuModel::ItemHeightRole).toDouble(), 90);
     EXPECT_EQ(at(banner - 1, SideMenuModel::ItemHeightRole).toDouble(), 1);
-    EXPECT_EQ(model().contentHeight(), 5 * 30 + 13 * 50 + 1 + 90);
+    EXPECT_EQ(model().contentHeight(), 6 * 30 + 18 * 50 + 1 + 90);
 }
 
 TEST_F(LeftmenuVCTest, GameSectionOnlyWhenTheConfigurationSaysOne) {
@@ -157,6 +158,55 @@ TEST_F(LeftmenuVCTest, SoundSwitchLeavesTheAppearanceAlone) {
     EXPECT_THAT(reporter.events, ElementsAre("sound_enable_true"));
 }
 
+TEST_F(LeftmenuVCTest, DeskSwitchesAreOffUntilChosenAndTellTheCalculator) {
+    LeftmenuVC& vc = load();
+    auto& posted = watch({NotificationName::deskSettingsChanged});
+    struct Row {
+        QString title;
+        std::string_view key;
+        std::string event;
+    };
+    const Row rows[] = {
+        {"Inter-state (IGST)", PreferenceKey::interState, "igst_enable_true"},
+        {"Carry full precision", PreferenceKey::carryFullPrecision, "exact_enable_true"},
+        {"Keep tape", PreferenceKey::keepTape, "keeptape_enable_true"}};
+    for (const Row& r : rows) {
+        const int row = rowOf(r.title);
+        ASSERT_GT(row, 0) << r.key;
+        EXPECT_FALSE(at(row, SideMenuModel::SwitchOnRole).toBool()) << r.key;
+        posted.clear();
+        vc.switchValueDidChange(row, true);
+        EXPECT_TRUE(store.boolValue(r.key)) << r.key;
+        EXPECT_EQ(reporter.events.back(), r.event);
+        EXPECT_THAT(posted, ElementsAre("deskSettingsChanged")) << r.key;
+        EXPECT_THAT(appearances, ElementsAre(true)) << r.key;
+    }
+    // Dark mode and the key sound are none of the calculator's business.
+    posted.clear();
+    vc.switchValueDidChange(rowOf("Keypad sound"), false);
+    EXPECT_THAT(posted, IsEmpty());
+}
+
+TEST_F(LeftmenuVCTest, DeskRowsShowChangesMadeElsewhereOnTheNextReload) {
+    load();
+    const int igst = rowOf("Inter-state (IGST)");
+    const int decimals = rowOf("Decimals");
+    const int rounding = rowOf("Rounding");
+    EXPECT_EQ(at(decimals, SideMenuModel::ModeTextRole).toString(), "2");
+    EXPECT_EQ(at(rounding, SideMenuModel::ModeTextRole).toString(), "Half-even");
+    // What the calculator stores from the keyboard, and then the reload it asks for.
+    store.set(PreferenceKey::interState, Value(true));
+    store.set(PreferenceKey::decimals, Value("float"));
+    store.set(PreferenceKey::rounding, Value("half-up"));
+    notifications.post(NotificationName::reloadMenu);
+    queue.runDue();
+    EXPECT_TRUE(at(igst, SideMenuModel::SwitchOnRole).toBool());
+    EXPECT_EQ(at(decimals, SideMenuModel::ModeTextRole).toString(), "Float");
+    EXPECT_EQ(at(rounding, SideMenuModel::ModeTextRole).toString(), "Half-up (5/4)");
+    EXPECT_EQ(at(rowOf("Keypad Mode"), SideMenuModel::ModeTextRole).toString(), "Right");
+    EXPECT_EQ(at(igst, SideMenuModel::NameRole).toString(), "rowInter-stateIGST");
+}
+
 TEST_F(LeftmenuVCTest, PickerRowsCloseTheMenuBeforeAskingTheCalculator) {
     LeftmenuVC& vc = load();
     auto& posted = watch({NotificationName::themePopUp, NotificationName::swichCalcMode});
@@ -199,6 +249,9 @@ TEST_F(LeftmenuVCTest, RowsOfOtherScreensAskTheApplication) {
         {"Help", "help", "", false, ""},
         {"Privacy Policy", "privacyPolicy", settings.privacyPolicyAddress, true, ""},
         {"Terms Of Use", "termsOfUse", settings.termsOfUseAddress, true, ""},
+        // A choice row's picker is asked for by the preference it chooses.
+        {"Decimals", "choicePicker", "decimals", true, ""},
+        {"Rounding", "choicePicker", "rounding", true, ""},
     };
     for (const Row& r : rows) {
         opened.clear();

@@ -1,6 +1,8 @@
 #include "SettingsTestContext.h"
 
+#include "base/NotificationNames.h"
 #include "settings/ui/KeypadModeVC.h"
+#include "settings/ui/SettingsScreens.h"
 #include "settings/ui/ThemeVC.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +116,34 @@ TEST_F(PickersTest, KeypadModeIsReportedBeforeItIsStored) {
                                      std::pair<std::int64_t, std::int64_t>{2, 1},
                                      std::pair<std::int64_t, std::int64_t>{1, 2}));
     EXPECT_THAT(reporter.events, IsEmpty());
+}
+
+TEST_F(PickersTest, ChoicePickerMarksTheStoredValueAndStoresEveryTap) {
+    SettingsScreens screens(ctx, {});
+    EXPECT_EQ(screens.newChoicePicker("modeType"), nullptr); // not a choice row
+    store.set(PreferenceKey::decimals, Value("float"));
+    ChoiceVC* picker = screens.newChoicePicker("decimals");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->title(), "Decimals");
+    EXPECT_EQ(picker->labels(), (QStringList{"Float", "4", "3", "2", "0"}));
+    EXPECT_EQ(picker->selectedIndex(), 0);
+    auto& posted = watch({NotificationName::deskSettingsChanged});
+    picker->choose(4);
+    EXPECT_EQ(picker->selectedIndex(), 4);
+    EXPECT_EQ(store.stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
+    EXPECT_THAT(posted, ElementsAre("deskSettingsChanged"));
+    picker->choose(9); // outside the list: nothing
+    picker->choose(-1);
+    EXPECT_EQ(store.stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
+    EXPECT_THAT(posted, ElementsAre("deskSettingsChanged"));
+
+    // A value the store holds that the row does not know marks the default.
+    store.set(PreferenceKey::rounding, Value("nearest"));
+    ChoiceVC* rounding = screens.newChoicePicker("rounding");
+    ASSERT_NE(rounding, nullptr);
+    EXPECT_EQ(rounding->labels()[rounding->selectedIndex()], "Half-even");
+    delete picker;
+    delete rounding;
 }
 
 TEST_F(PickersTest, KeypadModePickerSelectsLeftForAnyModeButOne) {
