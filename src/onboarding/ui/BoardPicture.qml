@@ -12,7 +12,7 @@ Item {
     required property string picture
     property bool playing: false
 
-    readonly property var spec: ({
+    readonly property var drawing: ({
         "board_1": { "glyph": "⌫", "caption": "tap · hold", "keys": ["C", "AC", "÷", "×"], "hot": 0 },
         "board_2": { "glyph": "↗", "caption": "double click the tape", "keys": ["+", "=", "%", "MU"], "hot": -1 },
         "board_3": { "glyph": "M", "caption": "tap · hold", "keys": ["MR", "MC", "M+", "M−"], "hot": 0 },
@@ -25,7 +25,7 @@ Item {
     })[board.picture] || { "glyph": "", "caption": "", "keys": [], "hot": -1 }
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: board.spec.caption
+    Accessible.name: board.drawing.caption
 
     Rectangle {
         id: card
@@ -38,7 +38,7 @@ Item {
             id: glyph
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.1
-            text: board.spec.glyph
+            text: board.drawing.glyph
             textFormat: Text.PlainText
             color: Style.theme
             font.pixelSize: parent.height * 0.2
@@ -48,7 +48,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: glyph.bottom
             anchors.topMargin: parent.height * 0.03
-            text: board.spec.caption
+            text: board.drawing.caption
             textFormat: Text.PlainText
             color: Style.secondaryText
             font.pixelSize: parent.height * 0.055
@@ -62,12 +62,12 @@ Item {
             anchors.bottomMargin: parent.height * 0.1
             spacing: card.width * 0.03
             Repeater {
-                model: board.spec.keys
+                model: board.drawing.keys
                 delegate: Rectangle {
                     id: key
                     required property string modelData
                     required property int index
-                    readonly property bool hot: index === board.spec.hot
+                    readonly property bool hot: index === board.drawing.hot
                     width: card.width * 0.19
                     height: width * 0.8
                     radius: height * 0.22
