@@ -46,6 +46,11 @@ Item {
         if (current && current.visible && current !== home.Window.contentItem && current !== home
                 && !home.contains(navigation, current))
             return
+        focusTopPage()
+    }
+
+    // The keyboard to the field it was in on the screen on top, or to that screen.
+    function focusTopPage() {
         const page = navigation.currentItem
         if (!page)
             return
@@ -130,9 +135,10 @@ Item {
         }
     }
 
-    // The tools catalogue, presented over the calculator in a navigation stack of its own.
-    ToolsPresentation {
-        id: tools
+    // The tools catalogue, presented over the calculator in a navigation stack of its own. Built
+    // the first time it is presented: it is no part of the first frame.
+    Loader {
+        id: toolsLoader
         width: home.width
         height: home.height
         z: 1
@@ -141,8 +147,14 @@ Item {
     function presentTools() {
         if (!toolsScreens)
             return
+        if (!toolsLoader.item)
+            toolsLoader.setSource("qrc:/qt/qml/Velmora/Tools/ToolsPresentation.qml")
+        const tools = toolsLoader.item as ToolsPresentation
         const catalogue = toolsScreens.newCatalogue(false, home.width)
-        catalogue.dismissRequested.connect(tools.dismiss)
+        catalogue.dismissRequested.connect(() => {
+            tools.dismiss()
+            home.focusTopPage()
+        })
         catalogue.myGstinRequested.connect(() => {
             if (home.lookupScreens)
                 tools.stack.push(home.lookupScreens.myGstinScreen,

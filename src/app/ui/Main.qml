@@ -102,6 +102,12 @@ Window {
     // them later only builds their items. Started once the launch image is on screen.
     property var preloaded: []
     function preload() {
+        // The loader thread hands every plugin module it imports for the first time to the main
+        // thread to be set up, and would wait there through the whole launch pause: the modules
+        // the home screen imports beyond this file's are imported here first, on the main thread.
+        Qt.createQmlObject("import QtQml; import QtQuick.Controls.Basic; import QtQuick.Controls.impl;"
+                           + " import QtQuick.Templates; import QtQuick.Shapes;"
+                           + " import Velmora.Calculator; QtObject {}", window).destroy()
         preloaded = [Qt.createComponent(homeScreenUrl, Component.Asynchronous),
                      Qt.createComponent(platformLayerUrl, Component.Asynchronous)]
     }

@@ -9,6 +9,7 @@
 #include "app/RenderingChoice.h"
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/FontWarmUp.h"
 #include "app/ui/LaunchSequence.h"
 #include "app/ui/PresentedOverRoot.h"
 #include "app/ui/QtLaunchPlatform.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
         std::fputs(launchUsage(), stdout);
         return 0;
     }
+    const FontWarmUp fonts;
 
     // Settled before anything else, so that of two programs started together exactly one runs
     // (and owns the preferences); the other hands over its quick action.

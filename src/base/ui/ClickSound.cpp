@@ -1,8 +1,9 @@
 #include "base/ui/ClickSound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include "base/ui/ClickPlayer.h"
+#include "base/ui/LoadableModule.h"
+
+#include <QtDebug>
 
 namespace velmora {
 
@@ -14,22 +15,20 @@ void ClickSound::warmUp() {
     if (checked_)
         return;
     checked_ = true;
-    if (QMediaDevices::audioOutputs().isEmpty())
+    QString error;
+    auto make = reinterpret_cast<MakeClickPlayer>(
+        loadModuleEntry(QStringLiteral(VELMORA_CLICK_PLAYER_LIBRARY), clickPlayerSymbol, error));
+    if (!make) {
+        qWarning().noquote() << "Key clicks are off: the audio side could not be loaded:" << error;
         return;
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(sample_);
-    effect_->setVolume(0.6f);
+    }
+    player_.reset(make(&sample_));
 }
 
 void ClickSound::play() {
     warmUp();
-    if (!effect_)
-        return;
-    // A click that is still sounding is cut short rather than queued behind: fast typing must
-    // not lag behind the keys.
-    if (effect_->isPlaying())
-        effect_->stop();
-    effect_->play();
+    if (player_)
+        player_->play();
 }
 
 } // namespace velmora

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace velmora {
 
-// The key click: a short sample shipped with the program. Creating the audio backend costs
-// tens of milliseconds, so it happens in warmUp() (after the first frame) or at the first click,
-// never during start-up. Where there is no audio output the click is silently skipped.
+class ClickPlayer;
+
+// The key click: a short sample shipped with the program. Loading the audio side costs tens of
+// milliseconds, so it happens in warmUp() (after the first frame) or at the first click, never
+// during start-up. Where there is no audio output the click is silently skipped.
 class ClickSound {
 public:
     explicit ClickSound(QUrl sample);
@@ -24,7 +24,7 @@ public:
 private:
     QUrl sample_;
     bool checked_ = false;
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<ClickPlayer> player_;
 };
 
 } // namespace velmora

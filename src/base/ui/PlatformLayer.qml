@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import Velmora.Base
 
 // What the platform services show over the whole window: alerts, the share confirmation, the
@@ -39,7 +38,8 @@ Item {
         target: layer.platform
         function onToastRequested(text) { toast.show(text) }
         function onImageSaveRequested(shareId, suggestedFile) {
-            saveDialog.active = true
+            if (!saveDialog.item)
+                saveDialog.setSource("SavePictureDialog.qml", { "platform": layer.platform })
             saveDialog.item.shareId = shareId
             saveDialog.item.selectedFile = suggestedFile
             saveDialog.item.open()
@@ -49,14 +49,5 @@ Item {
     // The save-as dialog is built the first time a picture is shared.
     Loader {
         id: saveDialog
-        active: false
-        sourceComponent: FileDialog {
-            property int shareId: 0
-            title: qsTr("Save picture")
-            fileMode: FileDialog.SaveFile
-            nameFilters: [qsTr("PNG pictures (*.png)")]
-            onAccepted: layer.platform.finishImageShare(shareId, selectedFile)
-            onRejected: layer.platform.finishImageShare(shareId, "")
-        }
     }
 }

@@ -1,29 +1,15 @@
 #include "lookup/http/AFWrapper.h"
 
+#include "lookup/http/Curl.h"
 #include "lookup/http/JsonDecoding.h"
 
-#include <curl/curl.h>
-
 namespace velmora {
-
-namespace {
-
-bool formsUrl(const std::string& text) {
-    CURLU* url = curl_url();
-    if (!url)
-        return false;
-    bool ok = curl_url_set(url, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
-    curl_url_cleanup(url);
-    return ok;
-}
-
-} // namespace
 
 AFWrapper::AFWrapper(HttpClient& http, ConsoleSink console, std::chrono::milliseconds timeout)
     : http_(http), console_(std::move(console)), timeout_(timeout) {}
 
 void AFWrapper::fetchJsonObject(const std::string& url, Completion completion) const {
-    if (!formsUrl(url)) {
+    if (!curlParsesUrl(url)) {
         reportError(console_, "Invalid URL: " + url);
         return;
     }

@@ -1,8 +1,7 @@
 #include "lookup/http/HttpClient.h"
 
+#include "lookup/http/Curl.h"
 #include "lookup/http/RedirectPolicy.h"
-
-#include <curl/curl.h>
 
 #include <mutex>
 #include <thread>
@@ -14,13 +13,9 @@ namespace {
 
 constexpr const char* kUserAgent = "Velmora";
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // One request in flight; owned by the worker thread.
 struct Transfer {
+    const Curl& curl;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
@@ -29,13 +24,13 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
     HttpClient::Completion completion;
 
-    Transfer() = default;
+    explicit Transfer(const Curl& library) : curl(library) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_slist_free_all(headers);
+        curl.slist_free_all(headers);
         if (easy)
-            curl_easy_cleanup(easy);
+            curl.easy_cleanup(easy);
     }
 };
 
@@ -54,13 +49,15 @@ NetworkError transportError(const Transfer& transfer, CURLcode code) {
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return {kTransportDomain, CURLE_FILESIZE_EXCEEDED,
                 "The response body is larger than 16 MiB."};
-    std::string text = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+    std::string text =
+        transfer.errorText[0] ? transfer.errorText : transfer.curl.easy_strerror(code);
     return {kTransportDomain, static_cast<int>(code), text};
 }
 
 } // namespace
 
 struct HttpClient::Impl {
+    const Curl& curl;
     std::mutex mutex;
     std::vector<std::pair<HttpRequest, Completion>> pending;
     bool stopping = false;
@@ -69,9 +66,8 @@ struct HttpClient::Impl {
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
     std::thread worker;
 
-    Impl() {
-        initCurlOnce();
-        multi = curl_multi_init();
+    explicit Impl(const Curl& library) : curl(library) {
+        multi = curl.multi_init();
         worker = std::thread([this] { run(); });
     }
 
@@ -80,24 +76,24 @@ struct HttpClient::Impl {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        curl.multi_wakeup(multi);
         worker.join();
         for (auto& [easy, transfer] : transfers)
-            curl_multi_remove_handle(multi, easy);
+            curl.multi_remove_handle(multi, easy);
         transfers.clear();
-        curl_multi_cleanup(multi);
+        curl.multi_cleanup(multi);
     }
 
     void run() {
         while (startPending()) {
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl.multi_perform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
                 if (message->msg == CURLMSG_DONE)
                     finish(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
     }
 
@@ -116,9 +112,9 @@ struct HttpClient::Impl {
     }
 
     void start(const HttpRequest& request, Completion completion) {
-        auto transfer = std::make_unique<Transfer>();
+        auto transfer = std::make_unique<Transfer>(curl);
         transfer->completion = std::move(completion);
-        transfer->easy = curl_easy_init();
+        transfer->easy = curl.easy_init();
         CURL* easy = transfer->easy;
         if (!easy) {
             transfer->completion(NetworkError{kTransportDomain, CURLE_OUT_OF_MEMORY,
@@ -126,34 +122,34 @@ struct HttpClient::Impl {
             return;
         }
         for (const auto& [name, value] : request.headers)
-            transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+            transfer->headers = curl.slist_append(transfer->headers, (name + ": " + value).c_str());
 
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         // Redirects are followed in finish(), one checked hop at a time.
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl.easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
         // Empty: offer every encoding libcurl can decode; the size limit applies to the
         // decoded body, so a small compressed answer cannot unpack into gigabytes.
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+        curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                          static_cast<curl_off_t>(HttpClient::kMaxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+        curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
 
         add(std::move(transfer));
     }
 
     void add(std::unique_ptr<Transfer> transfer) {
         CURL* easy = transfer->easy;
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        if (curl.multi_add_handle(multi, easy) != CURLM_OK) {
             transfer->completion(NetworkError{kTransportDomain, CURLE_FAILED_INIT,
                                               "The request could not be started."});
             return;
@@ -167,8 +163,8 @@ struct HttpClient::Impl {
         CURL* easy = transfer->easy;
         const char* from = nullptr;
         const char* to = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &from);
-        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &to);
+        curl.easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &from);
+        curl.easy_getinfo(easy, CURLINFO_REDIRECT_URL, &to);
         if (!to)
             return false;
         if (transfer->redirects == kMaxRedirects) {
@@ -186,7 +182,7 @@ struct HttpClient::Impl {
         const std::string next = to; // `to` lives in the handle, which is about to change
         ++transfer->redirects;
         transfer->body.clear();
-        curl_easy_setopt(easy, CURLOPT_URL, next.c_str());
+        curl.easy_setopt(easy, CURLOPT_URL, next.c_str());
         add(std::move(transfer));
         return true;
     }
@@ -196,13 +192,13 @@ struct HttpClient::Impl {
         if (node.empty())
             return;
         std::unique_ptr<Transfer> transfer = std::move(node.mapped());
-        curl_multi_remove_handle(multi, easy);
+        curl.multi_remove_handle(multi, easy);
         if (code != CURLE_OK) {
             transfer->completion(transportError(*transfer, code));
             return;
         }
         HttpResponse response;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (response.status / 100 == 3 && followRedirect(transfer))
             return;
         response.body = std::move(transfer->body);
@@ -210,16 +206,30 @@ struct HttpClient::Impl {
     }
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
+HttpClient::Impl* HttpClient::started() {
+    std::call_once(started_, [this] {
+        if (const Curl* curl = loadCurl(&unavailable_))
+            impl_ = std::make_unique<Impl>(*curl);
+    });
+    return impl_.get();
+}
+
 void HttpClient::send(HttpRequest request, Completion completion) {
-    {
-        std::lock_guard lock(impl_->mutex);
-        impl_->pending.emplace_back(std::move(request), std::move(completion));
+    Impl* impl = started();
+    if (!impl) {
+        completion(NetworkError{kTransportDomain, CURLE_FAILED_INIT,
+                                "HTTP is not available here: " + unavailable_});
+        return;
     }
-    curl_multi_wakeup(impl_->multi);
+    {
+        std::lock_guard lock(impl->mutex);
+        impl->pending.emplace_back(std::move(request), std::move(completion));
+    }
+    impl->curl.multi_wakeup(impl->multi);
 }
 
 } // namespace velmora

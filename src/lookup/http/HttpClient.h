@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <variant>
@@ -33,8 +34,9 @@ using HttpResult = std::variant<HttpResponse, NetworkError>;
 // only http and https are spoken, redirects are followed as RedirectPolicy.h allows (at most
 // kMaxRedirects, never from https to http), nothing is cached, and a body larger
 // than kMaxBodyBytes fails the request instead of filling memory. Destroying the client aborts
-// the requests still in flight without calling their completions. The first client sets up
-// libcurl for the process, so create it before other threads start.
+// the requests still in flight without calling their completions. libcurl is loaded, and the
+// worker started, with the first request (Curl.h); where libcurl cannot be loaded, every
+// completion runs at once, on the sender's thread, with a transport error.
 class HttpClient {
 public:
     static constexpr std::size_t kMaxBodyBytes = std::size_t{16} << 20;
@@ -51,7 +53,11 @@ public:
 
 private:
     struct Impl;
+    Impl* started();
+
+    std::once_flag started_;
     std::unique_ptr<Impl> impl_;
+    std::string unavailable_;
 };
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #include "lookup/http/RedirectPolicy.h"
 
-#include <curl/curl.h>
+#include "lookup/http/Curl.h"
 
 #include <arpa/inet.h>
 
@@ -19,15 +19,18 @@ struct Address {
 };
 
 std::optional<Address> parse(std::string_view text) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
+    const Curl* curl = loadCurl();
+    if (!curl)
         return std::nullopt;
-    auto part = [&url](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+    std::unique_ptr<CURLU, decltype(curl->url_cleanup)> url(curl->url(), curl->url_cleanup);
+    if (!url || curl->url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    auto part = [&url, curl](CURLUPart which, unsigned flags) -> std::optional<std::string> {
         char* value = nullptr;
-        if (curl_url_get(url.get(), which, &value, flags) != CURLUE_OK)
+        if (curl->url_get(url.get(), which, &value, flags) != CURLUE_OK)
             return std::nullopt;
         std::string copy(value);
-        curl_free(value);
+        curl->free(value);
         return copy;
     };
     auto scheme = part(CURLUPART_SCHEME, 0);

@@ -697,6 +697,26 @@ private slots:
         QCOMPARE(findItem(window, "GstBtn4")->property("title").toString(), QString("−7%"));
     }
 
+    // The tools key presents the catalogue over the calculator in a stack of its own, built the
+    // first time it is asked for; Cancel slides it away and typing goes to the calculator again.
+    void toolsKeyPresentsTheCatalogueOverTheCalculator() {
+        home();
+        QVERIFY(!findItem(window, "toolsPresentation"));
+        VELMORA_CLICK(window, "btnTools");
+        QTRY_VERIFY(findItem(window, "ToolsListVC"));
+        QQuickItem* presentation = findItem(window, "toolsPresentation");
+        QVERIFY(presentation && presentation->isVisible());
+        QTRY_COMPARE(presentation->y(), 0.0);
+        VELMORA_CLICK(window, "btnCancel");
+        QTRY_VERIFY(!presentation->isVisible());
+        typeText("7");
+        QCOMPARE(input(), QString("7"));
+        // A second time reuses the stack.
+        VELMORA_CLICK(window, "btnTools");
+        QTRY_VERIFY(findItem(window, "ToolsListVC"));
+        QCOMPARE(findItem(window, "toolsPresentation"), presentation);
+    }
+
     // Rows that lead to other subsystems' screens push them at once while the menu slides away.
     // (The legal documents open in the page viewer, whose web engine this program does not
     // start; the tools' own tests open pages.)
