@@ -707,6 +707,7 @@ private slots:
         QQuickItem* presentation = findItem(window, "toolsPresentation");
         QVERIFY(presentation && presentation->isVisible());
         QTRY_COMPARE(presentation->y(), 0.0);
+        uitest::screenshot(window, "tools_over_calculator");
         VELMORA_CLICK(window, "btnCancel");
         QTRY_VERIFY(!presentation->isVisible());
         typeText("7");
