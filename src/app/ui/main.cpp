@@ -43,7 +43,7 @@
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -74,8 +74,7 @@ std::vector<std::string> programArguments(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     prepareWebEngine();
-    // A widget application: the system print dialog (printing the tape) is a widget.
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
     QGuiApplication::setDesktopFileName("velmora");

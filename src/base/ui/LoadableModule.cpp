@@ -7,22 +7,26 @@
 
 namespace velmora {
 
-QFunctionPointer loadModuleEntry(const QString& builtAt, const char* symbol, QString& error) {
-    const QString name = QFileInfo(builtAt).fileName();
-    const QStringList candidates = {QDir(QCoreApplication::applicationDirPath()).filePath(name),
-                                    builtAt};
-    error.clear();
-    for (const QString& path : candidates) {
-        if (!QFileInfo::exists(path))
-            continue;
-        QLibrary library(path);
-        if (QFunctionPointer entry = library.resolve(symbol))
-            return entry;
-        error = library.errorString();
+QString installedOrBuilt(const QString& builtAt) {
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QFileInfo(builtAt).fileName());
+    for (const QString& path : {beside, builtAt}) {
+        if (QFileInfo::exists(path))
+            return path;
     }
-    if (error.isEmpty())
+    return {};
+}
+
+QFunctionPointer loadModuleEntry(const QString& builtAt, const char* symbol, QString& error) {
+    const QString path = installedOrBuilt(builtAt);
+    if (path.isEmpty()) {
         error = QStringLiteral("%1 not found").arg(builtAt);
-    return nullptr;
+        return nullptr;
+    }
+    QLibrary library(path);
+    QFunctionPointer entry = library.resolve(symbol);
+    error = entry ? QString() : library.errorString();
+    return entry;
 }
 
 } // namespace velmora

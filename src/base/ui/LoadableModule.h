@@ -12,4 +12,8 @@ namespace velmora {
 // the reason in `error`, when it cannot be loaded. Never unloaded.
 QFunctionPointer loadModuleEntry(const QString& builtAt, const char* symbol, QString& error);
 
+// A file of the program's own (a library or a helper program) beside the program, else at
+// `builtAt`; empty when it is in neither place.
+QString installedOrBuilt(const QString& builtAt);
+
 } // namespace velmora

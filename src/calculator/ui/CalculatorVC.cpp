@@ -398,7 +398,8 @@ bool CalculatorVC::keyPressed(int key, int modifiers, const QString& text) {
         emit exportRequested(QStringLiteral("pdf"));
         break;
     case KeyboardCommand::Action::Print:
-        tapeOutput_.print();
+        // Over the window the keys were typed in.
+        tapeOutput_.print(QGuiApplication::focusWindow());
         break;
     default:
         changeSetting(command.action);

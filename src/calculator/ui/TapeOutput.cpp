@@ -1,16 +1,17 @@
 #include "calculator/ui/TapeOutput.h"
 
+#include "base/ui/LoadableModule.h"
+#include "calculator/TapeDocument.h"
 #include "calculator/TapeExport.h"
 #include "calculator/ui/TapePages.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace velmora {
 
@@ -56,30 +57,44 @@ bool TapeOutput::exportTo(const QString& format, const QUrl& file) {
     return ok;
 }
 
-bool TapeOutput::printTo(QPrinter& printer) {
-    const std::vector<TapeLine> lines = tapeLines(engine_.state());
-    if (lines.empty())
-        return false;
-    printer.setDocName(QStringLiteral("Velmora tape"));
-    return paintTape(printer, lines, QDateTime::currentDateTime()) > 0;
-}
-
-void TapeOutput::print() {
+void TapeOutput::print(QWindow* window) {
     if (tapeLines(engine_.state()).empty()) {
         emit finished(tr("The tape is empty: nothing to print"));
         return;
     }
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (printing_)
+        return;
+    const QString program = installedOrBuilt(QStringLiteral(VELMORA_PRINT_PROGRAM));
+    if (program.isEmpty()) {
         emit finished(tr("Printing is not available here"));
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(tr("Print the tape"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    emit finished(printTo(printer) ? tr("Tape sent to %1").arg(printer.printerName())
-                                   : tr("Could not print the tape"));
+    printing_ = new QProcess(this);
+    printing_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(printing_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        const QString printer = QString::fromUtf8(printing_->readAllStandardOutput()).trimmed();
+        printing_->deleteLater();
+        printing_ = nullptr;
+        if (status == QProcess::NormalExit && code == 1)
+            return; // cancelled in the dialog
+        emit finished(status == QProcess::NormalExit && code == 0
+                          ? tr("Tape sent to %1").arg(printer)
+                          : tr("Could not print the tape"));
+    });
+    connect(printing_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        printing_->deleteLater();
+        printing_ = nullptr;
+        emit finished(tr("Printing is not available here"));
+    });
+    QStringList arguments;
+    if (window)
+        arguments << QStringLiteral("--parent-window") << QString::number(window->winId());
+    printing_->start(program, arguments);
+    const std::string document = TapeDocument::encode(engine_.state());
+    printing_->write(document.data(), static_cast<qint64>(document.size()));
+    printing_->closeWriteChannel();
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
+#include "calculator/TapeDocument.h"
 #include "calculator/ui/CalculatorVC.h"
 #include "support/RecordingPlatform.h"
 #include "support/TemporaryFolder.h"
@@ -16,7 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPrinter>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -758,14 +759,24 @@ private slots:
         QVERIFY(told[0][0].toString().startsWith("Could not save the tape"));
     }
 
-    void printsTheTapeToAPdfPrinter() {
+    // Printing runs in velmora-print, fed the calculator's state document: the screen's tape
+    // goes to a PDF file in place of a printer. An empty tape and a damaged document print
+    // nothing and say so in the exit status.
+    void velmoraPrintPrintsTheTape() {
         show();
         longTape(30);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
         const QString path = QString::fromStdString((dataFolder->path() / "printed.pdf").string());
-        printer.setOutputFileName(path);
-        QVERIFY(vc->tapeOutput()->printTo(printer));
+        auto print = [&path](const std::string& document) {
+            QProcess printing;
+            printing.start(QStringLiteral(VELMORA_PRINT_PROGRAM), {"--to-pdf", path});
+            printing.write(document.data(), static_cast<qint64>(document.size()));
+            printing.closeWriteChannel();
+            printing.waitForFinished(60000);
+            return std::pair{printing.exitCode(), QString(printing.readAllStandardOutput())};
+        };
+        const auto [status, said] = print(TapeDocument::encode(vc->engine().state()));
+        QCOMPARE(status, 0);
+        QCOMPARE(said.trimmed(), path);
         QFile printed(path);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QCOMPARE(printed.read(5), QByteArray("%PDF-"));
@@ -773,6 +784,11 @@ private slots:
         const QString pictures = QStringLiteral(VELMORA_SCREENSHOTS_DIR "/calculator_printed_tape");
         QCOMPARE(std::system(qPrintable("pdftoppm -r 50 -png -f 1 -l 1 " + path + " " + pictures)),
                  0);
+
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(print(TapeDocument::encode(CalculatorState{})).first, 3);
+        QCOMPARE(print("not a tape").first, 2);
+        QVERIFY(!QFile::exists(path));
     }
 
     // Every size from the smallest window up: no key and no input line cut by the window's
