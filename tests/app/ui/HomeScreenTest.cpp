@@ -716,6 +716,19 @@ private slots:
         VELMORA_CLICK(window, "btnTools");
         QTRY_VERIFY(findItem(window, "ToolsListVC"));
         QCOMPARE(findItem(window, "toolsPresentation"), presentation);
+        // The presented stack follows the window, in both appearances.
+        for (const bool dark : {true, false}) {
+            shell->setDarkAppearance(dark);
+            for (const QSize size : {QSize(360, 600), QSize(1366, 768)}) {
+                window->resize(size);
+                QTRY_COMPARE(presentation->width(), qreal(size.width()));
+                QTRY_COMPARE(presentation->y(), 0.0);
+                uitest::screenshot(window, QStringLiteral("tools_over_calculator_%1x%2_%3")
+                                               .arg(size.width())
+                                               .arg(size.height())
+                                               .arg(dark ? "dark" : "light"));
+            }
+        }
     }
 
     // Rows that lead to other subsystems' screens push them at once while the menu slides away.
