@@ -3,7 +3,30 @@
 #include "base/JsonLimits.h"
 #include "base/PreferenceFile.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 namespace velmora {
+
+namespace {
+
+// Equal to the last bit: 0.0 and -0.0 compare equal as numbers but are stored apart.
+bool identical(const Value& a, const Value& b) {
+    if (!(a == b))
+        return false;
+    if (const double* x = a.asDouble())
+        return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(*b.asDouble());
+    if (const Value::Array* items = a.asArray())
+        return std::equal(items->begin(), items->end(), b.asArray()->begin(), identical);
+    if (const Value::Dictionary* members = a.asDictionary())
+        return std::equal(
+            members->begin(), members->end(), b.asDictionary()->begin(),
+            [](const auto& x, const auto& y) { return identical(x.second, y.second); });
+    return true;
+}
+
+} // namespace
 
 PreferenceStore::PreferenceStore(InMemory) {}
 
@@ -58,6 +81,10 @@ void PreferenceStore::set(std::string_view key, std::optional<Value> value) {
         return;
     }
     auto it = entries_.find(key);
+    // Several screens write what is already stored every time they show (the calculator marks
+    // "intro" on each load): nothing changes, so nothing is written and synced.
+    if (it != entries_.end() && identical(it->second.value, *value))
+        return;
     if (it == entries_.end())
         it = entries_.emplace(std::string(key), PreferenceDocument::Member{}).first;
     it->second.value = std::move(*value);

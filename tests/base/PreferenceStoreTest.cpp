@@ -242,6 +242,32 @@ TEST_F(PreferenceStoreTest, ReadsTheDocumentInAnyJsonLayout) {
     EXPECT_TRUE(console.empty());
 }
 
+TEST_F(PreferenceStoreTest, StoringWhatIsAlreadyStoredWritesNothing) {
+    auto store = open();
+    const Value list(Value::Array{"+3", 0.5, Value::Dictionary{{"zero", 0.0}}});
+    store->set(Key::intro, true);
+    store->set(Key::gstValue, list);
+    // Gone from under the store: only a write would bring it back.
+    fs::remove(document());
+    store->set(Key::intro, true);
+    store->set(Key::gstValue, Value(Value::Array{"+3", 0.5, Value::Dictionary{{"zero", 0.0}}}));
+    EXPECT_FALSE(fs::exists(document()));
+
+    // What equals the stored value as a number but is stored differently is written.
+    store->set(Key::gstValue, Value(Value::Array{"+3", 0.5, Value::Dictionary{{"zero", -0.0}}}));
+    ASSERT_TRUE(fs::exists(document()));
+    fs::remove(document());
+    store->set(Key::intro, 1); // another kind
+    ASSERT_TRUE(fs::exists(document()));
+    EXPECT_TRUE(std::signbit(*open()
+                                  ->objectValue(Key::gstValue)
+                                  ->asArray()
+                                  ->at(2)
+                                  .asDictionary()
+                                  ->at("zero")
+                                  .asDouble()));
+}
+
 TEST_F(PreferenceStoreTest, RemovingAnAbsentKeyWritesNothing) {
     open()->remove(Key::sound);
     EXPECT_FALSE(fs::exists(document()));

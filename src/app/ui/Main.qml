@@ -104,10 +104,9 @@ Window {
     function preload() {
         // The loader thread hands every plugin module it imports for the first time to the main
         // thread to be set up, and would wait there through the whole launch pause: the modules
-        // the home screen imports beyond this file's are imported here first, on the main thread.
-        Qt.createQmlObject("import QtQml; import QtQuick.Controls.Basic; import QtQuick.Controls.impl;"
-                           + " import QtQuick.Templates; import QtQuick.Shapes;"
-                           + " import Velmora.Calculator; QtObject {}", window).destroy()
+        // the home screen imports beyond this file's are imported first. main() started that
+        // before this window was made; this waits for what is left of it.
+        Qt.createComponent("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")
         preloaded = [Qt.createComponent(homeScreenUrl, Component.Asynchronous),
                      Qt.createComponent(platformLayerUrl, Component.Asynchronous)]
     }

@@ -1,6 +1,7 @@
 #include "app/ui/QtLaunchPlatform.h"
 
 #include "app/DesktopEntry.h"
+#include "app/HeapWarmUp.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,9 @@ QtLaunchPlatform::QtLaunchPlatform(LaunchReporter& reporter,
       dataHome_(std::move(dataHome)) {}
 
 void QtLaunchPlatform::sleepFor(double seconds) {
+    // The home screen is built the moment the pause ends; the memory it is built in is faulted
+    // in meanwhile.
+    const HeapWarmUp homeScreenHeap(4 * 1024 * 1024);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 

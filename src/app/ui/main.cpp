@@ -9,6 +9,7 @@
 #include "app/RenderingChoice.h"
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/CompileAhead.h"
 #include "app/ui/FontWarmUp.h"
 #include "app/ui/LaunchSequence.h"
 #include "app/ui/PresentedOverRoot.h"
@@ -46,9 +47,11 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
@@ -100,6 +103,13 @@ int main(int argc, char* argv[]) {
 
     if (preferSoftwareRenderer(probeRenderingFacts(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    // The QML engine is made first, so that the window's QML and the home screen's modules compile
+    // on the engine's loader thread while the main thread makes the controllers.
+    const QUrl mainUrl("qrc:/qt/qml/Velmora/App/Main.qml");
+    std::optional<QQmlApplicationEngine> engine(std::in_place);
+    engine->addImportPath("qrc:/qt/qml");
+    compileAhead(*engine, {mainUrl, QUrl("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")});
 
     PreferenceStore store(configFolder());
     QtMainQueue queue;
@@ -191,17 +201,17 @@ int main(int argc, char* argv[]) {
     PushNotifications push(pushService, queue, reporter, standardErrorConsole());
     AppDelegate appDelegate(store, launchPlatform, &push);
 
-    QQmlApplicationEngine engine;
-    engine.addImportPath("qrc:/qt/qml");
-    engine.setInitialProperties({{"shell", QVariant::fromValue(&shell)},
-                                 {"lookupScreens", QVariant::fromValue(&lookupScreens)},
-                                 {"feedbackScreens", QVariant::fromValue(&feedbackScreens)},
-                                 {"toolsScreens", QVariant::fromValue(&toolsScreens)},
-                                 {"settingsScreens", QVariant::fromValue(&settingsScreens)}});
-    engine.load(QUrl("qrc:/qt/qml/Velmora/App/Main.qml"));
-    root = engine.rootObjects().isEmpty()
+    // The window and its QML go before the controllers above.
+    const auto engineGoesFirst = qScopeGuard([&engine] { engine.reset(); });
+    engine->setInitialProperties({{"shell", QVariant::fromValue(&shell)},
+                                  {"lookupScreens", QVariant::fromValue(&lookupScreens)},
+                                  {"feedbackScreens", QVariant::fromValue(&feedbackScreens)},
+                                  {"toolsScreens", QVariant::fromValue(&toolsScreens)},
+                                  {"settingsScreens", QVariant::fromValue(&settingsScreens)}});
+    engine->load(mainUrl);
+    root = engine->rootObjects().isEmpty()
                ? nullptr
-               : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+               : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     if (!root)
         return 1;
     WindowFrameKeeper frameKeeper(*root, store);
