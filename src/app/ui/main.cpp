@@ -46,11 +46,13 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
@@ -104,12 +106,12 @@ int main(int argc, char* argv[]) {
     if (preferSoftwareRenderer(probeRenderingFacts(QGuiApplication::platformName().toStdString())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
-    // The QML engine is made first, so that the window's QML and the home screen's modules compile
-    // on the engine's loader thread while the main thread makes the controllers.
+    // The QML engine is made first, so that the window's QML compiles on the engine's loader
+    // thread while the main thread makes the controllers.
     const QUrl mainUrl("qrc:/qt/qml/Velmora/App/Main.qml");
     std::optional<QQmlApplicationEngine> engine(std::in_place);
     engine->addImportPath("qrc:/qt/qml");
-    compileAhead(*engine, {mainUrl, QUrl("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")});
+    compileAhead(*engine, {mainUrl});
 
     PreferenceStore store(configFolder());
     QtMainQueue queue;
@@ -203,17 +205,22 @@ int main(int argc, char* argv[]) {
 
     // The window and its QML go before the controllers above.
     const auto engineGoesFirst = qScopeGuard([&engine] { engine.reset(); });
-    engine->setInitialProperties({{"shell", QVariant::fromValue(&shell)},
-                                  {"lookupScreens", QVariant::fromValue(&lookupScreens)},
-                                  {"feedbackScreens", QVariant::fromValue(&feedbackScreens)},
-                                  {"toolsScreens", QVariant::fromValue(&toolsScreens)},
-                                  {"settingsScreens", QVariant::fromValue(&settingsScreens)}});
-    engine->load(mainUrl);
-    root = engine->rootObjects().isEmpty()
-               ? nullptr
-               : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
-    if (!root)
+    // Compiled by now, or waited for. The home screen's modules are imported while the window is
+    // made rather than alongside the window's own compilation, which the window waits for.
+    QQmlComponent mainComponent(&*engine, mainUrl);
+    compileAhead(*engine, {QUrl("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")});
+    const std::unique_ptr<QObject> rootObject(mainComponent.createWithInitialProperties(
+        {{"shell", QVariant::fromValue(&shell)},
+         {"lookupScreens", QVariant::fromValue(&lookupScreens)},
+         {"feedbackScreens", QVariant::fromValue(&feedbackScreens)},
+         {"toolsScreens", QVariant::fromValue(&toolsScreens)},
+         {"settingsScreens", QVariant::fromValue(&settingsScreens)}}));
+    root = qobject_cast<QQuickWindow*>(rootObject.get());
+    if (!root) {
+        for (const QQmlError& error : mainComponent.errors())
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(error.toString()));
         return 1;
+    }
     WindowFrameKeeper frameKeeper(*root, store);
 
     startLaunchSequence({*root, shell, platform, appDelegate, scene, instance, options.shortcut,
