@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Shapes
 import Velmora.Base
 
 // The bar over a pushed screen: a back button, the screen's title and, on the right, the
@@ -31,15 +30,11 @@ Rectangle {
         Accessible.name: qsTr("Back")
         onClicked: bar.back()
 
-        contentItem: Shape {
-            ShapePath {
-                strokeColor: Style.theme
-                strokeWidth: 2.5
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                joinStyle: ShapePath.RoundJoin
-                PathSvg { path: "M26 12 L16 22 L26 32" }
-            }
+        contentItem: Icon {
+            grid: 44
+            path: "M26 12 L16 22 L26 32"
+            color: Style.theme
+            strokeWidth: 2.5
         }
         background: Rectangle {
             radius: 10

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Velmora.Base
 
 // Five stars rated in half steps: click or drag across them, or use the arrow keys (a half
@@ -88,38 +87,23 @@ Item {
                 width: view.starSize
                 height: view.starSize
 
-                Shape {
-                    width: 24
-                    height: 24
-                    scale: view.starSize / 24
-                    transformOrigin: Item.TopLeft
-                    ShapePath {
-                        strokeColor: view.emptyColor
-                        strokeWidth: 1.2
-                        fillColor: Qt.rgba(view.emptyColor.r, view.emptyColor.g,
-                                           view.emptyColor.b, 0.35)
-                        joinStyle: ShapePath.RoundJoin
-                        PathSvg { path: Icons.path("star_empty") }
-                    }
+                Icon {
+                    anchors.fill: parent
+                    name: "star_empty"
+                    color: view.emptyColor
+                    fill: Qt.rgba(view.emptyColor.r, view.emptyColor.g, view.emptyColor.b, 0.35)
+                    strokeWidth: 1.2
                 }
                 // The filled star, or its left half for a half step.
-                Shape {
+                Icon {
                     id: filled
                     readonly property real covered: view.value - star.index
-                    width: 24
-                    height: 24
-                    scale: view.starSize / 24
-                    transformOrigin: Item.TopLeft
-                    visible: covered >= 0.5
-                    ShapePath {
-                        strokeColor: view.fillColor
-                        strokeWidth: 1.2
-                        fillColor: view.fillColor
-                        joinStyle: ShapePath.RoundJoin
-                        PathSvg {
-                            path: Icons.path(filled.covered >= 1 ? "star_fill" : "star_half")
-                        }
-                    }
+                    anchors.fill: parent
+                    visible: filled.covered >= 0.5
+                    name: filled.covered >= 1 ? "star_fill" : "star_half"
+                    color: view.fillColor
+                    fill: view.fillColor
+                    strokeWidth: 1.2
                 }
             }
         }
