@@ -12,18 +12,25 @@ using namespace velmora;
 
 namespace {
 
+// What is measured needs glibc's own allocator, not a sanitizer's.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define VELMORA_OWN_ALLOCATOR 1
+#endif
+
+#if defined(VELMORA_OWN_ALLOCATOR)
 long minorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
 }
+#endif
 
 } // namespace
 
 // What the warm-up is for: memory the main thread takes afterwards is already faulted in, instead
 // of faulting page by page (2 MiB is 512 pages).
 TEST(HeapWarmUp, LaterAllocationsOnTheSameThreadFindTheirPagesFaultedIn) {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+#if !defined(VELMORA_OWN_ALLOCATOR)
     GTEST_SKIP() << "needs glibc's own allocator";
 #else
     { const HeapWarmUp warm(4 * 1024 * 1024); }
