@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -26,16 +27,24 @@ HeapWarmUp::HeapWarmUp(std::size_t bytes) {
     for (std::size_t taken = 0; taken < bytes; taken += kBlockBytes)
         if (void* block = std::malloc(kBlockBytes))
             blocks_.push_back(block);
-    thread_ = std::thread([this] {
+    auto faultInAndFree = [this] {
         for (void* block : blocks_)
             std::memset(block, 0, kBlockBytes);
         for (void* block : blocks_)
             std::free(block);
-    });
+    };
+    try {
+        thread_ = std::thread(faultInAndFree);
+    } catch (const std::system_error&) {
+        // No thread to spare: the memory goes back untouched, as if never taken.
+        for (void* block : blocks_)
+            std::free(block);
+    }
 }
 
 HeapWarmUp::~HeapWarmUp() {
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 } // namespace velmora
