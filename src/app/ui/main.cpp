@@ -205,10 +205,7 @@ int main(int argc, char* argv[]) {
 
     // The window and its QML go before the controllers above.
     const auto engineGoesFirst = qScopeGuard([&engine] { engine.reset(); });
-    // Compiled by now, or waited for. The home screen's modules are imported while the window is
-    // made rather than alongside the window's own compilation, which the window waits for.
-    QQmlComponent mainComponent(&*engine, mainUrl);
-    compileAhead(*engine, {QUrl("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")});
+    QQmlComponent mainComponent(&*engine, mainUrl); // compiled by now, or waited for
     const std::unique_ptr<QObject> rootObject(mainComponent.createWithInitialProperties(
         {{"shell", QVariant::fromValue(&shell)},
          {"lookupScreens", QVariant::fromValue(&lookupScreens)},
@@ -221,6 +218,10 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "velmora: %s\n", qPrintable(error.toString()));
         return 1;
     }
+    // The home screen's modules are imported while the launch image is drawn: not alongside the
+    // window's own compilation, which the window waits for, nor while the window is made, which
+    // would show it later.
+    compileAhead(*engine, {QUrl("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")});
     WindowFrameKeeper frameKeeper(*root, store);
 
     startLaunchSequence({*root, shell, platform, appDelegate, scene, instance, options.shortcut,
