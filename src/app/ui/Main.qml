@@ -104,8 +104,8 @@ Window {
     function preload() {
         // The loader thread hands every plugin module it imports for the first time to the main
         // thread to be set up, and would wait there through the whole launch pause: the modules
-        // the home screen imports beyond this file's are imported first. main() started that
-        // before this window was made; this waits for what is left of it.
+        // the home screen imports beyond this file's are imported first. main() started that once
+        // this window was made; this waits for what is left of it.
         Qt.createComponent("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")
         preloaded = [Qt.createComponent(homeScreenUrl, Component.Asynchronous),
                      Qt.createComponent(platformLayerUrl, Component.Asynchronous)]
