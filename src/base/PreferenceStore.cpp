@@ -82,8 +82,9 @@ void PreferenceStore::set(std::string_view key, std::optional<Value> value) {
     }
     auto it = entries_.find(key);
     // Several screens write what is already stored every time they show (the calculator marks
-    // "intro" on each load): nothing changes, so nothing is written and synced.
-    if (it != entries_.end() && identical(it->second.value, *value))
+    // "intro" on each load): nothing changes, so nothing is written and synced, unless the last
+    // write failed and this one may bring the file up to date.
+    if (!behindFile_ && it != entries_.end() && identical(it->second.value, *value))
         return;
     if (it == entries_.end())
         it = entries_.emplace(std::string(key), PreferenceDocument::Member{}).first;
@@ -107,7 +108,7 @@ bool PreferenceStore::persistent() const {
 void PreferenceStore::save() {
     if (!persistent())
         return;
-    file_->save(PreferenceDocument::assemble(entries_));
+    behindFile_ = !file_->save(PreferenceDocument::assemble(entries_));
 }
 
 } // namespace velmora

@@ -59,6 +59,8 @@ private:
     // costs a copy of the list's text, not its encoding.
     PreferenceDocument::Members entries_;
     ConsoleSink console_;
+    // The last write failed: the file may lack what the store holds.
+    bool behindFile_ = false;
 };
 
 } // namespace velmora

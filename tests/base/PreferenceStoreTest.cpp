@@ -430,6 +430,18 @@ TEST_F(PreferenceStoreTest, FailedWriteKeepsValuesAndReportsOnceUntilItRecovers)
     EXPECT_EQ(console.size(), 1u);
 }
 
+TEST_F(PreferenceStoreTest, AfterAFailedWriteStoringTheSameValueWritesIt) {
+    auto store = open();
+    fs::create_directory(folder.path() / "preferences.json.tmp"); // the disk now refuses
+    store->set(Key::intro, true);
+    fs::remove(folder.path() / "preferences.json.tmp");
+    store->set(Key::intro, true);
+    EXPECT_TRUE(open()->has(Key::intro));
+    fs::remove(document());
+    store->set(Key::intro, true); // up to date again: nothing to write
+    EXPECT_FALSE(fs::exists(document()));
+}
+
 TEST_F(PreferenceStoreTest, InMemoryStoreWritesNothing) {
     PreferenceStore store{PreferenceStore::InMemory{}};
     store.set(Key::gstValue, Value::Array{"+3", "+5"});
