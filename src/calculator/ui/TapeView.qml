@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora.Base
+import Velmora.Calculator
+
+// The tape: the calculations, newest at the bottom next to the input line. It scrolls by drag
+// and wheel; in the phone layout a drag moves the keypad while the keypad may move, and a double
+// tap shares the tape.
+ListView {
+    id: tape
+    objectName: "tblCalculation"
+
+    required property CalculatorVC controller
+    // Beside the keypad the tape has the whole height, so it always scrolls.
+    required property bool wide
+
+    readonly property real margin: Style.margin
+
+    clip: true
+    model: tape.controller.tape
+    verticalLayoutDirection: ListView.BottomToTop
+    boundsBehavior: Flickable.StopAtBounds
+    // A drag here moves the keypad while it may; otherwise (and always beside the keypad)
+    // the tape scrolls.
+    interactive: tape.wide || !tape.controller.tapePanBegins
+    // The content inset at the tape's far end: a gap above the oldest line.
+    topMargin: 50
+    onCountChanged: positionViewAtBeginning()
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Calculation tape")
+
+    delegate: Item {
+        id: row
+        required property int index
+        required property string line
+        required property int kind
+        required property real lineHeight
+        required property real gapBelow
+        objectName: "tapeRow" + index
+        width: ListView.view.width
+        height: lineHeight + gapBelow
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.line
+
+        Rectangle {
+            visible: row.kind === TapeRow.Result
+            x: tape.margin
+            width: parent.width - 2 * tape.margin
+            height: row.lineHeight - 4
+            y: 2
+            radius: 8
+            color: Style.textBG
+        }
+        Text {
+            x: tape.margin + 12
+            width: parent.width - 2 * tape.margin - 24
+            height: row.lineHeight
+            text: row.line
+            color: row.kind === TapeRow.Dimmed ? Style.taxLine : Style.textColor
+            font.family: Style.numberFont
+            font.pixelSize: Style.tapeSize
+            font.weight: row.kind === TapeRow.Result ? Font.DemiBold : Font.Normal
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+    }
+
+    DragHandler {
+        target: null
+        xAxis.enabled: false
+        enabled: tape.controller.tapePanBegins && !tape.wide
+        onActiveChanged: tape.controller.handlePan(active ? DragPhase.Began : DragPhase.Ended, translation.y)
+        onTranslationChanged: if (active) tape.controller.handlePan(DragPhase.Changed, translation.y)
+    }
+    TapHandler {
+        onTapped: (eventPoint, button) => {
+            if (tapCount === 2)
+                tape.controller.handleTap()
+        }
+    }
+    // The wheel scrolls the tape even while drags move the keypad.
+    WheelHandler {
+        enabled: !tape.interactive
+        onWheel: (event) => tape.flick(0, event.angleDelta.y * 6)
+    }
+}
