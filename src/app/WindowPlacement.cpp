@@ -66,4 +66,11 @@ void storeWindowFrame(PreferenceStore& store, const WindowFrame& frame) {
                                       {"height", Value(frame.height)}}));
 }
 
+WindowFrame frameToKeep(const std::optional<WindowFrame>& stored, const WindowFrame& current,
+                        bool positionKnown) {
+    if (positionKnown || !stored)
+        return current;
+    return {stored->x, stored->y, current.width, current.height};
+}
+
 } // namespace velmora

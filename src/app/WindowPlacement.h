@@ -42,4 +42,11 @@ WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize pre
 std::optional<WindowFrame> storedWindowFrame(const PreferenceStore& store);
 void storeWindowFrame(PreferenceStore& store, const WindowFrame& frame);
 
+// The frame to keep for a window now at `current`. Where the window system places windows
+// itself (Wayland), a window's position is not known to it, so the last known position
+// (`stored`, else `current`'s) is kept and only the size is taken: a run on Wayland does not
+// lose where the window sits on X11.
+WindowFrame frameToKeep(const std::optional<WindowFrame>& stored, const WindowFrame& current,
+                        bool positionKnown);
+
 } // namespace velmora

@@ -95,6 +95,14 @@ TEST(WindowPlacement, FrameSurvivesTheStore) {
     EXPECT_EQ(storedWindowFrame(store), (WindowFrame{-20, 35, 1024, 700}));
 }
 
+TEST(WindowPlacement, WithoutAKnownPositionOnlyTheSizeIsKept) {
+    const WindowFrame stored{100, 60, 500, 700};
+    const WindowFrame now{0, 0, 640, 800};
+    EXPECT_EQ(frameToKeep(stored, now, true), now);
+    EXPECT_EQ(frameToKeep(stored, now, false), (WindowFrame{100, 60, 640, 800}));
+    EXPECT_EQ(frameToKeep(std::nullopt, now, false), now);
+}
+
 TEST(WindowPlacement, MalformedStoredFramesAreIgnored) {
     PreferenceStore store(PreferenceStore::InMemory{});
     const Value::Dictionary good{

@@ -12,12 +12,18 @@ WindowFrame toFrame(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
+// Wayland's compositor places every window itself and tells no client where: a stored position
+// picks no screen there and is not asked for; only the size is the window's own.
+bool positionsAreKnown() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 WindowFrame WindowFrameKeeper::openingFrame(const PreferenceStore& store, WindowSize preferred) {
     const std::optional<WindowFrame> stored = storedWindowFrame(store);
     QScreen* screen = nullptr;
-    if (stored)
+    if (stored && positionsAreKnown())
         screen = QGuiApplication::screenAt(
             QPoint(stored->x + stored->width / 2, stored->y + stored->height / 2));
     if (!screen)
@@ -47,7 +53,8 @@ void WindowFrameKeeper::saveNow() {
     settle_.stop();
     if (window_.windowStates() != Qt::WindowNoState || !window_.isVisible())
         return;
-    storeWindowFrame(store_, toFrame(window_.geometry()));
+    storeWindowFrame(store_, frameToKeep(storedWindowFrame(store_), toFrame(window_.geometry()),
+                                         positionsAreKnown()));
 }
 
 } // namespace velmora
