@@ -14,8 +14,10 @@ Rectangle {
     color: Style.window
 
     StackView.onActivating: controller.viewWillAppear()
-    // Ready for typing as soon as the screen is in place.
+    // Ready for typing as soon as the screen is in place, however it was opened: a menu that
+    // closes over it hands the keyboard to the screen, which passes it on to the field.
     StackView.onActivated: txtGST.forceActiveFocus()
+    onActiveFocusChanged: if (activeFocus) txtGST.forceActiveFocus()
     Component.onDestruction: controller.destroy()
 
     NavBar {

@@ -14,6 +14,10 @@ Rectangle {
     color: Style.window
 
     Component.onDestruction: controller.destroy()
+    // Ready for typing as soon as the screen is in place, however it was opened: a menu that
+    // closes over it hands the keyboard to the screen, which passes it on to the field.
+    StackView.onActivated: txtGST.forceActiveFocus()
+    onActiveFocusChanged: if (activeFocus) txtGST.forceActiveFocus()
 
     NavBar {
         id: bar
@@ -31,6 +35,7 @@ Rectangle {
         spacing: Style.margin
 
         GstinField {
+            id: txtGST
             width: parent.width
             controller: screen.controller
             focus: true

@@ -17,7 +17,25 @@ Rectangle {
 
     Component.onCompleted: controller.viewDidLoad()
     Component.onDestruction: controller.destroy()
-    StackView.onActivated: field0.forceActiveFocus()
+    // The rate field typing last went into: the keyboard goes back to it when the screen gets
+    // it (however the screen was opened) and after a preset is chosen.
+    property RateField typingField: field0
+    StackView.onActivated: typingField.forceActiveFocus()
+    onActiveFocusChanged: if (activeFocus) typingField.forceActiveFocus()
+
+    function resumeTyping() {
+        typingField.forceActiveFocus()
+        typingField.select(1, typingField.length)
+    }
+
+    Connections {
+        target: screen.Window.window
+        function onActiveFocusItemChanged() {
+            const field = screen.Window.activeFocusItem as RateField
+            if (field)
+                screen.typingField = field
+        }
+    }
 
     NavBar {
         id: bar
@@ -119,7 +137,10 @@ Rectangle {
                         required property string modelData
                         objectName: "preset" + index
                         text: modelData
-                        onClicked: screen.controller.choosePreset(index)
+                        onClicked: {
+                            screen.controller.choosePreset(index)
+                            screen.resumeTyping()
+                        }
                     }
                 }
             }

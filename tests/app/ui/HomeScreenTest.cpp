@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
@@ -729,6 +730,87 @@ private slots:
                                                .arg(dark ? "dark" : "light"));
             }
         }
+    }
+
+    // A screen with a text field gives it the keyboard however it was opened: typing right
+    // after it shows goes into the field, never into the calculator behind.
+    void aScreenWithAFieldTakesTheKeyboardHoweverItOpens() {
+        const auto fromMenu = [this](const char* row) {
+            return [this, row] {
+                openMenu();
+                VELMORA_CLICK(window, row);
+            };
+        };
+        const auto fromTools = [this](bool viaMenu, const char* tile) {
+            return [this, viaMenu, tile] {
+                if (viaMenu) {
+                    openMenu();
+                    VELMORA_CLICK(window, "rowGSTTools");
+                } else {
+                    VELMORA_CLICK(window, "btnTools");
+                }
+                QTRY_VERIFY(findItem(window, "ToolsListVC"));
+                QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+                QTest::qWait(400); // the catalogue's slide
+                VELMORA_CLICK(window, tile);
+            };
+        };
+        struct Path {
+            const char* name;
+            std::function<void()> open;
+            const char* field;
+            const char* typed;
+            const char* expected;
+        };
+        const Path paths[] = {
+            {"search from the menu", fromMenu("rowGSTSearch"), "txtGST", "27AAPFU", "27AAPFU"},
+            {"rate editor from the menu", fromMenu("rowChangeGST"), "PostiveGST0", "7", "+7"},
+            {"search from the tools key", fromTools(false, "tile_GST Search"), "txtGST", "27AB",
+             "27AB"},
+            {"My GSTIN from the tools key", fromTools(false, "tile_My GST Number"), "txtGST", "29",
+             "29"},
+            {"My GSTIN from the menu's tools", fromTools(true, "tile_My GST Number"), "txtGST",
+             "07", "07"},
+            {"search from the menu's tools", fromTools(true, "tile_GST Search"), "txtGST", "33",
+             "33"},
+            {"search by quick action", [this] { openSearchScreen(); }, "txtGST", "24", "24"},
+        };
+        for (const Path& path : paths) {
+            home();
+            path.open();
+            QTRY_VERIFY2(findItem(window, path.field), path.name);
+            QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+            QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+            QTest::qWait(400); // whatever slide or focus hand-over follows the opening
+            typeText(path.typed);
+            // The field on top has the keyboard (a screen underneath may have one of the same
+            // name).
+            QQuickItem* field = window->activeFocusItem();
+            QVERIFY2(field && field->objectName() == path.field, path.name);
+            QCOMPARE(field->property("text").toString(), QString(path.expected));
+            QCOMPARE(input(), QString("0"));
+            engine.reset();
+        }
+    }
+
+    // After a preset chip is clicked in the rate editor, typing goes into a rate field again,
+    // replacing its number.
+    void rateEditorKeepsTypingAfterAPresetClick() {
+        home();
+        openMenu();
+        VELMORA_CLICK(window, "rowChangeGST");
+        QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        QQuickItem* second = findItem(window, "PostiveGST1");
+        QTest::mouseClick(window, Qt::LeftButton, {}, uitest::centreOf(second));
+        QTRY_COMPARE(second->property("selectedText").toString(), QString("5"));
+        VELMORA_CLICK(window, "preset1");
+        QCOMPARE(findItem(window, "PostiveGST3")->property("text").toString(), QString("+40"));
+        QTest::qWait(50);
+        typeText("6");
+        QCOMPARE(second->property("text").toString(), QString("+6"));
+        QCOMPARE(input(), QString("0"));
     }
 
     // Rows that lead to other subsystems' screens push them at once while the menu slides away.
