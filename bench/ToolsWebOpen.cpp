@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    prepareWebEngine();
+    prepareWebEngine(true);
     QGuiApplication app(argc, argv);
 
     const uitest::LoopbackSite site;

@@ -15,6 +15,10 @@ bool preferSoftwareRenderer(const RenderingFacts& facts) {
     return !facts.gpuRenderNode || facts.softwareGlForced;
 }
 
+bool windowDrawsInSoftware(const RenderingFacts& facts) {
+    return facts.softwareChosen || preferSoftwareRenderer(facts);
+}
+
 RenderingFacts probeRenderingFacts(std::string platform) {
     RenderingFacts facts;
     facts.platform = std::move(platform);
@@ -23,6 +27,9 @@ RenderingFacts probeRenderingFacts(std::string platform) {
         return value && *value;
     };
     facts.backendChosen = set("QT_QUICK_BACKEND") || set("QSG_RHI_BACKEND");
+    if (const char* backend = std::getenv("QT_QUICK_BACKEND"))
+        facts.softwareChosen =
+            std::strcmp(backend, "software") == 0 || std::strcmp(backend, "softwarecontext") == 0;
     const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
     facts.softwareGlForced = software && *software && std::strcmp(software, "0") != 0 &&
                              std::strcmp(software, "false") != 0;
@@ -35,6 +42,16 @@ RenderingFacts probeRenderingFacts(std::string platform) {
         }
     }
     return facts;
+}
+
+std::string requestedPlatform(const std::vector<std::string>& arguments, const char* qpaPlatform) {
+    std::string requested = qpaPlatform ? qpaPlatform : "";
+    // As Qt reads its own arguments: one dash or two, the last one standing.
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-platform" || arguments[i] == "--platform")
+            requested = arguments[++i];
+    }
+    return requested.substr(0, requested.find_first_of(";:"));
 }
 
 } // namespace velmora

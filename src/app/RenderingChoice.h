@@ -5,6 +5,7 @@
 // render node exists or software GL is forced, unless the user chose a backend.
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -13,11 +14,21 @@ struct RenderingFacts {
     bool backendChosen = false;    // QT_QUICK_BACKEND or QSG_RHI_BACKEND is set
     bool gpuRenderNode = false;    // a /dev/dri/renderD* device exists
     bool softwareGlForced = false; // LIBGL_ALWAYS_SOFTWARE is set to a true value
+    bool softwareChosen = false;   // QT_QUICK_BACKEND names Qt Quick's software renderer
 };
 
 bool preferSoftwareRenderer(const RenderingFacts& facts);
 
+// Whether the window draws in software, by the choice above or by the user's.
+bool windowDrawsInSoftware(const RenderingFacts& facts);
+
 // The facts of this machine, apart from the platform name.
 RenderingFacts probeRenderingFacts(std::string platform);
+
+// The platform plugin asked for, told before the application object exists (the choice has to be
+// made before then, see prepareWebEngine): the `-platform` argument, else the first choice in
+// QT_QPA_PLATFORM (`qpaPlatform`, may be null), without the plugin's options; empty for the
+// desktop's own.
+std::string requestedPlatform(const std::vector<std::string>& arguments, const char* qpaPlatform);
 
 } // namespace velmora

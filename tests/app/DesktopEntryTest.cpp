@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 using namespace velmora;
 
@@ -133,10 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RenderingCase {
     RenderingFacts facts;
-    bool software;
+    bool software; // chosen here
+    bool drawnInSoftware;
     friend void PrintTo(const RenderingCase& c, std::ostream* os) {
         *os << c.facts.platform << (c.facts.backendChosen ? " chosen" : "")
-            << (c.facts.gpuRenderNode ? " gpu" : "") << (c.facts.softwareGlForced ? " swgl" : "");
+            << (c.facts.gpuRenderNode ? " gpu" : "") << (c.facts.softwareGlForced ? " swgl" : "")
+            << (c.facts.softwareChosen ? " software chosen" : "");
     }
 };
 
@@ -144,14 +147,40 @@ class Rendering : public testing::TestWithParam<RenderingCase> {};
 
 TEST_P(Rendering, SoftwareWhereOpenGLWouldBeASoftwareRasterizer) {
     EXPECT_EQ(preferSoftwareRenderer(GetParam().facts), GetParam().software);
+    EXPECT_EQ(windowDrawsInSoftware(GetParam().facts), GetParam().drawnInSoftware);
 }
 
-INSTANTIATE_TEST_SUITE_P(RenderingChoice, Rendering,
-                         testing::Values(RenderingCase{{"xcb", false, false, false}, true},
-                                         RenderingCase{{"xcb", false, true, false}, false},
-                                         RenderingCase{{"xcb", false, true, true}, true},
-                                         RenderingCase{{"wayland", false, true, false}, false},
-                                         RenderingCase{{"offscreen", false, true, false}, true},
-                                         RenderingCase{{"xcb", true, false, false}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    RenderingChoice, Rendering,
+    testing::Values(RenderingCase{{"xcb", false, false, false, false}, true, true},
+                    RenderingCase{{"xcb", false, true, false, false}, false, false},
+                    RenderingCase{{"xcb", false, true, true, false}, true, true},
+                    RenderingCase{{"wayland", false, true, false, false}, false, false},
+                    RenderingCase{{"offscreen", false, true, false, false}, true, true},
+                    RenderingCase{{"xcb", true, false, false, false}, false, false},
+                    // The user's own choice of the software renderer is left to Qt, and counts.
+                    RenderingCase{{"xcb", true, true, false, true}, false, true}));
+
+struct PlatformCase {
+    std::vector<std::string> arguments;
+    const char* variable;
+    std::string platform;
+};
+
+class RequestedPlatform : public testing::TestWithParam<PlatformCase> {};
+
+TEST_P(RequestedPlatform, IsReadAsQtWillReadIt) {
+    EXPECT_EQ(requestedPlatform(GetParam().arguments, GetParam().variable), GetParam().platform);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderingChoice, RequestedPlatform,
+    testing::Values(PlatformCase{{}, nullptr, ""}, PlatformCase{{"--idiom", "tablet"}, "", ""},
+                    PlatformCase{{}, "offscreen", "offscreen"},
+                    PlatformCase{{}, "wayland;xcb", "wayland"},
+                    PlatformCase{{}, "offscreen:fontconfig", "offscreen"},
+                    PlatformCase{{"-platform", "offscreen"}, "xcb", "offscreen"},
+                    PlatformCase{{"--platform", "minimal", "--idiom", "phone"}, nullptr, "minimal"},
+                    PlatformCase{{"-platform"}, "xcb", "xcb"}));
 
 } // namespace

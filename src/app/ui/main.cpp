@@ -52,6 +52,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -78,7 +79,13 @@ std::vector<std::string> programArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    prepareWebEngine();
+    // Chosen before the application object exists, which sets up OpenGL for the web views at
+    // once unless the window is known to draw in software.
+    const RenderingFacts rendering = probeRenderingFacts(requestedPlatform(
+        std::vector<std::string>(argv + 1, argv + argc), std::getenv("QT_QPA_PLATFORM")));
+    if (preferSoftwareRenderer(rendering))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    prepareWebEngine(windowDrawsInSoftware(rendering));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
@@ -102,9 +109,6 @@ int main(int argc, char* argv[]) {
     if (!instance.claim())
         return handOverToFirstInstance(instance,
                                        QString::fromStdString(options.shortcut.value_or("")));
-
-    if (preferSoftwareRenderer(probeRenderingFacts(QGuiApplication::platformName().toStdString())))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // The QML engine is made first, so that the window's QML compiles on the engine's loader
     // thread while the main thread makes the controllers.

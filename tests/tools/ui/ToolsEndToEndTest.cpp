@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QColor>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -84,7 +85,7 @@ Window {
 [[maybe_unused]] const auto* const qtApplication =
     testing::AddGlobalTestEnvironment(new uitest::OffscreenApplication("tools-e2e", [] {
         qputenv("QT_QUICK_BACKEND", "software");
-        prepareWebEngine();
+        prepareWebEngine(true);
     }));
 
 // An address on this machine where nothing listens: a port that was free a moment ago.
@@ -280,6 +281,19 @@ TEST_F(ToolsEndToEnd, APageLoadsAndTheIndicatorStops) {
     EXPECT_FALSE(findItem(top(), "indicator")->isVisible());
     EXPECT_FALSE(findItem(top(), "pageFailure")->isVisible());
     screenshot("tools-web-page");
+    // The page itself is drawn, with no OpenGL: its white ground and its black heading.
+    const QImage heading = window->grabWindow().copy(20, 80, 300, 130);
+    int white = 0;
+    int black = 0;
+    for (int y = 0; y < heading.height(); ++y) {
+        for (int x = 0; x < heading.width(); ++x) {
+            const int lightness = QColor(heading.pixel(x, y)).lightness();
+            white += lightness > 240;
+            black += lightness < 40;
+        }
+    }
+    EXPECT_GT(white, 1000);
+    EXPECT_GT(black, 1000);
 
     click("btnShare");
     ASSERT_EQ(services.ui.shares.size(), 1u);
