@@ -165,6 +165,11 @@ struct PlatformCase {
     std::vector<std::string> arguments;
     const char* variable;
     std::string platform;
+    friend void PrintTo(const PlatformCase& c, std::ostream* os) {
+        for (const std::string& argument : c.arguments)
+            *os << argument << ' ';
+        *os << "QT_QPA_PLATFORM=" << (c.variable ? c.variable : "(unset)");
+    }
 };
 
 class RequestedPlatform : public testing::TestWithParam<PlatformCase> {};
