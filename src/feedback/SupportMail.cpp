@@ -36,8 +36,12 @@ SupportMail::SupportMail(std::string recipient, std::string subject, Sources sou
 }
 
 const std::string& SupportMail::deviceModelName() const {
-    if (!deviceModel_)
+    if (!deviceModel_) {
         deviceModel_ = modelNameFor(ask(sources_.machineIdentifier), sources_.environment);
+        // A machine whose firmware names no model.
+        if (deviceModel_->find_first_not_of(" \t\n\r\f\v") == std::string::npos)
+            deviceModel_ = "Linux PC";
+    }
     return *deviceModel_;
 }
 

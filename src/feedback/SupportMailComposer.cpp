@@ -29,8 +29,7 @@ void SupportMailComposer::composeFeedbackMail(const std::string& text, const std
         if (!handedOver) {
             reporter_.logEvent("not_mail_configure");
             Utils(platform_, queue_)
-                .showAlert("Mail Error", "Your phone does not have Apple's Mail app installed.",
-                           presenter);
+                .showAlert("Mail Error", "No mail program is set up on this computer.", presenter);
             return;
         }
         reporter_.logEvent("open_feedback_mail_from_popup");

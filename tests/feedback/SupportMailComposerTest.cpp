@@ -86,8 +86,7 @@ TEST_P(SupportMailComposerTest, FeedbackMailCarriesTheTextOrShowsTheMailError) {
     } else {
         ASSERT_EQ(platform.alerts.size(), 1u);
         EXPECT_EQ(platform.alerts[0].title, "Mail Error");
-        EXPECT_EQ(platform.alerts[0].message,
-                  "Your phone does not have Apple's Mail app installed.");
+        EXPECT_EQ(platform.alerts[0].message, "No mail program is set up on this computer.");
         EXPECT_EQ(platform.alerts[0].presenter, "FeedbackVC");
         EXPECT_EQ(reporter.events, std::vector<std::string>{"not_mail_configure"});
         EXPECT_EQ(sent, 0);

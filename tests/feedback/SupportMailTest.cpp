@@ -129,6 +129,17 @@ TEST(SupportMail, DeviceLineShowsUnknownModelsAsTheyAre) {
               std::string::npos);
 }
 
+// A machine whose firmware names no model (no DMI product name) still says what it is.
+TEST(SupportMail, DeviceLineOfAMachineWithoutAModelNameSaysLinuxPc) {
+    Device device;
+    for (const char* unnamed : {"", " ", "\t\n"}) {
+        device.machine = unnamed;
+        EXPECT_NE(mailFor(device).supportMailBody("").find("\nDevice: Linux PC\n"),
+                  std::string::npos)
+            << '"' << unnamed << '"';
+    }
+}
+
 TEST(SupportMail, FactsAreGatheredOnceAndOnlyWhenAMailIsWritten) {
     Device device;
     const SupportMail mail = mailFor(device);

@@ -301,6 +301,8 @@ private slots:
         } else {
             QCOMPARE(platform->alerts.size(), size_t(1));
             QCOMPARE(platform->alerts[0].title, std::string("Mail Error"));
+            QCOMPARE(platform->alerts[0].message,
+                     std::string("No mail program is set up on this computer."));
             QCOMPARE(reporter->events, std::vector<std::string>{"not_mail_configure"});
             QTest::qWait(settleMs);
             QVERIFY(popupVisible());
