@@ -4,8 +4,10 @@ import Velmora.Tools
 
 // A web view that behaves as a phone's does inside an application: other schemes are not
 // handed to the desktop, permission requests (camera, location, notifications) are denied,
-// downloads other than PDF documents are refused, and no web channel is offered. Its
-// controller follows the load; the profile is the tools' shared off-the-record one.
+// downloads other than PDF documents are refused, and no web channel is offered. A local file
+// (the one downloaded document on screen) reads no other file and reaches no other address, and
+// no page goes to any other local file. Its controller follows the load; the profile is the
+// tools' shared off-the-record one.
 WebEngineView {
     id: view
 
@@ -20,9 +22,14 @@ WebEngineView {
     settings.pluginsEnabled: true
     settings.pdfViewerEnabled: true
     settings.localContentCanAccessRemoteUrls: false
+    settings.localContentCanAccessFileUrls: false
 
     onLoadingChanged: (loadingInfo) => controller.loadingChanged(
         loadingInfo.status, loadingInfo.errorDomain, loadingInfo.errorCode)
+    onNavigationRequested: (request) => {
+        if (!view.controller.mayNavigate(request.url))
+            request.reject()
+    }
     onFeaturePermissionRequested: (securityOrigin, feature) =>
         grantFeaturePermission(securityOrigin, feature, false)
 

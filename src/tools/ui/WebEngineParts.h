@@ -28,10 +28,10 @@ public:
     // `request` read as a download offer; nothing when it is none.
     virtual std::optional<Download> describe(QObject* request) const = 0;
     virtual void refuse(QObject* request) = 0;
-    // Fetches into `folder`; `completed` hears the file once it is complete, while `receiver`
-    // lives.
-    virtual void accept(QObject* request, const QString& folder, QObject* receiver,
-                        std::function<void(const QUrl& file)> completed) = 0;
+    // Fetches into `folder` under `fileName` (never the name the server gave); `completed`
+    // hears the file once it is complete, while `receiver` lives.
+    virtual void accept(QObject* request, const QString& folder, const QString& fileName,
+                        QObject* receiver, std::function<void(const QString& path)> completed) = 0;
 };
 
 // The parts, loaded once per process; null, with the reason in `error`, when they cannot be.

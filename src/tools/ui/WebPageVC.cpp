@@ -1,8 +1,10 @@
 #include "tools/ui/WebPageVC.h"
 
+#include "tools/PdfDocument.h"
 #include "tools/ui/WebEngineParts.h"
 #include "tools/ui/WebProfile.h"
 
+#include <QFile>
 #include <QWebEngineLoadingInfo>
 
 namespace velmora {
@@ -84,18 +86,38 @@ void WebPageVC::downloadOffered(QObject* request) {
     const auto download = parts ? parts->describe(request) : std::nullopt;
     if (!download)
         return;
-    if (!isPdf(*download)) {
+    const QString folder = isPdf(*download) ? profile_.downloadFolder() : QString();
+    if (folder.isEmpty()) {
         parts->refuse(request);
-        reportError(context_.console,
-                    "download refused: " + download->url.toString().toStdString());
-        downloadNote_ = tr("Velmora shows web pages and PDF documents only; “%1” was not "
-                           "downloaded.")
-                            .arg(download->fileName);
-        emit downloadNoteChanged();
+        refuseDownload(download->fileName, download->url.toString());
         return;
     }
-    parts->accept(request, profile_.downloadFolder(), this,
-                  [this](const QUrl& file) { emit showFile(file); });
+    parts->accept(request, folder, profile_.nextDocumentName(), this,
+                  [this, offeredName = download->fileName](const QString& path) {
+                      downloaded(path, offeredName);
+                  });
+}
+
+void WebPageVC::downloaded(const QString& path, const QString& offeredName) {
+    if (!beginsAsPdf(path.toStdString())) {
+        QFile::remove(path);
+        refuseDownload(offeredName, path + " is not a PDF document");
+        return;
+    }
+    document_ = QUrl::fromLocalFile(path);
+    emit showFile(document_);
+}
+
+void WebPageVC::refuseDownload(const QString& fileName, const QString& why) {
+    reportError(context_.console, "download refused: " + why.toStdString());
+    downloadNote_ = tr("Velmora shows web pages and PDF documents only; “%1” was not "
+                       "downloaded.")
+                        .arg(fileName);
+    emit downloadNoteChanged();
+}
+
+bool WebPageVC::mayNavigate(const QUrl& url) const {
+    return !url.isLocalFile() || (!document_.isEmpty() && url == document_);
 }
 
 } // namespace velmora

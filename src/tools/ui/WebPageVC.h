@@ -13,9 +13,10 @@ namespace velmora {
 class WebProfile;
 
 // What the two web screens share: one page load followed to its end (a failure shows a plain
-// message and Retry; 60 seconds without an end stop the load), and the download rule: a PDF
-// document is fetched into a private folder and shown by the built-in viewer, anything else is
-// refused with a note.
+// message and Retry; 60 seconds without an end stop the load), and the rules for local files.
+// A download offered as a PDF document is fetched into a private folder under a name of our
+// own ending in ".pdf", and shown by the built-in PDF viewer only when its bytes begin as a PDF
+// document's do; anything else is refused with a note. No page may go to any other local file.
 class WebPageVC : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +50,8 @@ public:
     Q_INVOKABLE void retry();
     // The profile's downloadRequested, while this page is the one on screen.
     Q_INVOKABLE void downloadOffered(QObject* download);
+    // The view's navigationRequested: false for a local file other than the document shown.
+    Q_INVOKABLE bool mayNavigate(const QUrl& url) const;
 
 signals:
     void loadChanged();
@@ -57,6 +60,10 @@ signals:
     void stopRequested();
     void reloadRequested();
     void showFile(const QUrl& file);
+
+private:
+    void refuseDownload(const QString& fileName, const QString& why);
+    void downloaded(const QString& path, const QString& offeredName);
 
 protected:
     const ToolsScreenContext& context() const { return context_; }
@@ -69,6 +76,8 @@ private:
     QUrl address_;
     PageLoadWatch watch_;
     QString downloadNote_;
+    // The downloaded document on screen, the one local file a page may show.
+    QUrl document_;
 };
 
 } // namespace velmora

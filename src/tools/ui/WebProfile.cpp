@@ -20,9 +20,14 @@ QObject* WebProfile::profile() {
 }
 
 QString WebProfile::downloadFolder() {
+    // QTemporaryDir makes the folder with mode 0700.
     if (!downloads_)
         downloads_ = std::make_unique<QTemporaryDir>();
-    return downloads_->path();
+    return downloads_->isValid() ? downloads_->path() : QString();
+}
+
+QString WebProfile::nextDocumentName() {
+    return QStringLiteral("document-%1.pdf").arg(++documents_);
 }
 
 } // namespace velmora

@@ -12,7 +12,8 @@ class WebEngineParts;
 
 // The one web profile of the tools pages, made when the first page opens, with Qt WebEngine's
 // libraries: off the record, without a cache and refusing every cookie (WebEngineParts). PDF
-// documents offered as downloads go to a private folder that is removed when the program ends.
+// documents offered as downloads go to a folder private to the user (0700), under names of our
+// own, and the folder is removed when the program ends.
 class WebProfile {
 public:
     WebProfile();
@@ -24,13 +25,17 @@ public:
     // Qt WebEngine's C++ side; null as profile() is.
     WebEngineParts* parts();
     const QString& loadError() const { return loadError_; }
+    // Empty when no such folder can be made.
     QString downloadFolder();
+    // A name for the next downloaded document, new in this run: "document-3.pdf".
+    QString nextDocumentName();
 
 private:
     WebEngineParts* parts_ = nullptr;
     QString loadError_;
     std::unique_ptr<QObject> profile_;
     std::unique_ptr<QTemporaryDir> downloads_;
+    int documents_ = 0;
 };
 
 } // namespace velmora

@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -410,4 +411,74 @@ TEST_F(ToolsEndToEnd, AGamePageLoadsUnderTheLoaderAndADownloadIsRefused) {
     EXPECT_FALSE(page->property("failed").toBool());
     EXPECT_THAT(services.console, testing::Contains(HasSubstr("download refused")));
     screenshot("tools-download-refused");
+}
+
+// A web page offered as a PDF download, saved and shown as a local file, could read the user's
+// files and send them out: it is refused for its bytes, whatever its name and type claim.
+TEST_F(ToolsEndToEnd, AWebPageOfferedAsAPdfDocumentIsNeverShown) {
+    load();
+    bool opened = false;
+    QMetaObject::invokeMethod(
+        window, "openGame", Q_RETURN_ARG(bool, opened),
+        Q_ARG(QString, QString::fromStdString(site.base() + "/files/report.pdf")));
+    ASSERT_TRUE(opened);
+    auto* page = pageController("navigationStack");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !page->property("downloadNote").toString().isEmpty(); }, 30000));
+    EXPECT_THAT(page->property("downloadNote").toString().toStdString(), HasSubstr("report.html"));
+    EXPECT_THAT(services.console, testing::Contains(HasSubstr("is not a PDF document")));
+    // Time for a page that was shown after all to run its script.
+    QTest::qWait(2000);
+    const QUrl shown = findItem(top("navigationStack"), "webView")->property("url").toUrl();
+    EXPECT_FALSE(shown.isLocalFile()) << shown.toString().toStdString();
+    EXPECT_THAT(site.leaks(), testing::IsEmpty());
+}
+
+// A real document is kept under a name of ours in a private folder and shown by the viewer;
+// pages still reach no other local file.
+TEST_F(ToolsEndToEnd, APdfDocumentIsShownFromAPrivateFolderUnderOurName) {
+    load();
+    bool opened = false;
+    QMetaObject::invokeMethod(
+        window, "openGame", Q_RETURN_ARG(bool, opened),
+        Q_ARG(QString, QString::fromStdString(site.base() + "/files/form.pdf")));
+    ASSERT_TRUE(opened);
+    auto* view = findItem(top("navigationStack"), "webView");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->property("url").toUrl().isLocalFile(); }, 30000));
+    const QFileInfo file(view->property("url").toUrl().toLocalFile());
+    EXPECT_THAT(file.fileName().toStdString(), testing::MatchesRegex("document-[0-9]+\\.pdf"));
+    EXPECT_EQ(QFileInfo(file.path()).permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                    QFile::WriteUser | QFile::ExeUser),
+              QFile::Permissions());
+    ASSERT_TRUE(pageSettled("navigationStack"));
+    screenshot("tools-pdf-document");
+
+    auto* page = pageController("navigationStack");
+    const auto mayNavigate = [page](const QString& address) {
+        bool may = false;
+        QMetaObject::invokeMethod(page, "mayNavigate", Q_RETURN_ARG(bool, may),
+                                  Q_ARG(QUrl, QUrl(address)));
+        return may;
+    };
+    EXPECT_TRUE(mayNavigate(QUrl::fromLocalFile(file.filePath()).toString()));
+    EXPECT_TRUE(mayNavigate("https://www.gst.gov.in/"));
+    EXPECT_FALSE(mayNavigate("file:///etc/passwd"));
+    EXPECT_FALSE(mayNavigate(QUrl::fromLocalFile(file.path() + "/other.pdf").toString()));
+    EXPECT_FALSE(mayNavigate("FILE:///etc/"));
+}
+
+TEST_F(ToolsEndToEnd, APageCannotGoToALocalFileNorReadOne) {
+    load();
+    bool opened = false;
+    QMetaObject::invokeMethod(window, "openGame", Q_RETURN_ARG(bool, opened),
+                              Q_ARG(QString, QString::fromStdString(site.base() + "/pages/snoop")));
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return testing::Value(site.leaks(), testing::Contains("ran")); }, 30000));
+    QTest::qWait(2000);
+    const QUrl shown = findItem(top("navigationStack"), "webView")->property("url").toUrl();
+    EXPECT_EQ(shown.scheme(), "http");
+    EXPECT_THAT(site.leaks(), testing::Each(testing::Not(HasSubstr("root:"))));
 }

@@ -35,17 +35,18 @@ public:
             download->cancel();
     }
 
-    void accept(QObject* request, const QString& folder, QObject* receiver,
-                std::function<void(const QUrl& file)> completed) override {
+    void accept(QObject* request, const QString& folder, const QString& fileName, QObject* receiver,
+                std::function<void(const QString& path)> completed) override {
         auto* download = qobject_cast<QWebEngineDownloadRequest*>(request);
         if (!download)
             return;
         download->setDownloadDirectory(folder);
+        download->setDownloadFileName(fileName);
         QObject::connect(download, &QWebEngineDownloadRequest::isFinishedChanged, receiver,
                          [download, completed = std::move(completed)] {
                              if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-                                 completed(QUrl::fromLocalFile(download->downloadDirectory() + '/' +
-                                                               download->downloadFileName()));
+                                 completed(download->downloadDirectory() + '/' +
+                                           download->downloadFileName());
                          });
         download->accept();
     }
