@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace velmora::TapeDocument {
@@ -64,6 +65,13 @@ void appendLists(std::string& out, const std::vector<std::vector<std::string>>& 
     out += ']';
 }
 
+// The member `name` of `object`; null when it has none.
+const nlohmann::json& member(const nlohmann::json& object, const char* name) {
+    static const nlohmann::json absent;
+    const auto it = object.find(name);
+    return it == object.end() ? absent : *it;
+}
+
 bool isListOfStrings(const nlohmann::json& value) {
     if (!value.is_array())
         return false;
@@ -114,57 +122,73 @@ std::string encode(const CalculatorState& state) {
 }
 
 std::optional<CalculatorState> decode(std::string_view text, std::string& problem) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         problem = "not a JSON object";
         return std::nullopt;
     }
-    if (document.value("format", "") != "velmora-tape") {
+    const nlohmann::json& format = member(document, "format");
+    if (!format.is_string() || format.get_ref<const std::string&>() != "velmora-tape") {
         problem = "not a kept tape";
         return std::nullopt;
     }
-    const nlohmann::json& version = document["version"];
-    if (!version.is_number_integer() || version.get<int>() != kVersion) {
+    const nlohmann::json& version = member(document, "version");
+    if (!version.is_number_integer() || version != kVersion) {
         problem = "of a version this Velmora cannot read";
         return std::nullopt;
     }
-    const nlohmann::json& flags = document["flags"];
-    const nlohmann::json& count = document["count"];
-    if (!document["inputLine"].is_string() || !document["calculationString"].is_string() ||
-        !flags.is_object() || !count.is_number_integer() || !isListOfStrings(document["memory"]) ||
-        !isListOfStrings(document["array"]) || !isListOfLists(document["groups"])) {
+    // Every member is read only after its kind is checked: the document is outside data, and a
+    // kind the reader does not expect must set the file aside, not stop the program.
+    const nlohmann::json& inputLine = member(document, "inputLine");
+    const nlohmann::json& calculationString = member(document, "calculationString");
+    const nlohmann::json& flags = member(document, "flags");
+    const nlohmann::json& count = member(document, "count");
+    const nlohmann::json& memory = member(document, "memory");
+    const nlohmann::json& array = member(document, "array");
+    const nlohmann::json& groups = member(document, "groups");
+    // The exact values came after the first kept tapes, which lack them.
+    const nlohmann::json& exactArray = member(document, "exactArray");
+    const nlohmann::json& exactGroups = member(document, "exactGroups");
+    const auto flagsReadable = [&flags] {
+        for (const auto& [name, flag] : kFlags)
+            if (const nlohmann::json& value = member(flags, name);
+                !value.is_null() && !value.is_boolean())
+                return false;
+        return true;
+    };
+    if (!inputLine.is_string() || !calculationString.is_string() || !flags.is_object() ||
+        !flagsReadable() || !count.is_number_integer() || !isListOfStrings(memory) ||
+        !isListOfStrings(array) || !isListOfLists(groups) ||
+        (!exactArray.is_null() && !isListOfStrings(exactArray)) ||
+        (!exactGroups.is_null() && !isListOfLists(exactGroups))) {
         problem = "a tape with missing or damaged parts";
         return std::nullopt;
     }
 
     CalculatorState state;
-    state.inputLine = document["inputLine"].get<std::string>();
-    state.calculationString = document["calculationString"].get<std::string>();
-    for (const auto& [name, flag] : kFlags) {
-        auto it = flags.find(name);
-        if (it != flags.end() && it->is_boolean())
-            state.*flag = it->get<bool>();
-    }
-    state.memoryString = document["memory"].get<std::vector<std::string>>();
-    state.array = document["array"].get<Calculation>();
-    state.groups = document["groups"].get<std::vector<Calculation>>();
-    // The calculation in progress is one on the tape or the next one after it.
-    const auto at = count.get<std::int64_t>();
-    if (at < 0 || static_cast<std::size_t>(at) > state.groups.size()) {
+    state.inputLine = inputLine.get<std::string>();
+    state.calculationString = calculationString.get<std::string>();
+    for (const auto& [name, flag] : kFlags)
+        state.*flag = member(flags, name).is_boolean() && member(flags, name).get<bool>();
+    state.memoryString = memory.get<std::vector<std::string>>();
+    state.array = array.get<Calculation>();
+    state.groups = groups.get<std::vector<Calculation>>();
+    // The calculation in progress is one on the tape or the next one after it (a count read
+    // from the text is unsigned unless it is negative).
+    if (!count.is_number_unsigned() || count.get<std::uint64_t>() > state.groups.size()) {
         problem = "a tape whose calculation in progress is not on it";
         return std::nullopt;
     }
-    state.count = static_cast<int>(at);
+    state.count = count.get<int>();
 
-    bool exactBeside = isListOfStrings(document["exactArray"]) &&
-                       isListOfLists(document["exactGroups"]) &&
-                       document["exactArray"].size() == state.array.size() &&
-                       document["exactGroups"].size() == state.groups.size();
+    bool exactBeside = !exactArray.is_null() && !exactGroups.is_null() &&
+                       exactArray.size() == state.array.size() &&
+                       exactGroups.size() == state.groups.size();
     for (std::size_t i = 0; exactBeside && i < state.groups.size(); ++i)
-        exactBeside = document["exactGroups"][i].size() == state.groups[i].size();
+        exactBeside = exactGroups[i].size() == state.groups[i].size();
     if (exactBeside) {
-        state.exactArray = document["exactArray"].get<ExactValues>();
-        state.exactGroups = document["exactGroups"].get<std::vector<ExactValues>>();
+        state.exactArray = exactArray.get<ExactValues>();
+        state.exactGroups = exactGroups.get<std::vector<ExactValues>>();
     } else {
         state.exactArray.assign(state.array.size(), "");
         for (const Calculation& calculation : state.groups)

@@ -93,12 +93,75 @@ TEST_F(TapeKeeperTest, AllClearIsKeptToo) {
     EXPECT_TRUE(kept->memoryString.empty());
 }
 
+// A whole tape with one member replaced by `value` (or dropped, when `value` is empty).
+std::string tapeWith(const std::string& name, const std::string& value) {
+    const std::vector<std::pair<std::string, std::string>> members = {
+        {"format", R"("velmora-tape")"},
+        {"version", "1"},
+        {"inputLine", R"("0")"},
+        {"calculationString", R"("")"},
+        {"flags", R"({"pointExist":false})"},
+        {"count", "1"},
+        {"memory", "[]"},
+        {"array", "[]"},
+        {"exactArray", "[]"},
+        {"groups", R"([["12","+ 3","= 15"]])"},
+        {"exactGroups", R"([["","",""]])"},
+    };
+    std::string text = "{";
+    for (const auto& [key, standard] : members) {
+        const std::string& written = key == name ? value : standard;
+        if (written.empty())
+            continue;
+        text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + written;
+    }
+    return text + "}";
+}
+
+TEST_F(TapeKeeperTest, EveryMemberOfTheDocumentIsOfTheKindExpected) {
+    std::string problem;
+    ASSERT_TRUE(TapeDocument::decode(tapeWith("", ""), problem)) << problem;
+    // The first kept tapes had no exact values: they are read with blank ones.
+    auto older = TapeDocument::decode(tapeWith("exactGroups", ""), problem);
+    ASSERT_TRUE(older) << problem;
+    EXPECT_EQ(older->exactGroups, (std::vector<ExactValues>{{"", "", ""}}));
+
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"format", "3"},
+             {"format", "null"},
+             {"format", R"(["velmora-tape"])"},
+             {"format", ""},
+             {"version", R"("1")"},
+             {"version", "1.0"},
+             {"inputLine", "0"},
+             {"calculationString", "null"},
+             {"flags", R"({"pointExist":"yes"})"},
+             {"flags", "[]"},
+             {"count", "-1"},
+             {"count", "2"},
+             {"count", "18446744073709551615"},
+             {"count", "1.5"},
+             {"memory", R"([1250])"},
+             {"array", R"({"0":"1"})"},
+             {"groups", R"([["12", 3]])"},
+             {"groups", R"(["12"])"},
+             {"exactArray", "0"},
+             {"exactGroups", R"([[null,null,null]])"},
+         }) {
+        SCOPED_TRACE(name + " = " + value);
+        EXPECT_FALSE(TapeDocument::decode(tapeWith(name, value), problem));
+        EXPECT_FALSE(problem.empty());
+    }
+}
+
 TEST_F(TapeKeeperTest, ADocumentThatCannotBeReadIsMovedAsideNeverLost) {
-    for (const std::string garbage :
-         {"{\"format\":\"velmora-tape\",\"version\":1,\"groups\":", "\x01\x02 binary",
-          R"({"format":"velmora-tape","version":2,"groups":[]})",
-          R"({"format":"velmora-tape","version":1,"inputLine":"0","calculationString":"",
-              "flags":{},"count":5,"memory":[],"array":[],"groups":[["1"]]})"}) {
+    for (const std::string& garbage : std::vector<std::string>{
+             "{\"format\":\"velmora-tape\",\"version\":1,\"groups\":", "\x01\x02 binary",
+             R"({"format":"velmora-tape","version":2,"groups":[]})",
+             R"({"format":"velmora-tape","version":1,"inputLine":"0","calculationString":"",
+              "flags":{},"count":5,"memory":[],"array":[],"groups":[["1"]]})",
+             R"({"format":7,"version":1})", R"({"format":null})", R"({"format":["velmora-tape"]})",
+             tapeWith("flags", R"({"isGST":1})")}) {
         TemporaryFolder here;
         std::ofstream(here.path() / "tape.json") << garbage;
         console.clear();
