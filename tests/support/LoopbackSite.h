@@ -64,15 +64,18 @@ public:
     }
 
 private:
-    // A one-page document; the viewer rebuilds the cross-reference table it lacks.
+    // A one-page document.
     static constexpr const char* kPdf =
         "%PDF-1.4\n1 0 obj <</Type /Catalog /Pages 2 0 R>> endobj\n"
         "2 0 obj <</Type /Pages /Kids [3 0 R] /Count 1>> endobj\n"
         "3 0 obj <</Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R "
         "/Resources <</Font <</F1 5 0 R>>>>>> endobj\n"
-        "4 0 obj <</Length 44>> stream\nBT /F1 24 Tf 40 100 Td (Form ENR-01) Tj ET\nendstream "
-        "endobj\n5 0 obj <</Type /Font /Subtype /Type1 /BaseFont /Helvetica>> endobj\n"
-        "trailer <</Root 1 0 R>>\n%%EOF\n";
+        "4 0 obj <</Length 42>> stream\nBT /F1 24 Tf 40 100 Td (Form ENR-01) Tj ET\n"
+        "endstream endobj\n"
+        "5 0 obj <</Type /Font /Subtype /Type1 /BaseFont /Helvetica>> endobj\n"
+        "xref\n0 6\n0000000000 65535 f \n0000000009 00000 n \n0000000056 00000 n \n"
+        "0000000111 00000 n \n0000000231 00000 n \n0000000321 00000 n \n"
+        "trailer <</Size 6 /Root 1 0 R>>\nstartxref\n389\n%%EOF\n";
 
     // Reads /etc/passwd by XMLHttpRequest and fetch, goes to file:///, and sends what it got
     // to /leak by WebSocket and by image; "ran" says the script ran at all.

@@ -453,6 +453,7 @@ TEST_F(ToolsEndToEnd, APdfDocumentIsShownFromAPrivateFolderUnderOurName) {
                     QFile::WriteUser | QFile::ExeUser),
               QFile::Permissions());
     ASSERT_TRUE(pageSettled("navigationStack"));
+    QTest::qWait(2000); // the viewer draws its first page
     screenshot("tools-pdf-document");
 
     auto* page = pageController("navigationStack");
