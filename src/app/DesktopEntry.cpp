@@ -33,6 +33,17 @@ std::string escapeValue(const std::string& text) {
 
 } // namespace
 
+const char* desktopId() {
+    return VELMORA_DESKTOP_ID;
+}
+
+bool installedWithDesktopEntry(const std::filesystem::path& program) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(program.parent_path() / VELMORA_APPLICATIONS_DIR /
+                                                (std::string(desktopId()) + ".desktop"),
+                                            ec);
+}
+
 std::filesystem::path userDataHome() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return data;
@@ -90,7 +101,8 @@ std::optional<std::string> desktopEntryText(const std::filesystem::path& program
 bool writeDesktopEntry(const std::filesystem::path& dataHome, const std::string& text) {
     namespace fs = std::filesystem;
     const fs::path folder = dataHome / "applications";
-    const fs::path target = folder / "velmora.desktop";
+    const std::string name = std::string(desktopId()) + ".desktop";
+    const fs::path target = folder / name;
     {
         std::ifstream in(target, std::ios::binary);
         if (in) {
@@ -104,7 +116,7 @@ bool writeDesktopEntry(const std::filesystem::path& dataHome, const std::string&
     fs::create_directories(folder, ec);
     if (ec)
         return false;
-    const fs::path temporary = folder / (".velmora.desktop." + std::to_string(::getpid()));
+    const fs::path temporary = folder / ("." + name + "." + std::to_string(::getpid()));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;

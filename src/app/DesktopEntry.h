@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's home-screen quick actions: the user's desktop entry for Velmora, whose actions
 // run `velmora --shortcut TYPE`. Rewritten at every launch so that a changed list replaces the
-// old one.
+// old one. An installed Velmora comes with its own entry, so it writes none.
 
 #include "app/QuickActions.h"
 
@@ -11,6 +11,14 @@
 #include <vector>
 
 namespace velmora {
+
+// The desktop entry's id (its file name without ".desktop"); the same id names the application
+// in its AppStream metadata, its icon, and the window to the desktop (the Wayland app id).
+const char* desktopId();
+
+// Whether `program` was installed together with a desktop entry of Velmora's, in the
+// applications folder of the same installation (../share/applications from bin/).
+bool installedWithDesktopEntry(const std::filesystem::path& program);
 
 // $XDG_DATA_HOME, or ~/.local/share.
 std::filesystem::path userDataHome();
@@ -23,7 +31,7 @@ std::optional<std::string> quoteExecArgument(const std::string& argument);
 std::optional<std::string> desktopEntryText(const std::filesystem::path& program,
                                             const std::vector<QuickAction>& actions);
 
-// Writes <dataHome>/applications/velmora.desktop when its text differs, through a temporary
+// Writes <dataHome>/applications/<desktopId()>.desktop when its text differs, through a temporary
 // file renamed over the old one. Returns false (and leaves any old file) when it cannot.
 bool writeDesktopEntry(const std::filesystem::path& dataHome, const std::string& text);
 

@@ -23,6 +23,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (name == "--help" || name == "-h") {
             options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
         } else if (name == "--shortcut") {
             if (!value(v) || !isWellFormedQuickActionType(v)) {
                 options.error = "--shortcut needs a quick-action type such as GST or bugs";
@@ -44,9 +46,13 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
 }
 
 const char* launchUsage() {
-    return "usage: velmora [--shortcut GST|bugs] [--idiom phone|tablet]\n"
+    return "usage: velmora [--shortcut GST|bugs] [--idiom phone|tablet] [--help] [--version]\n"
            "  --shortcut TYPE  run a quick action (in the running Velmora when there is one)\n"
-           "  --idiom IDIOM    window shaped like a phone (default) or a tablet\n";
+           "  --idiom IDIOM    window shaped like a phone (default) or a tablet\n"
+           "  --help           print this text\n"
+           "  --version        print the version\n"
+           "Exit status: 0 when the window was closed or the quick action was handed to the\n"
+           "running Velmora, 1 when the window or the hand-over failed, 2 for a usage error.\n";
 }
 
 } // namespace velmora

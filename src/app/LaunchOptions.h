@@ -1,5 +1,5 @@
 #pragma once
-// The command line of velmora: [--shortcut TYPE] [--idiom phone|tablet] [--help].
+// The command line of velmora: [--shortcut TYPE] [--idiom phone|tablet] [--help] [--version].
 
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@ struct LaunchOptions {
     std::optional<std::string> shortcut;
     std::optional<bool> tablet; // none: the setting decides (phone by default)
     bool help = false;
+    bool version = false;
     std::string error; // not empty: the command line was not understood
 };
 

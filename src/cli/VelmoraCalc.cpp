@@ -41,7 +41,9 @@ const char* const kUsage =
     "(default +3,+5,+12,+18,-3,-5,-12,-18). --igst writes IGST in place of CGST and SGST;\n"
     "--decimals and --rounding set how results show (default 2, half-even); --exact carries\n"
     "full precision through chains. --export writes the tape to FILE as CSV or PDF instead\n"
-    "of printing it (FILE - writes CSV to standard output).\n";
+    "of printing it (FILE - writes CSV to standard output). --help prints this text,\n"
+    "--version the version. Exit status: 0 done, 1 the export file could not be written,\n"
+    "2 a usage error or an unknown key.\n";
 
 struct Options {
     std::string locale;
@@ -128,6 +130,9 @@ int main(int argc, char** argv) {
             keysOnly = true;
         } else if (arg == "--help") {
             std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "velmora-calc " VELMORA_VERSION "\n";
             return 0;
         } else if (arg == "--json") {
             options.json = true;

@@ -162,6 +162,10 @@ int main(int argc, char** argv) {
         std::fputs(lookupUsage(), stdout);
         return 0;
     }
+    if (command->version) {
+        std::puts("velmora-lookup " VELMORA_VERSION);
+        return 0;
+    }
     auto gstins = readInput(*command);
     if (!gstins)
         return 2;

@@ -56,7 +56,8 @@ const char* lookupUsage() {
            "Checks each GSTIN offline, then looks it up (at most N at once, 4 by default). With\n"
            "no GSTIN and no --input it reads one GSTIN a line from standard input. --input reads\n"
            "a CSV file with a header row, from the column named gstin unless --column names\n"
-           "another. Prints CSV, or one JSON object a line with --json.\n"
+           "another. Prints CSV, or one JSON object a line with --json. --offline checks\n"
+           "without sending anything. --help prints this text, --version the version.\n"
            "Exit status: 0 when every GSTIN is well formed and found (well formed, with\n"
            "--offline), 1 otherwise, 2 for a usage error or unreadable input, 130 when stopped.\n";
 }
@@ -80,6 +81,8 @@ std::optional<LookupCommand> parseLookupArguments(const std::vector<std::string>
             command.json = true;
         } else if (argument == "--help" || argument == "-h") {
             command.help = true;
+        } else if (argument == "--version") {
+            command.version = true;
         } else if (argument == "--jobs") {
             const std::string* jobs = value("--jobs");
             if (!jobs)

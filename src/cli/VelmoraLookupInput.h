@@ -13,6 +13,7 @@ struct LookupCommand {
     bool offline = false;
     bool json = false;
     bool help = false;
+    bool version = false;
     int jobs = 4;
     std::optional<std::string> inputFile;
     std::string column = "gstin";

@@ -68,7 +68,8 @@ protected:
         std::filesystem::temp_directory_path() /
         ("velmora-desktop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::path entry = dataHome / "applications" / "velmora.desktop";
+    std::filesystem::path entry =
+        dataHome / "applications" / (std::string(desktopId()) + ".desktop");
     void TearDown() override { std::filesystem::remove_all(dataHome); }
     std::string read() const {
         std::ifstream in(entry);
@@ -89,6 +90,19 @@ TEST_F(DesktopEntryFile, IsCreatedAndReplacedWhenTheListChanges) {
          std::filesystem::directory_iterator(dataHome / "applications"))
         ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(DesktopEntryFile, OnlyAnInstalledEntryBesideTheProgramCountsAsInstalled) {
+    const std::filesystem::path program = dataHome / "usr" / "bin" / "velmora";
+    std::filesystem::create_directories(program.parent_path());
+    std::ofstream(program) << "";
+    EXPECT_FALSE(installedWithDesktopEntry(program)); // a build tree
+    const std::filesystem::path applications = dataHome / "usr" / "share" / "applications";
+    std::filesystem::create_directories(applications);
+    std::ofstream(applications / "velmora-other.desktop") << "";
+    EXPECT_FALSE(installedWithDesktopEntry(program));
+    std::ofstream(applications / (std::string(desktopId()) + ".desktop")) << "";
+    EXPECT_TRUE(installedWithDesktopEntry(program));
 }
 
 TEST_F(DesktopEntryFile, UnwritableFolderReportsFailure) {
@@ -130,7 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionsCase{{"--shortcut", "GST; rm -rf"}, {}, {}, true},
                     OptionsCase{{"--shortcut", std::string(65, 'a')}, {}, {}, true},
                     OptionsCase{{"--idiom", "watch"}, {}, {}, true},
+                    OptionsCase{{"--version"}, {}, {}, false},
                     OptionsCase{{"--verbose"}, {}, {}, true}));
+
+TEST(LaunchOptions, HelpAndVersionAreAskedFor) {
+    EXPECT_TRUE(parseLaunchOptions({"--version"}).version);
+    EXPECT_TRUE(parseLaunchOptions({"--help"}).help);
+    EXPECT_FALSE(parseLaunchOptions({"--idiom", "tablet"}).version);
+}
 
 struct RenderingCase {
     RenderingFacts facts;

@@ -33,6 +33,9 @@ void QtLaunchPlatform::configureReporting() {
 }
 
 void QtLaunchPlatform::publishQuickActions(const std::vector<QuickAction>& actions) {
+    // The installed entry carries the same actions; a second one of the user's would shadow it.
+    if (installedWithDesktopEntry(program_))
+        return;
     const auto text = desktopEntryText(program_, actions);
     if (!text || !writeDesktopEntry(dataHome_, *text))
         std::fprintf(stderr, "velmora: could not write the desktop entry under %s\n",

@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
-    QGuiApplication::setDesktopFileName("velmora");
+    QGuiApplication::setDesktopFileName(desktopId());
     QGuiApplication::setApplicationVersion(VELMORA_VERSION);
 
     const LaunchOptions options = parseLaunchOptions(programArguments(app.arguments()));
@@ -99,6 +99,10 @@ int main(int argc, char* argv[]) {
     }
     if (options.help) {
         std::fputs(launchUsage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("velmora " VELMORA_VERSION);
         return 0;
     }
     const FontWarmUp fonts;

@@ -7,20 +7,23 @@
 
 namespace velmora {
 
-QString installedOrBuilt(const QString& builtAt) {
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QFileInfo(builtAt).fileName());
-    for (const QString& path : {beside, builtAt}) {
+QString installedOrBuilt(const QString& fileName) {
+    QDir folder(QCoreApplication::applicationDirPath());
+    while (folder.cdUp()) {
+        const QString path = folder.filePath(QStringLiteral(VELMORA_MODULE_DIR "/") +
+                                             QFileInfo(fileName).fileName());
         if (QFileInfo::exists(path))
             return path;
     }
     return {};
 }
 
-QFunctionPointer loadModuleEntry(const QString& builtAt, const char* symbol, QString& error) {
-    const QString path = installedOrBuilt(builtAt);
+QFunctionPointer loadModuleEntry(const QString& fileName, const char* symbol, QString& error) {
+    const QString path = installedOrBuilt(fileName);
     if (path.isEmpty()) {
-        error = QStringLiteral("%1 not found").arg(builtAt);
+        error = QStringLiteral("%1 not found in any %2 above %3")
+                    .arg(fileName, QStringLiteral(VELMORA_MODULE_DIR),
+                         QCoreApplication::applicationDirPath());
         return nullptr;
     }
     QLibrary library(path);
