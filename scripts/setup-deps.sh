@@ -24,6 +24,11 @@ packages=(
   # the tape's save dialog (Qt Quick's own file dialog lists folders with this)
   qml6-module-qt-labs-folderlistmodel
   libgl-dev fonts-dejavu-core xvfb x11-utils
+  # what the package lists for Velmora to run: Wayland, the menu footer's emoji, the mail program
+  qt6-wayland fonts-noto-color-emoji xdg-utils
+  # the Debian package: made (dpkg-shlibdeps, fakeroot, rsvg-convert for the icon), checked
+  # (lintian, desktop-file-validate, appstreamcli) and run under a headless Wayland compositor
+  dpkg-dev fakeroot file librsvg2-bin lintian desktop-file-utils appstream weston
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the release build (where any compiler
-# warning is an error) and the sanitizer build, lints every QML module (any warning fails) and
-# runs every test.
+# warning is an error) and the sanitizer build, lints every QML module (any warning fails),
+# runs every test; after the release build's tests it builds the Debian package and tests it
+# installed (package-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
@@ -21,4 +22,8 @@ for preset in release asan; do
     cmake --build --preset release --target all_qmllint -- -k 0
   fi
   ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = release ]; then
+    echo "== Debian package"
+    bash scripts/package-test.sh
+  fi
 done

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the release build, checks it (lintian, desktop-file-validate,
+# appstreamcli), installs it with apt-get, runs the installed programs from the installed paths
+# only (no build tree on PATH or in the environment): the command-line programs, velmora
+# offscreen and under a headless Wayland compositor, each to its first frame; then removes the
+# package and checks that nothing it installed is left. Needs root (or sudo): it installs.
+# A screenshot of Velmora under Wayland goes to build/release/screenshots/wayland-first-frame.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+build=$repo/build/release
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+fail() {
+  echo "package-test: $*" >&2
+  exit 1
+}
+
+echo "== package"
+rm -f "$build"/velmora_*.deb
+cmake --build "$build" --target package >/dev/null
+debs=("$build"/velmora_*_amd64.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single velmora_*_amd64.deb in $build"
+deb=${debs[0]}
+echo "$(basename "$deb"): $(du -h "$deb" | cut -f1)"
+dpkg-deb --field "$deb" Package Version Depends | fold -s -w 100
+
+work=$(mktemp -d)
+weston_pid=
+installed=
+cleanup() {
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+  # A failed run does not leave the package installed.
+  [ -n "$installed" ] && "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 remove --purge -y -q \
+    velmora >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== lintian"
+# Errors fail; warnings and notes are shown.
+lintian --fail-on error --display-info "$deb"
+
+echo "== desktop entry and AppStream metadata"
+dpkg-deb -x "$deb" "$work/tree"
+desktop_files=("$work"/tree/usr/share/applications/*.desktop)
+desktop-file-validate "${desktop_files[@]}"
+appstreamcli validate --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml
+# Nothing installed may point back into the tree it was built in.
+if grep -rlF "$repo" "$work/tree"; then
+  fail "installed files name the build tree $repo"
+fi
+
+echo "== install"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "$deb" \
+  >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install failed"; }
+installed=1
+dpkg-query -L velmora | sort >"$work/installed"
+# Only the installed programs, from an empty environment in an empty folder.
+mkdir -m 700 "$work/home" "$work/run"
+cd "$work/home"
+clean_env=(env -i HOME="$work/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8)
+
+echo "== velmora-calc, velmora-lookup"
+tape=$("${clean_env[@]}" velmora-calc 1000 +18%)
+echo "$tape"
+grep -q '1,180' <<<"$tape" || fail "velmora-calc 1000 +18% does not show 1,180"
+"${clean_env[@]}" velmora-lookup --offline 27AAPFU0939F1ZV | tee "$work/lookup.csv"
+grep -q '^"27AAPFU0939F1ZV","true",.*"Maharashtra"' "$work/lookup.csv" ||
+  fail "velmora-lookup --offline did not read the GSTIN"
+
+echo "== manual pages match --help and --version"
+version=$(dpkg-deb --field "$deb" Version)
+for program in velmora velmora-calc velmora-lookup; do
+  page=/usr/share/man/man1/$program.1.gz
+  [ "$("${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$program" --version)" = "$program $version" ] ||
+    fail "$program --version does not say $program $version"
+  zcat "$page" | grep -q "^\.TH .* \"Velmora $version\"" || fail "$page is not of version $version"
+  # Every option the program's help names is in its page, and the other way round.
+  help_options=$("${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$program" --help |
+    grep -oE -- '(^|[^a-z])--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | sort -u)
+  page_options=$(zcat "$page" | grep -oE -- '\\-\\-[a-z][a-z\\-]*' | sed 's/\\//g' | sort -u)
+  [ "$help_options" = "$page_options" ] ||
+    fail "$program: --help and the manual page differ: $(diff <(echo "$help_options") \
+<(echo "$page_options") | grep '^[<>]' | tr '\n' ' ')"
+done
+bash -c 'source /usr/share/bash-completion/completions/velmora-calc &&
+  COMP_WORDS=(velmora-calc --round); COMP_CWORD=1; _velmora_calc; [ "${COMPREPLY[*]}" = --rounding ]' ||
+  fail "bash completion of velmora-calc"
+
+echo "== velmora offscreen"
+"${clean_env[@]}" QT_QPA_PLATFORM=offscreen VELMORA_EXIT_AFTER_FIRST_FRAME=1 \
+  timeout 120 velmora >"$work/offscreen.log" 2>&1 || { cat "$work/offscreen.log"; fail "velmora offscreen"; }
+cat "$work/offscreen.log"
+# Run from the package, Velmora leaves the desktop entry to the package.
+[ ! -e "$work/home/.local/share/applications" ] || fail "velmora wrote a desktop entry of its own"
+
+echo "== velmora under Wayland (weston, headless)"
+"${clean_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1024 --height=900 \
+  --socket=velmora-test --idle-time=0 --no-config --debug >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$work/run/velmora-test" ] && break
+  sleep 0.2
+done
+[ -S "$work/run/velmora-test" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayland)
+"${wayland_env[@]}" VELMORA_EXIT_AFTER_FIRST_FRAME=1 timeout 120 velmora >"$work/wayland.log" 2>&1 ||
+  { cat "$work/wayland.log"; fail "velmora under Wayland"; }
+cat "$work/wayland.log"
+# A look at the window: a second run is left open long enough for the compositor's screenshot.
+"${wayland_env[@]}" velmora >/dev/null 2>&1 &
+velmora_pid=$!
+sleep 8
+(cd "$work" && "${wayland_env[@]}" timeout 30 weston-screenshooter) || true
+kill "$velmora_pid" 2>/dev/null || true
+wait "$velmora_pid" 2>/dev/null || true
+shots=("$work"/wayland-screenshot-*.png)
+if [ -f "${shots[0]}" ]; then
+  mkdir -p "$build/screenshots"
+  cp "${shots[0]}" "$build/screenshots/wayland-first-frame.png"
+  echo "screenshot: $build/screenshots/wayland-first-frame.png"
+fi
+kill "$weston_pid"
+wait "$weston_pid" 2>/dev/null || true
+weston_pid=
+
+echo "== remove"
+cd "$repo"
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 remove --purge -y -q velmora >>"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "apt-get remove failed"; }
+installed=
+left=()
+while read -r path; do
+  # Folders such as /usr/bin are shared; the package's own must go with it.
+  if [ -e "$path" ] && { [ ! -d "$path" ] || [[ $path == */velmora || $path == */velmora/* ]]; }; then
+    left+=("$path")
+  fi
+done <"$work/installed"
+[ ${#left[@]} -eq 0 ] || fail "left after removal: ${left[*]}"
+echo "package test: $(wc -l <"$work/installed") paths installed, run and removed"
