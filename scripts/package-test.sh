@@ -4,7 +4,7 @@
 # only (no build tree on PATH or in the environment): the command-line programs, velmora
 # offscreen and under a headless Wayland compositor, each to its first frame; then removes the
 # package and checks that nothing it installed is left. Needs root (or sudo): it installs.
-# A screenshot of Velmora under Wayland goes to build/release/screenshots/wayland-first-frame.png.
+# A screenshot of Velmora under Wayland goes to build/release/screenshots/wayland-window.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -98,7 +98,7 @@ cat "$work/offscreen.log"
 [ ! -e "$work/home/.local/share/applications" ] || fail "velmora wrote a desktop entry of its own"
 
 echo "== velmora under Wayland (weston, headless)"
-"${clean_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1024 --height=900 \
+"${clean_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1280 --height=1000 \
   --socket=velmora-test --idle-time=0 --no-config --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do
@@ -110,18 +110,27 @@ wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayl
 "${wayland_env[@]}" VELMORA_EXIT_AFTER_FIRST_FRAME=1 timeout 120 velmora >"$work/wayland.log" 2>&1 ||
   { cat "$work/wayland.log"; fail "velmora under Wayland"; }
 cat "$work/wayland.log"
-# A look at the window: a second run is left open long enough for the compositor's screenshot.
-"${wayland_env[@]}" velmora >/dev/null 2>&1 &
+# A look at the window: a returning user's run (the calculator, not the first run's pages) is
+# left open long enough for the compositor's screenshot. Qt 6.4's Wayland input method follows
+# the compositor's first seat, and a headless compositor has none: no input method here.
+mkdir -p "$work/returning/.config/velmora"
+printf '{"version":1,"values":{"DarkDefault":true,"intro":true,"mode_type":1,"sound":true}}\n' \
+  >"$work/returning/.config/velmora/preferences.json"
+"${wayland_env[@]}" HOME="$work/returning" QT_IM_MODULE=none velmora >"$work/returning.log" 2>&1 &
 velmora_pid=$!
 sleep 8
 (cd "$work" && "${wayland_env[@]}" timeout 30 weston-screenshooter) || true
 kill "$velmora_pid" 2>/dev/null || true
 wait "$velmora_pid" 2>/dev/null || true
+# The key click's library is loaded after the first frame, from /usr/lib/velmora/modules.
+if grep 'could not be loaded' "$work/returning.log"; then
+  fail "velmora did not find the parts it loads"
+fi
 shots=("$work"/wayland-screenshot-*.png)
 if [ -f "${shots[0]}" ]; then
   mkdir -p "$build/screenshots"
-  cp "${shots[0]}" "$build/screenshots/wayland-first-frame.png"
-  echo "screenshot: $build/screenshots/wayland-first-frame.png"
+  cp "${shots[0]}" "$build/screenshots/wayland-window.png"
+  echo "screenshot: $build/screenshots/wayland-window.png"
 fi
 kill "$weston_pid"
 wait "$weston_pid" 2>/dev/null || true
