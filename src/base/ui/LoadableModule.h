@@ -13,9 +13,9 @@ QFunctionPointer loadModuleEntry(const QString& fileName, const char* symbol, QS
 
 // A file of the program's own (a library or a helper program) in the program's module folder
 // (lib/velmora/modules): the nearest one above the program's folder, which is
-// ../lib/velmora/modules for an installed program and the build tree's own for a built one. No path of the build
-// tree is kept in the program, so an installed copy never reaches into the tree it was built
-// in. Empty when there is none.
+// ../lib/velmora/modules for an installed program and the build tree's own for a built one.
+// No path of the build tree is kept in the program, so an installed copy never reaches into
+// the tree it was built in. Empty when there is none.
 QString installedOrBuilt(const QString& fileName);
 
 } // namespace velmora
