@@ -106,17 +106,18 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 [ -S "$work/run/velmora-test" ] || { cat "$work/weston.log"; fail "weston did not start"; }
-wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayland)
+# Qt 6.4's Wayland input method follows the compositor's first seat, and a headless compositor
+# has none (its first empty text crashes there): no input method here.
+wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayland QT_IM_MODULE=none)
 "${wayland_env[@]}" VELMORA_EXIT_AFTER_FIRST_FRAME=1 timeout 120 velmora >"$work/wayland.log" 2>&1 ||
   { cat "$work/wayland.log"; fail "velmora under Wayland"; }
 cat "$work/wayland.log"
 # A look at the window: a returning user's run (the calculator, not the first run's pages) is
-# left open long enough for the compositor's screenshot. Qt 6.4's Wayland input method follows
-# the compositor's first seat, and a headless compositor has none: no input method here.
+# left open long enough for the compositor's screenshot.
 mkdir -p "$work/returning/.config/velmora"
 printf '{"version":1,"values":{"DarkDefault":true,"intro":true,"mode_type":1,"sound":true}}\n' \
   >"$work/returning/.config/velmora/preferences.json"
-"${wayland_env[@]}" HOME="$work/returning" QT_IM_MODULE=none velmora >"$work/returning.log" 2>&1 &
+"${wayland_env[@]}" HOME="$work/returning" velmora >"$work/returning.log" 2>&1 &
 velmora_pid=$!
 sleep 8
 (cd "$work" && "${wayland_env[@]}" timeout 30 weston-screenshooter) || true
