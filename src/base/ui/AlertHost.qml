@@ -5,7 +5,10 @@ import QtQuick.Templates as T
 import Velmora.Base
 
 // Modal alerts, one at a time in the order they were asked for. Any button closes the alert and
-// then runs its action (through the platform services).
+// then runs its action (through the platform services). From the keyboard: the default button
+// (the one drawn bold: the cancel button, else the first) has the focus when the alert opens;
+// Tab and the arrow keys move it, with a ring on the focused button; Enter or Space presses the
+// focused button; Escape presses the one the platform says closes the alert, if any.
 Item {
     id: host
 
@@ -24,16 +27,17 @@ Item {
         dialog.actionTitles = next.titles
         dialog.cancelStyles = next.cancel
         dialog.destructiveStyles = next.destructive
+        dialog.escapeAction = next.escape
         dialog.open()
     }
 
     Connections {
         target: host.platform
         function onAlertRequested(alertId, title, message, actionTitles, cancelStyles,
-                                  destructiveStyles) {
+                                  destructiveStyles, escapeAction) {
             host.queue.push({ id: alertId, title: title, message: message,
                               titles: actionTitles, cancel: cancelStyles,
-                              destructive: destructiveStyles })
+                              destructive: destructiveStyles, escape: escapeAction })
             host.showNext()
         }
     }
@@ -54,11 +58,24 @@ Item {
         property var actionTitles: []
         property var cancelStyles: []
         property var destructiveStyles: []
+        property int escapeAction: -1
+        readonly property int defaultAction: Math.max(0, cancelStyles.indexOf(true))
 
         function choose(index) {
             const id = alertId
             close()
             host.platform.chooseAlertAction(id, index)
+        }
+
+        // Moves the focus `step` buttons on, round the ends.
+        function moveFocus(step: int) {
+            const count = buttons.count
+            let current = 0
+            for (let i = 0; i < count; ++i) {
+                if (buttons.itemAt(i)?.activeFocus)
+                    current = i
+            }
+            buttons.itemAt((current + step + count) % count)?.forceActiveFocus(Qt.TabFocusReason)
         }
 
         parent: T.Overlay.overlay
@@ -70,6 +87,7 @@ Item {
         padding: 0
         // The next alert opens once this one has finished closing.
         onClosed: nextAlert.start()
+        onOpened: buttons.itemAt(defaultAction)?.forceActiveFocus()
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
 
@@ -90,10 +108,26 @@ Item {
             width: parent.width
             spacing: 0
             focus: true
-            Keys.onReturnPressed: dialog.choose(0)
-            Keys.onEscapePressed: {
-                const cancel = dialog.cancelStyles.indexOf(true)
-                dialog.choose(cancel >= 0 ? cancel : 0)
+            Keys.onPressed: (event) => {
+                switch (event.key) {
+                case Qt.Key_Escape:
+                    if (dialog.escapeAction >= 0)
+                        dialog.choose(dialog.escapeAction)
+                    break
+                case Qt.Key_Tab:
+                case Qt.Key_Down:
+                case Qt.Key_Right:
+                    dialog.moveFocus(1)
+                    break
+                case Qt.Key_Backtab:
+                case Qt.Key_Up:
+                case Qt.Key_Left:
+                    dialog.moveFocus(-1)
+                    break
+                default:
+                    return
+                }
+                event.accepted = true
             }
             Item { width: 1; height: 18 }
             Text {
@@ -123,31 +157,53 @@ Item {
             }
             Item { width: 1; height: 18 }
             Repeater {
+                id: buttons
                 model: dialog.actionTitles
-                delegate: Item {
-                    id: row
+                delegate: T.AbstractButton {
+                    id: button
                     required property int index
                     required property string modelData
+                    objectName: "alertAction_" + modelData
                     width: dialog.width
                     height: 44
-                    Rectangle { width: parent.width; height: 1; color: Style.hairline }
-                    Text {
-                        anchors.centerIn: parent
-                        text: row.modelData
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData
+                    onClicked: dialog.choose(index)
+                    Keys.onReturnPressed: dialog.choose(index)
+                    Keys.onEnterPressed: dialog.choose(index)
+
+                    background: Item {
+                        Rectangle { width: parent.width; height: 1; color: Style.hairline }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.topMargin: 1
+                            color: button.down ? Style.raisedPressed : "transparent"
+                        }
+                        // The keyboard's ring, inside the button so the dialog's corners keep it.
+                        Rectangle {
+                            objectName: "focusRing"
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            anchors.topMargin: 5
+                            radius: 8
+                            visible: button.activeFocus
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Style.text
+                        }
+                    }
+                    contentItem: Text {
+                        text: button.modelData
                         // An action that deletes something is drawn in the system red.
-                        color: dialog.destructiveStyles[row.index] ? (Style.dark ? "#FF453A" : "#FF3B30")
-                                                                   : Style.theme
+                        color: dialog.destructiveStyles[button.index] ? (Style.dark ? "#FF453A" : "#FF3B30")
+                                                                      : Style.theme
                         font.pixelSize: 17
-                        font.weight: dialog.cancelStyles[row.index] ? Font.DemiBold : Font.Normal
+                        font.weight: button.index === dialog.defaultAction ? Font.DemiBold : Font.Normal
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
                     }
-                    MouseArea {
-                        objectName: "alertAction_" + row.modelData
-                        anchors.fill: parent
-                        onClicked: dialog.choose(row.index)
-                    }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: row.modelData
                 }
             }
         }

@@ -31,6 +31,20 @@ QImage toQImage(const GrayImage& gray) {
 QtPlatformUi::QtPlatformUi(MainQueue& queue, Options options, QObject* parent)
     : QObject(parent), queue_(queue), options_(std::move(options)), click_(options_.clickSample) {}
 
+namespace {
+
+// What Escape chooses in an alert: the cancel action, or a lone action that only closes it;
+// nothing when the only way out does something (a forced update's "Update"), or when no action
+// is the cancel one.
+int escapeAction(const std::vector<AlertAction>& actions) {
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i].style == AlertAction::Style::Cancel)
+            return actions.size() == 1 && actions[i].handler ? -1 : static_cast<int>(i);
+    return actions.size() == 1 && !actions[0].handler ? 0 : -1;
+}
+
+} // namespace
+
 void QtPlatformUi::presentAlert(const std::string& title, const std::string& message,
                                 std::vector<AlertAction> actions, const std::string&) {
     // On a desktop every alert is modal to the one window, whichever screen asked for it.
@@ -43,10 +57,11 @@ void QtPlatformUi::presentAlert(const std::string& title, const std::string& mes
         cancel << (action.style == AlertAction::Style::Cancel);
         destructive << (action.style == AlertAction::Style::Destructive);
     }
+    const int escape = escapeAction(actions);
     alerts_[id] = std::move(actions);
     whenLayerReady(
-        [this, id, title = qs(title), message = qs(message), titles, cancel, destructive] {
-            emit alertRequested(id, title, message, titles, cancel, destructive);
+        [this, id, title = qs(title), message = qs(message), titles, cancel, destructive, escape] {
+            emit alertRequested(id, title, message, titles, cancel, destructive, escape);
         });
 }
 

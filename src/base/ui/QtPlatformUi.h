@@ -81,9 +81,10 @@ public:
     static bool isExternalAddress(const QUrl& url);
 
 signals:
+    // escapeAction: the action Escape chooses, -1 for none.
     void alertRequested(int alertId, const QString& title, const QString& message,
                         const QStringList& actionTitles, const QList<bool>& cancelStyles,
-                        const QList<bool>& destructiveStyles);
+                        const QList<bool>& destructiveStyles, int escapeAction);
     void toastRequested(const QString& text);
     void imageSaveRequested(int shareId, const QUrl& suggestedFile);
     void loaderChanged();

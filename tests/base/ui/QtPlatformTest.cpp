@@ -41,6 +41,21 @@ private:
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, uitest::centreOf(item));
     }
 
+    std::unique_ptr<QObject> styleSetter;
+    // Sets a property of the shared Style, as the application's window does.
+    void setStyle(const char* property, const QVariant& value) {
+        if (!styleSetter) {
+            QQmlComponent component(engine.get());
+            component.setData("import QtQuick\nimport Velmora.Base\nQtObject { "
+                              "function set(name, value) { Style[name] = value } }",
+                              QUrl());
+            styleSetter.reset(component.create());
+            QVERIFY2(styleSetter, qPrintable(component.errorString()));
+        }
+        QMetaObject::invokeMethod(styleSetter.get(), "set", Q_ARG(QVariant, QString(property)),
+                                  Q_ARG(QVariant, value));
+    }
+
 private slots:
     void init() {
         platform = std::make_unique<QtPlatformUi>(
@@ -66,6 +81,7 @@ private slots:
     }
 
     void cleanup() {
+        styleSetter.reset();
         window.reset();
         engine.reset();
         platform.reset();
@@ -141,6 +157,114 @@ private slots:
         click(find("alertAction_OK"));
         QTRY_VERIFY(handled);
         QVERIFY(dialogClosedFirst);
+    }
+
+    // Alerts from the keyboard: the default button (drawn bold) has the focus, Tab and the
+    // arrows move it round the buttons, Enter and Space press the focused one, and Escape is the
+    // cancel button where there is one, but never an action a lone button would run.
+    void alertButtonsFromTheKeyboard_data() {
+        QTest::addColumn<QStringList>("buttons"); // "title:style", style c(ancel), d(estructive)
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen"); // "" = the alert stays open
+        const QStringList remove{"Cancel:c", "Delete:d"};
+        const QStringList notSetUp{"Search on portal:", "OK:c"};
+        const QStringList update{"Update:c"};
+        using K = QList<int>;
+        QTest::newRow("remove: Enter is the default, Cancel")
+            << remove << K{Qt::Key_Return} << "Cancel";
+        QTest::newRow("remove: Tab then Enter deletes")
+            << remove << K{Qt::Key_Tab, Qt::Key_Return} << "Delete";
+        QTest::newRow("remove: Down then Space deletes")
+            << remove << K{Qt::Key_Down, Qt::Key_Space} << "Delete";
+        QTest::newRow("remove: Right, Left, Enter")
+            << remove << K{Qt::Key_Right, Qt::Key_Left, Qt::Key_Enter} << "Cancel";
+        QTest::newRow("remove: Tab wraps round")
+            << remove << K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << "Cancel";
+        QTest::newRow("remove: Shift+Tab wraps back")
+            << remove << K{Qt::Key_Backtab, Qt::Key_Return} << "Delete";
+        QTest::newRow("remove: Escape cancels")
+            << remove << K{Qt::Key_Tab, Qt::Key_Escape} << "Cancel";
+        QTest::newRow("not set up: Enter is OK") << notSetUp << K{Qt::Key_Return} << "OK";
+        QTest::newRow("not set up: Up to the portal")
+            << notSetUp << K{Qt::Key_Up, Qt::Key_Return} << "Search on portal";
+        QTest::newRow("not set up: Escape is OK") << notSetUp << K{Qt::Key_Escape} << "OK";
+        QTest::newRow("update: Escape does nothing") << update << K{Qt::Key_Escape} << "";
+        QTest::newRow("update: Enter updates") << update << K{Qt::Key_Return} << "Update";
+    }
+    void alertButtonsFromTheKeyboard() {
+        QFETCH(QStringList, buttons);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        QStringList ran;
+        std::vector<AlertAction> actions;
+        for (const QString& button : buttons) {
+            const QString title = button.section(':', 0, 0);
+            const QString style = button.section(':', 1);
+            actions.push_back({title.toStdString(),
+                               style == "c"   ? AlertAction::Style::Cancel
+                               : style == "d" ? AlertAction::Style::Destructive
+                                              : AlertAction::Style::Default,
+                               [&ran, title] { ran << title; }});
+        }
+        platform->presentAlert("Alert", "", std::move(actions), "CalculatorVC");
+        auto* dialog = window->findChild<QObject*>("alertDialog");
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        for (int key : keys)
+            QTest::keyClick(window.get(), Qt::Key(key),
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        if (chosen.isEmpty()) {
+            QTest::qWait(200);
+            QVERIFY(dialog->property("opened").toBool());
+            QVERIFY(ran.isEmpty());
+        } else {
+            QTRY_COMPARE(ran, QStringList{chosen});
+            QVERIFY(!dialog->property("opened").toBool());
+        }
+    }
+
+    // A lone button that only closes the alert ("OK") is Escape's too.
+    void escapeClosesAPlainAlert() {
+        platform->presentAlert("Invalid GSTIN", "Please enter a correct GSTIN.",
+                               {{"OK", AlertAction::Style::Default, {}}}, "CalculatorVC");
+        auto* dialog = window->findChild<QObject*>("alertDialog");
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // The focus ring follows the focus, on the default button first; screenshots of each.
+    void focusRingShowsOnTheFocusedButton() {
+        for (const QSize size : {QSize(1366, 768), QSize(360, 600)}) {
+            for (const bool appearance : {true, false}) {
+                dark = appearance;
+                setStyle("dark", appearance);
+                window->resize(size);
+                layer->setSize(size);
+                platform->presentAlert("Remove List?", "You can't restore list after delete.",
+                                       {{"Cancel", AlertAction::Style::Cancel, {}},
+                                        {"Delete", AlertAction::Style::Destructive, {}}},
+                                       "GSTverfyVC");
+                auto* dialog = window->findChild<QObject*>("alertDialog");
+                QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+                const auto ring = [this](const char* button) {
+                    return uitest::findItem(find(button), "focusRing")->isVisible();
+                };
+                QTRY_VERIFY(ring("alertAction_Cancel"));
+                QVERIFY(!ring("alertAction_Delete"));
+                const QString name = QStringLiteral("alert_two_buttons_%1x%2_%3_")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(appearance ? "dark" : "light");
+                QTest::qWait(200); // the opening animation
+                uitest::screenshot(window.get(), name + "cancel");
+                QTest::keyClick(window.get(), Qt::Key_Tab);
+                QVERIFY(ring("alertAction_Delete"));
+                QVERIFY(!ring("alertAction_Cancel"));
+                uitest::screenshot(window.get(), name + "delete");
+                QTest::keyClick(window.get(), Qt::Key_Escape);
+                QTRY_VERIFY(!dialog->property("visible").toBool());
+            }
+        }
     }
 
     void alertsQueueOneAfterAnother() {
