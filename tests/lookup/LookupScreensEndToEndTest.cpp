@@ -283,7 +283,7 @@ TEST_F(LookupScreensEndToEnd, TheSavedListShowsNewestFirstAndDeletesBySwipe) {
     // "Delete" is drawn in the system red, "Cancel" in the theme colour.
     auto actionColour = [&](const char* name) {
         std::vector<QQuickItem*> texts;
-        collectTexts(anywhere(name)->parentItem(), texts);
+        collectTexts(anywhere(name), texts);
         return texts.empty() ? QColor() : texts.front()->property("color").value<QColor>();
     };
     EXPECT_GT(actionColour("alertAction_Delete").red(), 240);
