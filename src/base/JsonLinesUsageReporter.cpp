@@ -42,7 +42,17 @@ void JsonLinesUsageReporter::rotateBefore(std::size_t lineBytes) {
         return;
     std::filesystem::path previous = logFile_;
     previous += ".1";
-    ::rename(logFile_.c_str(), previous.c_str());
+    // Something in the old log's place (a folder) would keep the log growing for ever: it goes,
+    // and if even then the log cannot be rotated, logging stops.
+    if (::rename(logFile_.c_str(), previous.c_str()) != 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(previous, ignored);
+        if (::rename(logFile_.c_str(), previous.c_str()) != 0) {
+            reportError(console_, "cannot rotate the usage event log " + logFile_.string() + ": " +
+                                      std::strerror(errno) + "; no more events are logged");
+            stopped_ = true;
+        }
+    }
     ::close(fd_);
     fd_ = -1;
 }
@@ -51,9 +61,13 @@ void JsonLinesUsageReporter::logEvent(const std::string& name) {
     nlohmann::ordered_json entry = {{"time", formatIsoTimeUtc(clock_())}, {"event", name}};
     std::string line =
         entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    if (stopped_)
+        return;
     // One write with O_APPEND keeps lines whole even if two processes log at once.
     if (open())
         rotateBefore(line.size());
+    if (stopped_)
+        return;
     if (open() && ::write(fd_, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
         failed_ = false;
         return;

@@ -15,7 +15,8 @@ namespace velmora {
 // Nothing is sent anywhere. A log that would grow past kMaxLogBytes is renamed to
 // "<log>.1" (replacing the one before) and a new log begun, so the two hold the latest events
 // in at most twice that. When the log cannot be written the event is dropped and the console
-// says so once.
+// says so once; when it cannot be rotated even after removing what is in the old log's place,
+// logging stops, with one console line.
 class JsonLinesUsageReporter final : public UsageReporter {
 public:
     static constexpr long kMaxLogBytes = 1 << 20;
@@ -42,6 +43,8 @@ private:
     Clock clock_;
     int fd_ = -1;
     bool failed_ = false;
+    // The log could not be rotated: writing on would pass its bound.
+    bool stopped_ = false;
 };
 
 } // namespace velmora

@@ -93,3 +93,34 @@ TEST(JsonLinesUsageReporter, KeepsTheLatestEventsInTwoFilesOfAtMostAMebibyte) {
     ASSERT_EQ(::stat(log.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
+
+// Something in the old log's place must not lift the bound: it goes, and when the log still
+// cannot be rotated (here: the old log's name would be longer than a name may be), logging stops.
+TEST(JsonLinesUsageReporter, TheBoundHoldsWhenTheLogCannotBeRotated) {
+    for (const bool rotatable : {true, false}) {
+        SCOPED_TRACE(rotatable ? "a folder in the way" : "no name for the old log");
+        TemporaryFolder folder;
+        auto log =
+            folder.path() / (rotatable ? std::string("events.jsonl") : std::string(254, 'e'));
+        auto previous = log;
+        previous += ".1";
+        if (rotatable)
+            std::filesystem::create_directories(previous / "inside");
+        std::ofstream(log) << std::string(JsonLinesUsageReporter::kMaxLogBytes - 10, 'x') << '\n';
+        std::vector<std::string> console;
+        {
+            JsonLinesUsageReporter reporter(
+                log, [&](const std::string& line) { console.push_back(line); });
+            for (int i = 0; i < 30000; ++i)
+                reporter.logEvent("event_" + std::to_string(i));
+        }
+        EXPECT_LE(std::filesystem::file_size(log), std::uintmax_t{1} << 20);
+        if (rotatable) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(previous));
+            EXPECT_TRUE(console.empty());
+        } else {
+            ASSERT_EQ(console.size(), 1u);
+            EXPECT_NE(console[0].find("no more events are logged"), std::string::npos);
+        }
+    }
+}
