@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <future>
+#include <thread>
 
 using namespace velmora;
 using namespace std::chrono_literals;
@@ -54,6 +55,16 @@ protected:
                 else
                     response.set_redirect("/hop/" + std::to_string(left - 1));
             });
+        // /slow/N waits a while, then redirects to /slow/N-1; /slow/0 answers.
+        service.server().Get(
+            R"(/slow/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+                std::this_thread::sleep_for(kSlowHop);
+                int left = std::stoi(request.matches[1]);
+                if (left == 0)
+                    response.set_content(R"({"arrived":true})", "application/json");
+                else
+                    response.set_redirect("/slow/" + std::to_string(left - 1));
+            });
         other.server().Get("/elsewhere", [this](const httplib::Request&, httplib::Response& r) {
             ++otherRequests;
             r.set_content(R"({"arrived":true})", "application/json");
@@ -68,9 +79,12 @@ protected:
         other.start();
     }
 
-    HttpResult get(const std::string& url) {
+    static constexpr auto kSlowHop = 700ms;
+
+    HttpResult get(const std::string& url, std::chrono::milliseconds timeout = 5s) {
         std::promise<HttpResult> promise;
-        http.send({url, {}, 5s}, [&](HttpResult result) { promise.set_value(std::move(result)); });
+        http.send({url, {}, timeout},
+                  [&](HttpResult result) { promise.set_value(std::move(result)); });
         auto future = promise.get_future();
         EXPECT_EQ(future.wait_for(10s), std::future_status::ready);
         return future.get();
@@ -93,6 +107,14 @@ TEST_F(HttpRedirectTest, FollowsUpToFiveRedirectsOnTheSameLoopbackHost) {
     auto six = get(service.baseAddress() + "/hop/6");
     ASSERT_TRUE(std::holds_alternative<NetworkError>(six));
     EXPECT_EQ(std::get<NetworkError>(six).code, CURLE_TOO_MANY_REDIRECTS);
+}
+
+// Each hop takes less than the time-out, all of them together more: the time-out is for the
+// request, not for each hop.
+TEST_F(HttpRedirectTest, TheTimeOutCoversEveryHopTogether) {
+    auto result = get(service.baseAddress() + "/slow/3", 2 * kSlowHop);
+    ASSERT_TRUE(std::holds_alternative<NetworkError>(result));
+    EXPECT_EQ(std::get<NetworkError>(result).code, CURLE_OPERATION_TIMEDOUT);
 }
 
 TEST_F(HttpRedirectTest, ACleartextRedirectToAnotherHostIsNotFollowed) {

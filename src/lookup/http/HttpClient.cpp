@@ -3,6 +3,7 @@
 #include "lookup/http/Curl.h"
 #include "lookup/http/RedirectPolicy.h"
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -21,6 +22,8 @@ struct Transfer {
     std::string body;
     bool tooLarge = false;
     int redirects = 0;
+    // The time-out covers the whole request, redirects included, not each hop.
+    std::chrono::steady_clock::time_point deadline;
     char errorText[CURL_ERROR_SIZE] = {};
     HttpClient::Completion completion;
 
@@ -114,6 +117,7 @@ struct HttpClient::Impl {
     void start(const HttpRequest& request, Completion completion) {
         auto transfer = std::make_unique<Transfer>(curl);
         transfer->completion = std::move(completion);
+        transfer->deadline = std::chrono::steady_clock::now() + request.timeout;
         transfer->easy = curl.easy_init();
         CURL* easy = transfer->easy;
         if (!easy) {
@@ -179,10 +183,18 @@ struct HttpClient::Impl {
                              "Refused a redirect that leaves https or this machine."});
             return true;
         }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            transfer->deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            transfer->completion(NetworkError{kTransportDomain, CURLE_OPERATION_TIMEDOUT,
+                                              "The request timed out while redirected."});
+            return true;
+        }
         const std::string next = to; // `to` lives in the handle, which is about to change
         ++transfer->redirects;
         transfer->body.clear();
         curl.easy_setopt(easy, CURLOPT_URL, next.c_str());
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
         add(std::move(transfer));
         return true;
     }

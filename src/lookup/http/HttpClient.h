@@ -19,6 +19,7 @@ struct HttpRequest {
     // Header fields of the caller's own, on top of the client's defaults (Host, Accept,
     // Accept-Encoding, User-Agent).
     std::vector<std::pair<std::string, std::string>> headers;
+    // For the whole request, redirects included.
     std::chrono::milliseconds timeout = std::chrono::seconds(120);
 };
 
