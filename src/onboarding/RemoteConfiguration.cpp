@@ -25,6 +25,14 @@ std::size_t skipDigits(std::string_view text, std::size_t& i) {
     return i - start;
 }
 
+// Characters, not bytes: every UTF-8 byte but the continuation bytes starts one.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 std::string shortestDecimal(double value) {
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -113,7 +121,9 @@ std::optional<RemoteConfiguration> RemoteConfiguration::read(const nlohmann::jso
     const auto forceUpdate = configurationMemberText(object, "force_update", "No");
     // A missing version member has no text of its own: no version, so no alert.
     const auto version = configurationMemberText(object, std::string(versionMember), kNullText);
-    if (!isGame || !sideLink || !homeLink || !forceUpdate || !version)
+    if (!isGame || !sideLink || !homeLink || !forceUpdate || !version ||
+        characterCount(*sideLink) > kMaxLinkCharacters ||
+        characterCount(*homeLink) > kMaxLinkCharacters)
         return std::nullopt;
     RemoteConfiguration configuration;
     configuration.isGame = readWholeNumber(*isGame);

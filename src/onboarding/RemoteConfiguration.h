@@ -16,6 +16,10 @@ namespace velmora {
 class PreferenceStore;
 
 struct RemoteConfiguration {
+    // A longer link is refused like a member of the wrong kind: no page address is that long,
+    // and the preferences, which keep the links, are rewritten at every change of a setting.
+    static constexpr std::size_t kMaxLinkCharacters = 2048;
+
     // Nothing: the key "is_game" is removed.
     std::optional<std::int64_t> isGame;
     std::string sideLink;
@@ -25,8 +29,9 @@ struct RemoteConfiguration {
     std::optional<double> lowestVersion;
 
     // Reads the members of `object` that Velmora uses; `versionMember` names the one with the
-    // lowest version. Nothing when one of them is an array or an object: such a file is not
-    // the maker's, and using part of it would be a guess.
+    // lowest version. Nothing when one of them is an array or an object, or a link is longer
+    // than kMaxLinkCharacters: such a file is not the maker's, and using part of it would be a
+    // guess.
     static std::optional<RemoteConfiguration> read(const nlohmann::json& object,
                                                    std::string_view versionMember);
 

@@ -93,6 +93,24 @@ TEST(RemoteConfiguration, AListOrObjectInAMemberItReadsRejectsTheWholeFile) {
     EXPECT_FALSE(RemoteConfiguration::read(json::array(), kVersionMember));
 }
 
+TEST(RemoteConfiguration, ALinkLongerThanAnyAddressRejectsTheWholeFile) {
+    const std::string base = "https://games.example/";
+    const std::string longest = base + std::string(2048 - base.size(), 'a');
+    for (const char* member : {"side_link", "home_link"}) {
+        SCOPED_TRACE(member);
+        EXPECT_TRUE(RemoteConfiguration::read({{member, longest}}, kVersionMember));
+        // Characters count, not bytes: "é" is two bytes.
+        std::string accented = base;
+        for (std::size_t i = base.size(); i < 2048; ++i)
+            accented += "é";
+        EXPECT_TRUE(RemoteConfiguration::read({{member, accented}}, kVersionMember));
+        EXPECT_FALSE(RemoteConfiguration::read({{member, accented + "é"}}, kVersionMember));
+        EXPECT_FALSE(RemoteConfiguration::read({{member, longest + "a"}}, kVersionMember));
+        EXPECT_FALSE(
+            RemoteConfiguration::read({{member, std::string(15 << 20, 'a')}}, kVersionMember));
+    }
+}
+
 struct UpdateCase {
     const char* name;
     json file;
