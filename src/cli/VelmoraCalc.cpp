@@ -1,5 +1,5 @@
 // velmora-calc [--locale LOCALE] [--rates R1,...,R8] [--igst] [--decimals D] [--rounding R]
-//              [--exact] [--json | --export csv|pdf FILE] [KEY ...]
+//              [--exact] [--json | --export csv|pdf FILE [--force]] [KEY ...]
 // Feeds key names to the calculator engine and prints the tape (or exports it). With no KEY
 // arguments the keys are read from standard input, separated by white space.
 
@@ -8,6 +8,7 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorKeys.h"
 #include "calculator/TapeExport.h"
+#include "cli/ExportFile.h"
 #include "cli/VelmoraCalcOutput.h"
 #include "cli/VelmoraCalcPdf.h"
 
@@ -32,7 +33,7 @@ constexpr int kUsageError = 2;
 const char* const kUsage =
     "usage: velmora-calc [--locale LOCALE] [--rates R1,R2,R3,R4,R5,R6,R7,R8] [--igst]\n"
     "                    [--decimals float|4|3|2|0] [--rounding half-even|half-up|cut|up]\n"
-    "                    [--exact] [--json | --export csv|pdf FILE] [KEY ...]\n"
+    "                    [--exact] [--json | --export csv|pdf FILE [--force]] [KEY ...]\n"
     "Presses the keys on the calculator and prints the tape; with no KEY, reads keys from\n"
     "standard input. Keys: 0-9 00 . + - * or × / or ÷ = +- or ± % C CA AC MU MR M- M+ MC GT\n"
     "UNDO +GST -GST G1-G8"
@@ -41,9 +42,9 @@ const char* const kUsage =
     "(default +3,+5,+12,+18,-3,-5,-12,-18). --igst writes IGST in place of CGST and SGST;\n"
     "--decimals and --rounding set how results show (default 2, half-even); --exact carries\n"
     "full precision through chains. --export writes the tape to FILE as CSV or PDF instead\n"
-    "of printing it (FILE - writes CSV to standard output). --help prints this text,\n"
-    "--version the version. Exit status: 0 done, 1 the export file could not be written,\n"
-    "2 a usage error or an unknown key.\n";
+    "of printing it (FILE - writes CSV to standard output); an existing FILE is replaced\n"
+    "only with --force. --help prints this text, --version the version. Exit status: 0 done,\n"
+    "1 the export file could not be written, 2 a usage error or an unknown key.\n";
 
 struct Options {
     std::string locale;
@@ -52,6 +53,7 @@ struct Options {
     velmora::CalculatorOptions calculator;
     std::optional<std::string> exportFormat;
     std::string exportFile;
+    bool force = false;
     std::vector<std::string> keys;
     bool keysGiven = false;
 };
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
             if (!locale)
                 return usageError("--locale needs an ICU locale id such as en_IN");
             options.locale = *locale;
+        } else if (arg == "--force") {
+            options.force = true;
         } else if (arg == "--igst") {
             options.calculator.interState = true;
         } else if (arg == "--exact") {
@@ -209,24 +213,25 @@ int main(int argc, char** argv) {
         velmora::pressKey(engine, key);
 
     const velmora::CalculatorState& state = engine.state();
-    if (options.exportFormat == "pdf") {
-        std::string error;
-        if (!velmora::cli::writePdf(options.exportFile, velmora::tapeLines(state), error)) {
-            std::cerr << "velmora-calc: " << error << "\n";
-            return 1;
-        }
+    if (options.exportFormat == "csv" && options.exportFile == "-") {
+        std::cout << velmora::tapeCsv(state);
         return 0;
     }
-    if (options.exportFormat == "csv") {
-        if (options.exportFile == "-") {
-            std::cout << velmora::tapeCsv(state);
-            return 0;
-        }
-        std::ofstream out(options.exportFile, std::ios::binary | std::ios::trunc);
-        out << velmora::tapeCsv(state);
-        out.close();
-        if (!out) {
-            std::cerr << "velmora-calc: cannot write " << options.exportFile << "\n";
+    if (options.exportFormat) {
+        const bool pdf = options.exportFormat == "pdf";
+        std::string error;
+        const auto write = [&](const std::string& temporary, std::string& problem) {
+            if (pdf)
+                return velmora::cli::writePdf(temporary, velmora::tapeLines(state), problem);
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << velmora::tapeCsv(state);
+            out.close();
+            if (!out)
+                problem = "cannot write " + options.exportFile;
+            return static_cast<bool>(out);
+        };
+        if (!velmora::cli::writeExportFile(options.exportFile, options.force, write, error)) {
+            std::cerr << "velmora-calc: " << error << "\n";
             return 1;
         }
         return 0;

@@ -320,6 +320,45 @@ TEST_F(VelmoraCalcExport, AFileThatCannotBeWrittenFailsWithStatusOne) {
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
 }
 
+// An export never overwrites unasked, never writes through a link, and leaves no file of its
+// own beside the destination.
+TEST_F(VelmoraCalcExport, AnExistingFileOrLinkIsReplacedOnlyWithForceAndNeverWrittenThrough) {
+    const auto slurp = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::filesystem::path tape = folder / "tape.csv";
+    const std::filesystem::path target = folder / "precious.txt";
+    const std::filesystem::path link = folder / "link.csv";
+    std::ofstream(tape) << "kept\n";
+    std::ofstream(target) << "precious\n";
+    std::filesystem::create_symlink(target, link);
+
+    for (const auto& destination : {tape, link}) {
+        SCOPED_TRACE(destination.filename().string());
+        ProgramRun refused = runCalc({"--export", "csv", destination.string(), "1", "+", "2"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("exists; --force replaces it"), std::string::npos)
+            << refused.err;
+    }
+    EXPECT_EQ(slurp(tape), "kept\n");
+    EXPECT_EQ(slurp(target), "precious\n");
+
+    for (const auto& destination : {tape, link}) {
+        ProgramRun forced =
+            runCalc({"--export", "csv", destination.string(), "--force", "1", "+", "2"});
+        ASSERT_EQ(forced.status, 0) << forced.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(destination)));
+        EXPECT_TRUE(slurp(destination).starts_with("calculation,line,kind,value"));
+    }
+    EXPECT_EQ(slurp(target), "precious\n"); // the link was replaced, not followed
+
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++entries;
+    EXPECT_EQ(entries, 3); // tape.csv, precious.txt, link.csv: nothing left over
+}
+
 TEST(VelmoraCalc, UnknownKeyAppliesNoKeyEvenFromStandardInput) {
     ProgramRun run = runCalc({"--json"}, "1 + 2 = nine");
     EXPECT_EQ(run.status, 2);
