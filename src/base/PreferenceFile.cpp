@@ -1,7 +1,9 @@
 #include "base/PreferenceFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,9 +29,10 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
-bool readAll(int fd, std::string& out) {
+// Reads to the end, or to one byte past `limit`.
+bool readAll(int fd, std::string& out, std::size_t limit) {
     char buffer[1 << 16];
-    for (;;) {
+    while (out.size() <= limit) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -39,6 +42,21 @@ bool readAll(int fd, std::string& out) {
             return true;
         out.append(buffer, static_cast<std::size_t>(got));
     }
+    return true;
+}
+
+// errno as a person reads it in a sentence.
+std::string failureReason(int error) {
+    if (error == ENOSPC || error == EDQUOT)
+        return "disk full";
+    std::string text = std::strerror(error);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string mebibytes(std::size_t bytes) {
+    return std::to_string(bytes >> 20) + " MiB";
 }
 
 // "20240131-093000" in UTC, for the name of a document set aside.
@@ -54,9 +72,10 @@ std::string timeStamp() {
 } // namespace
 
 PreferenceFile::PreferenceFile(std::filesystem::path folder, ConsoleSink console,
-                               std::string documentName, std::string subject)
+                               std::string documentName, std::string subject, std::size_t maxBytes)
     : folder_(std::move(folder)), subject_(std::move(subject)), document_(folder_ / documentName),
-      temporary_(folder_ / (documentName + ".tmp")), console_(std::move(console)) {
+      temporary_(folder_ / (documentName + ".tmp")), console_(std::move(console)),
+      maxBytes_(maxBytes) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (!error)
@@ -81,10 +100,22 @@ PreferenceFile::~PreferenceFile() {
 
 std::optional<std::string> PreferenceFile::loadText() {
     std::string content;
-    int fd = ::open(document_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a pipe in the document's place would wait for a writer for ever.
+    int fd = ::open(document_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && errno == ENOENT)
         return std::nullopt;
-    bool ok = fd >= 0 && readAll(fd, content);
+    struct stat info {};
+    bool ok = fd >= 0 && ::fstat(fd, &info) == 0;
+    std::string refusal;
+    if (ok && !S_ISREG(info.st_mode))
+        refusal = "not a regular file";
+    else if (ok && static_cast<std::uintmax_t>(info.st_size) > maxBytes_)
+        refusal = "larger than " + mebibytes(maxBytes_);
+    if (ok && refusal.empty()) {
+        ok = ::fcntl(fd, F_SETFL, 0) == 0 && readAll(fd, content, maxBytes_);
+        if (ok && content.size() > maxBytes_) // it grew while it was read
+            refusal = "larger than " + mebibytes(maxBytes_);
+    }
     if (!ok)
         reportError(console_,
                     systemError("cannot read", document_) + "; starting with empty " + subject_);
@@ -92,6 +123,10 @@ std::optional<std::string> PreferenceFile::loadText() {
         ::close(fd);
     if (!ok) {
         writable_ = false; // saving would overwrite what could not be read
+        return std::nullopt;
+    }
+    if (!refusal.empty()) {
+        setAside(refusal);
         return std::nullopt;
     }
     return content;
@@ -132,8 +167,10 @@ void PreferenceFile::setAside(const std::string& problem) {
 }
 
 bool PreferenceFile::save(std::string_view text) {
-    if (!writable())
+    if (!writable()) {
+        saveFailure_ = "it is in use by another Velmora or could not be read";
         return false;
+    }
     // Always a fresh file of our own: a leftover (perhaps readable by others) or a planted
     // symlink must neither lend the document its permissions nor redirect the write.
     // Should the leftover refuse to go, O_EXCL fails the write below.
@@ -141,19 +178,24 @@ bool PreferenceFile::save(std::string_view text) {
     int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && writeAll(fd, text) && ::fdatasync(fd) == 0;
     std::string failure = ok ? "" : systemError("cannot write", temporary_);
+    int error = ok ? 0 : errno;
     if (fd >= 0 && ::close(fd) != 0 && ok) {
         ok = false;
         failure = systemError("cannot write", temporary_);
+        error = errno;
     }
     if (ok && ::rename(temporary_.c_str(), document_.c_str()) != 0) {
         ok = false;
         failure = systemError("cannot replace", document_);
+        error = errno;
     }
     if (ok) {
         ::fsync(folderFd_); // makes the rename itself durable
         lastSaveFailed_ = false;
+        saveFailure_.clear();
         return true;
     }
+    saveFailure_ = failureReason(error);
     ::unlink(temporary_.c_str());
     if (!lastSaveFailed_)
         reportError(console_,

@@ -15,15 +15,20 @@ namespace velmora {
 
 class PreferenceFile {
 public:
+    // What a document may weigh: far beyond any real one, and small enough that reading it
+    // cannot exhaust the memory or hold up the first frame.
+    static constexpr std::size_t kMaxPreferencesBytes = 16u << 20;
+
     // Creates the folder when missing (private to the user) and takes an exclusive advisory
     // lock on it. When another process holds the lock, or the folder cannot be used, the file
     // is read-only: load() still reads the document and save() does nothing; one console line
     // says so.
     // `documentName` is the file's name in the folder; `subject` names what it holds in console
-    // lines ("preferences", "the tape").
+    // lines ("preferences", "the tape"); a document larger than `maxBytes` is not read.
     PreferenceFile(std::filesystem::path folder, ConsoleSink console,
                    std::string documentName = "preferences.json",
-                   std::string subject = "preferences");
+                   std::string subject = "preferences",
+                   std::size_t maxBytes = kMaxPreferencesBytes);
     ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
@@ -37,7 +42,9 @@ public:
     PreferenceDocument::Members load();
 
     // The document's text; none when there is none yet, or when it cannot be read (the file
-    // is then read-only, so that nothing overwrites what could not be read).
+    // is then read-only, so that nothing overwrites what could not be read). A document that
+    // is not a regular file (a folder, a device, a pipe) or is larger than the limit is set
+    // aside unread.
     std::optional<std::string> loadText();
     // Renames the document with a time stamp (never deletes it) because it is `problem`
     // ("not JSON: ..."), and says so on the console.
@@ -48,6 +55,8 @@ public:
     // always either the old or the new one. Returns false (and reports once until a save
     // succeeds again) when the disk refused.
     bool save(std::string_view text);
+    // Why the last save failed, as a person reads it ("disk full"); empty after a success.
+    const std::string& saveFailure() const { return saveFailure_; }
 
 private:
     std::filesystem::path folder_;
@@ -55,9 +64,11 @@ private:
     std::filesystem::path document_;
     std::filesystem::path temporary_;
     ConsoleSink console_;
+    std::size_t maxBytes_;
     int folderFd_ = -1;
     bool writable_ = false;
     bool lastSaveFailed_ = false;
+    std::string saveFailure_;
 };
 
 } // namespace velmora

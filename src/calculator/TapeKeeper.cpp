@@ -5,11 +5,15 @@
 
 namespace velmora {
 
-TapeKeeper::TapeKeeper(std::filesystem::path folder, MainQueue& queue, ConsoleSink console)
-    : file_(std::move(folder), std::move(console), "tape.json", "the kept tape"), queue_(queue),
+TapeKeeper::TapeKeeper(std::filesystem::path folder, MainQueue& queue, ConsoleSink console,
+                       SaveFailed saveFailed)
+    : file_(std::move(folder), std::move(console), "tape.json", "the kept tape", kMaxBytes),
+      queue_(queue), saveFailed_(std::move(saveFailed)),
       self_(std::make_shared<TapeKeeper*>(this)) {}
 
 TapeKeeper::~TapeKeeper() {
+    // Whoever listened may be going too; a quit that cares asked flush() first.
+    saveFailed_ = {};
     flush();
 }
 
@@ -22,6 +26,49 @@ std::optional<CalculatorState> TapeKeeper::restore() {
     if (!state)
         file_.setAside(problem);
     return state;
+}
+
+namespace {
+
+// The exact values of `state`, calculation for calculation and line for line: blank where the
+// engine kept none (it fills them only while full precision is carried).
+std::vector<ExactValues> exactGroupsOf(const CalculatorState& state) {
+    std::vector<ExactValues> exact;
+    for (std::size_t i = 0; i < state.groups.size(); ++i)
+        exact.push_back(i < state.exactGroups.size() &&
+                                state.exactGroups[i].size() == state.groups[i].size()
+                            ? state.exactGroups[i]
+                            : ExactValues(state.groups[i].size(), ""));
+    return exact;
+}
+
+} // namespace
+
+std::optional<CalculatorState> TapeKeeper::restoreBefore(const CalculatorState& current) {
+    std::optional<CalculatorState> kept = restore();
+    if (!kept)
+        return std::nullopt;
+    std::vector<ExactValues> exact = exactGroupsOf(*kept);
+    std::vector<Calculation> groups = std::move(kept->groups);
+    // A calculation the kept run left unfiled becomes one of its own, so that nothing is lost.
+    if (!kept->array.empty()) {
+        groups.push_back(kept->array);
+        exact.push_back(kept->exactArray.size() == kept->array.size()
+                            ? kept->exactArray
+                            : ExactValues(kept->array.size(), ""));
+    }
+    const std::size_t before = groups.size();
+    const std::vector<ExactValues> currentExact = exactGroupsOf(current);
+    groups.insert(groups.end(), current.groups.begin(), current.groups.end());
+    exact.insert(exact.end(), currentExact.begin(), currentExact.end());
+
+    CalculatorState merged = current;
+    merged.groups = std::move(groups);
+    merged.exactGroups = std::move(exact);
+    merged.count = static_cast<int>(before) + current.count;
+    if (merged.exactArray.size() != merged.array.size())
+        merged.exactArray.assign(merged.array.size(), "");
+    return merged;
 }
 
 void TapeKeeper::changed(const CalculatorState& state) {
@@ -42,7 +89,13 @@ bool TapeKeeper::flush() {
         return true;
     const CalculatorState* state = pending_;
     pending_ = nullptr;
-    return file_.save(TapeDocument::encode(*state));
+    const bool saved = file_.save(TapeDocument::encode(*state));
+    if (!saved && !failing_ && saveFailed_)
+        saveFailed_(file_.saveFailure());
+    failing_ = !saved;
+    if (!saved)
+        pending_ = state; // tried again with the next change, or at quit
+    return saved;
 }
 
 void TapeKeeper::forget() {

@@ -26,13 +26,12 @@ std::optional<std::vector<std::string>> readInput(const LookupCommand& command) 
     std::vector<std::string> gstins = command.gstins;
     if (command.inputFile) {
         std::ifstream file(*command.inputFile, std::ios::binary);
-        std::stringstream text;
-        if (!file || !(text << file.rdbuf())) {
+        if (!file) {
             std::fprintf(stderr, "velmora-lookup: cannot read %s\n", command.inputFile->c_str());
             return std::nullopt;
         }
         std::string error;
-        auto cells = readGstinColumn(text.str(), command.column, error);
+        auto cells = readGstinColumn(file, command.column, error);
         if (!cells) {
             std::fprintf(stderr, "velmora-lookup: %s: %s\n", command.inputFile->c_str(),
                          error.c_str());
@@ -40,7 +39,13 @@ std::optional<std::vector<std::string>> readInput(const LookupCommand& command) 
         }
         gstins.insert(gstins.end(), cells->begin(), cells->end());
     } else if (gstins.empty()) {
-        gstins = readGstinLines(std::cin);
+        std::string error;
+        auto lines = readGstinLines(std::cin, error);
+        if (!lines) {
+            std::fprintf(stderr, "velmora-lookup: standard input: %s\n", error.c_str());
+            return std::nullopt;
+        }
+        gstins = std::move(*lines);
     }
     return gstins;
 }

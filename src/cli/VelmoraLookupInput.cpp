@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
+#include <sstream>
 
 namespace velmora {
 
@@ -25,15 +26,26 @@ struct ColumnReader {
     std::vector<std::string> header;
     std::vector<std::string> row;
     std::optional<std::size_t> index;
+    std::size_t rowNumber = 1;
+    std::optional<std::size_t> tooLongRow;
     bool headerDone = false;
     std::vector<std::string> cells;
+    // The size of the row so far, and whether any row ended in the last chunk of text.
+    std::size_t rowBytes = 0;
+    bool rowEnded = false;
 
     static void field(void* data, std::size_t size, void* self) {
         auto* reader = static_cast<ColumnReader*>(self);
         reader->row.emplace_back(data ? static_cast<const char*>(data) : "", size);
+        reader->rowBytes += size + 1;
     }
     static void endOfRow(int, void* self) {
         auto* reader = static_cast<ColumnReader*>(self);
+        reader->rowEnded = true;
+        if (reader->rowBytes > kMaxLookupLineBytes && !reader->tooLongRow)
+            reader->tooLongRow = reader->rowNumber;
+        reader->rowBytes = 0;
+        ++reader->rowNumber;
         if (!reader->headerDone) {
             reader->headerDone = true;
             for (std::size_t i = 0; i < reader->row.size(); ++i)
@@ -123,10 +135,36 @@ std::optional<LookupCommand> parseLookupArguments(const std::vector<std::string>
     return command;
 }
 
-std::vector<std::string> readGstinLines(std::istream& in) {
+namespace {
+
+std::string tooLong(const char* what, std::size_t number) {
+    return std::string(what) + " " + std::to_string(number) + " is longer than " +
+           std::to_string(kMaxLookupLineBytes >> 20) + " MiB";
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> readGstinLines(std::istream& in, std::string& error) {
     std::vector<std::string> gstins;
     std::string line;
-    while (std::getline(in, line)) {
+    for (std::size_t number = 1; in && !in.eof(); ++number) {
+        // getline, but one that stops reading a line once it is too long.
+        line.clear();
+        bool ended = false;
+        for (std::streambuf* buffer = in.rdbuf(); buffer && !ended;) {
+            const int c = buffer->sbumpc();
+            if (c == std::char_traits<char>::eof()) {
+                in.setstate(std::ios::eofbit);
+                break;
+            }
+            ended = c == '\n';
+            if (!ended)
+                line += static_cast<char>(c);
+            if (line.size() > kMaxLookupLineBytes) {
+                error = tooLong("line", number);
+                return std::nullopt;
+            }
+        }
         auto gstin = GstinInputRules::trimmedGstin(line);
         if (!gstin.empty())
             gstins.push_back(std::move(gstin));
@@ -136,10 +174,12 @@ std::vector<std::string> readGstinLines(std::istream& in) {
 
 std::optional<std::vector<std::string>>
 readGstinColumn(std::string_view csv, std::string_view column, std::string& error) {
-    // Spreadsheets often start a UTF-8 file with a byte-order mark.
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (csv.starts_with(bom))
-        csv.remove_prefix(bom.size());
+    std::istringstream in{std::string(csv)};
+    return readGstinColumn(in, column, error);
+}
+
+std::optional<std::vector<std::string>> readGstinColumn(std::istream& csv, std::string_view column,
+                                                        std::string& error) {
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         error = "out of memory";
@@ -147,16 +187,43 @@ readGstinColumn(std::string_view csv, std::string_view column, std::string& erro
     }
     ColumnReader reader;
     reader.wanted = lowerCase(column);
-    std::size_t parsed = csv_parse(&parser, csv.data(), csv.size(), ColumnReader::field,
-                                   ColumnReader::endOfRow, &reader);
-    bool ok = parsed == csv.size() &&
-              csv_fini(&parser, ColumnReader::field, ColumnReader::endOfRow, &reader) == 0;
+    // Read a piece at a time, so that a row too long is refused before it is all in memory.
+    std::size_t total = 0;
+    std::size_t withoutRowEnd = 0;
+    bool ok = true;
+    char chunk[1 << 14];
+    for (bool first = true; ok && csv;) {
+        csv.read(chunk, sizeof chunk);
+        std::string_view text(chunk, static_cast<std::size_t>(csv.gcount()));
+        // Spreadsheets often start a UTF-8 file with a byte-order mark.
+        constexpr std::string_view bom = "\xEF\xBB\xBF";
+        if (first && text.starts_with(bom))
+            text.remove_prefix(bom.size());
+        first = false;
+        reader.rowEnded = false;
+        const std::size_t parsed = csv_parse(&parser, text.data(), text.size(), ColumnReader::field,
+                                             ColumnReader::endOfRow, &reader);
+        total += parsed;
+        withoutRowEnd = reader.rowEnded ? 0 : withoutRowEnd + parsed;
+        if (reader.tooLongRow || withoutRowEnd > kMaxLookupLineBytes) {
+            error = tooLong("row", reader.tooLongRow.value_or(reader.rowNumber));
+            csv_free(&parser);
+            return std::nullopt;
+        }
+        ok = parsed == text.size();
+    }
+    ok = ok && !csv.bad() &&
+         csv_fini(&parser, ColumnReader::field, ColumnReader::endOfRow, &reader) == 0;
     if (!ok)
         error = std::string("not valid CSV (") + csv_strerror(csv_error(&parser)) + ") near byte " +
-                std::to_string(parsed);
+                std::to_string(total);
     csv_free(&parser);
     if (!ok)
         return std::nullopt;
+    if (reader.tooLongRow) {
+        error = tooLong("row", *reader.tooLongRow);
+        return std::nullopt;
+    }
     if (!reader.index) {
         error = "no column named " + std::string(column);
         return std::nullopt;

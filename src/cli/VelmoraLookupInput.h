@@ -21,18 +21,24 @@ struct LookupCommand {
 };
 
 inline constexpr int kMaxLookupJobs = 64;
+// A longer input line is refused: no GSTIN list has one, and reading it whole could take
+// minutes and gigabytes.
+inline constexpr std::size_t kMaxLookupLineBytes = 1u << 20;
 
 // Nothing, with `error` set, for a usage error.
 std::optional<LookupCommand> parseLookupArguments(const std::vector<std::string>& arguments,
                                                   std::string& error);
 const char* lookupUsage();
 
-// One GSTIN a line; surrounding white space goes, blank lines are skipped.
-std::vector<std::string> readGstinLines(std::istream& in);
+// One GSTIN a line; surrounding white space goes, blank lines are skipped. Nothing, with
+// `error` set, when a line is longer than kMaxLookupLineBytes.
+std::optional<std::vector<std::string>> readGstinLines(std::istream& in, std::string& error);
 
 // The cells of the column named `column` (in any letter case) of a CSV text with a header row,
-// trimmed, blank ones skipped. Nothing, with `error` set, when the text is not CSV or has no
-// such column.
+// trimmed, blank ones skipped. Nothing, with `error` set, when the text is not CSV, has no
+// such column, or has a row longer than kMaxLookupLineBytes.
+std::optional<std::vector<std::string>> readGstinColumn(std::istream& csv, std::string_view column,
+                                                        std::string& error);
 std::optional<std::vector<std::string>>
 readGstinColumn(std::string_view csv, std::string_view column, std::string& error);
 

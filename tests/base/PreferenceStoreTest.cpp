@@ -1,4 +1,5 @@
 #include "base/PreferenceStore.h"
+#include "base/PreferenceFile.h"
 #include "base/PreferenceKeys.h"
 #include "base/UserFolders.h"
 #include "support/TemporaryFolder.h"
@@ -325,6 +326,43 @@ TEST_F(PreferenceStoreTest, UnreadableDocumentIsSetAsideAndTheStoreStartsEmpty) 
         store.reset();
         EXPECT_TRUE(open()->boolValue(Key::sound));
     }
+}
+
+// Neither a huge document nor something that is not a file (a link to an endless device, a
+// pipe with no writer, a folder) is read: each is set aside and the store starts empty at once.
+TEST_F(PreferenceStoreTest, OnlyARegularFileWithinTheLimitIsRead) {
+    const std::pair<const char*, std::function<void()>> rows[] = {
+        {"one byte over the limit",
+         [&] {
+             writeText(document(), R"({"version":1,"values":{"on":true}})");
+             fs::resize_file(document(),
+                             velmora::PreferenceFile::kMaxPreferencesBytes + 1); // sparse
+         }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", document()); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(document().c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directory(document()); }},
+    };
+    for (const auto& [name, make] : rows) {
+        SCOPED_TRACE(name);
+        for (const auto& aside : setAside())
+            fs::remove_all(aside);
+        console.clear();
+        make();
+        auto store = open();
+        EXPECT_FALSE(store->has("on"));
+        EXPECT_EQ(setAside().size(), 1u);
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_NE(console[0].find("moved it to"), std::string::npos) << console[0];
+        store->set(Key::sound, true);
+        store.reset();
+        EXPECT_TRUE(open()->boolValue(Key::sound));
+        fs::remove(document());
+    }
+    // Just within the limit is read.
+    std::string padded = R"({"version":1,"values":{"on":true}})";
+    padded.resize(velmora::PreferenceFile::kMaxPreferencesBytes, ' ');
+    writeText(document(), padded);
+    EXPECT_TRUE(open()->has("on"));
 }
 
 TEST_F(PreferenceStoreTest, ValuesNestedUpToTheLimitAreKeptAndDeeperOnesRefused) {

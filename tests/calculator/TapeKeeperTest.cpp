@@ -9,7 +9,9 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -173,6 +175,63 @@ TEST_F(TapeKeeperTest, ADocumentThatCannotBeReadIsMovedAsideNeverLost) {
             aside.push_back(entry.path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readFile(aside[0]), garbage);
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_NE(console[0].find("moved it to"), std::string::npos) << console[0];
+    }
+}
+
+// Keeping switched on while a tape kept earlier lies unread (the settings were lost, so keeping
+// read as off): the kept calculations come first, then today's, and the calculator carries on.
+TEST_F(TapeKeeperTest, SwitchingKeepingOnPutsTheKeptTapeBeforeTheCurrentOne) {
+    CalculatorEngine earlier("en_US");
+    press(earlier, "12 + 3 = 7 ×");
+    {
+        TapeKeeper keeper(folder.path(), queue, sink);
+        keeper.changed(earlier.state());
+    }
+    CalculatorEngine now("en_US");
+    press(now, "100 +18% 5 + 5 = + 1");
+    TapeKeeper keeper(folder.path(), queue, sink);
+    std::optional<CalculatorState> both = keeper.restoreBefore(now.state());
+    ASSERT_TRUE(both);
+    now.restoreState(*both);
+    press(now, "=");
+    const std::vector<Calculation> kept = earlier.state().groups;
+    const std::vector<Calculation>& tape = now.state().groups;
+    ASSERT_EQ(tape.size(), kept.size() + 3);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), tape.begin()));
+    EXPECT_EQ(tape[kept.size()], earlier.state().array); // "7 ×" was not lost
+    EXPECT_EQ(tape.back().back(), "= 11");
+    EXPECT_EQ(now.state().exactGroups.size(), tape.size());
+    keeper.changed(now.state());
+    ASSERT_TRUE(keeper.flush());
+    std::string problem;
+    EXPECT_TRUE(TapeDocument::decode(readFile(keeper.documentPath()), problem)) << problem;
+
+    // With nothing kept, there is nothing to put back.
+    TemporaryFolder empty;
+    TapeKeeper fresh(empty.path(), queue, sink);
+    EXPECT_FALSE(fresh.restoreBefore(now.state()));
+}
+
+TEST_F(TapeKeeperTest, AHugeTapeOrOneThatIsNoFileIsSetAsideUnread) {
+    for (const auto& make : std::vector<std::function<void(const std::filesystem::path&)>>{
+             [](const std::filesystem::path& tape) {
+                 std::ofstream(tape) << tapeWith("", "");
+                 std::filesystem::resize_file(tape, TapeKeeper::kMaxBytes + 1); // sparse
+             },
+             [](const std::filesystem::path& tape) {
+                 std::filesystem::create_symlink("/dev/zero", tape);
+             },
+             [](const std::filesystem::path& tape) { ASSERT_EQ(::mkfifo(tape.c_str(), 0600), 0); },
+         }) {
+        TemporaryFolder here;
+        make(here.path() / "tape.json");
+        console.clear();
+        TapeKeeper keeper(here.path(), queue, sink);
+        EXPECT_FALSE(keeper.restore());
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(here.path() / "tape.json")));
         ASSERT_EQ(console.size(), 1u);
         EXPECT_NE(console[0].find("moved it to"), std::string::npos) << console[0];
     }

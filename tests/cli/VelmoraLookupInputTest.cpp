@@ -55,7 +55,34 @@ TEST(VelmoraLookupInput, RefusesWhatIsNotCsvOrHasNoSuchColumn) {
 
 TEST(VelmoraLookupInput, ReadsOneGstinALine) {
     std::istringstream in(" 27AAPFU0939F1ZV \r\n\n\t\n29AABCJ0355R1Z3");
-    EXPECT_THAT(readGstinLines(in), ElementsAre("27AAPFU0939F1ZV", "29AABCJ0355R1Z3"));
+    std::string error;
+    const auto gstins = readGstinLines(in, error);
+    ASSERT_TRUE(gstins) << error;
+    EXPECT_THAT(*gstins, ElementsAre("27AAPFU0939F1ZV", "29AABCJ0355R1Z3"));
+}
+
+// A line longer than the limit is refused as soon as it is too long, whatever follows it.
+TEST(VelmoraLookupInput, ALineLongerThanTheLimitIsRefused) {
+    const std::string longest(kMaxLookupLineBytes, 'x');
+    std::string error;
+    {
+        std::istringstream in("27AAPFU0939F1ZV\n" + longest + "\n29AABCJ0355R1Z3\n");
+        EXPECT_TRUE(readGstinLines(in, error)) << error;
+        std::istringstream over("27AAPFU0939F1ZV\n" + longest + "x\n");
+        EXPECT_FALSE(readGstinLines(over, error));
+        EXPECT_EQ(error, "line 2 is longer than 1 MiB");
+    }
+    for (const std::string& row :
+         {"Uma," + longest, "\"" + longest + "\",x", "\"" + longest + longest}) {
+        std::istringstream csv("name,gstin\n27AAPFU0939F1ZV,x\n" + row + "\nJ,29AABCJ0355R1Z3\n");
+        EXPECT_FALSE(readGstinColumn(csv, "gstin", error));
+        EXPECT_EQ(error, "row 3 is longer than 1 MiB");
+    }
+    std::istringstream fits("name,gstin\n" + longest.substr(20) +
+                            ",27AAPFU0939F1ZV\nJ,29AABCJ0355R1Z3\n");
+    const auto gstins = readGstinColumn(fits, "gstin", error);
+    ASSERT_TRUE(gstins) << error;
+    EXPECT_THAT(*gstins, ElementsAre("27AAPFU0939F1ZV", "29AABCJ0355R1Z3"));
 }
 
 TEST(VelmoraLookupInput, Arguments) {
