@@ -55,12 +55,6 @@ UNumberFormatRoundingMode roundingModeOf(Rounding rounding) {
     return UNUM_ROUND_HALFEVEN;
 }
 
-// The platform's own pipeline (four decimals, then half to even) is kept for the half-even
-// switch with a fixed number of decimals, so the default shows exactly what it always showed.
-bool roundsToFourDecimalsFirst(DisplayFormat format) {
-    return format.rounding == Rounding::HalfEven && format.decimals != Decimals::Float;
-}
-
 // Digits before the point, separators and sign not counted.
 std::size_t integerDigits(std::string_view shown) {
     std::size_t digits = 0;
@@ -166,13 +160,13 @@ std::string NumberDisplay::formatResult(double value) const {
         return "∞";
     if (std::fabs(value) >= kOverflow)
         return "Error";
-    // Four decimals first (std::to_chars rounds exactly as "%.4f" does), or 15 significant
-    // digits, read back; then ICU rounds the shortest decimal form of that.
+    // The double's binary tail goes first (15 significant digits, read back), so 0.1 + 0.2 is
+    // 0.3 and 2.675 is 2.675; then ICU rounds that once, on its shortest decimal form. Rounding
+    // to fewer decimals on the way would round some values twice, and the wrong way: 0.125004
+    // would become 0.125 and then 0.12.
     char buffer[400];
     auto [end, ec] =
-        roundsToFourDecimalsFirst(formatter_->format)
-            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4)
-            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     double rounded = value;
     if (ec == std::errc())
         std::from_chars(buffer, end, rounded);

@@ -42,11 +42,10 @@ public:
     // An ICU locale id such as "en_IN" or "en_US"; an empty id means the process's default.
     explicit NumberDisplay(std::string_view localeId, DisplayFormat format = {});
 
-    // The display form of a computed value, with grouping. With the default format it is
-    // rounded to four decimals as "%.4f" does, then to at most two, half to even on the shortest
-    // decimal form of the double. Other formats first drop the double's binary tail (15
-    // significant digits) and then round once, as the switches say. An infinite value shows as
-    // "∞"; a value that is not a number, or whose size reaches kOverflow, as "Error".
+    // The display form of a computed value, with grouping: the double's binary tail dropped (15
+    // significant digits), then rounded once, as the switches say (by default to at most two
+    // decimals, half to even). An infinite value shows as "∞"; a value that is not a number, or
+    // whose size reaches kOverflow, as "Error".
     std::string formatResult(double value) const;
 
     // Groups a run of decimal digits (any length, not limited by a machine integer).

@@ -21,7 +21,7 @@ void PrintTo(const ResultCase& c, std::ostream* out) {
 
 class FormatResult : public testing::TestWithParam<ResultCase> {};
 
-TEST_P(FormatResult, RoundsTwiceAndGroupsByRegion) {
+TEST_P(FormatResult, RoundsOnceAndGroupsByRegion) {
     EXPECT_EQ(NumberDisplay("en_US").formatResult(GetParam().value), GetParam().western);
     EXPECT_EQ(NumberDisplay("en_IN").formatResult(GetParam().value), GetParam().indian);
 }
@@ -34,10 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ResultCase{0.125, "0.12", "0.12"}, ResultCase{0.135, "0.14", "0.14"},
                     ResultCase{1234567.891, "1,234,567.89", "12,34,567.89"},
                     ResultCase{1000000.0, "1,000,000", "10,00,000"},
-                    ResultCase{1234.0, "1,234", "1,234"},
-                    // Four decimals first: 133.33333 is 133.3333 before it becomes 133.33, and
-                    // 0.00499 becomes 0.005 and then 0 rather than 0.00499 becoming 0.
-                    ResultCase{133.33333, "133.33", "133.33"}, ResultCase{2.99985, "3", "3"},
+                    ResultCase{1234.0, "1,234", "1,234"}, ResultCase{133.33333, "133.33", "133.33"},
+                    ResultCase{2.99985, "3", "3"}, ResultCase{0.00499, "0", "0"},
+                    // Rounded once: no stop at four decimals on the way (0.125004 would be
+                    // 0.125 there, and then 0.12).
+                    ResultCase{0.125004, "0.13", "0.13"},
+                    ResultCase{431458.525004, "431,458.53", "4,31,458.53"},
+                    ResultCase{-431348.2897, "-431,348.29", "-4,31,348.29"},
+                    // The binary tail does not count: 2.675 and 1.005 are what they were typed.
+                    ResultCase{2.675, "2.68", "2.68"}, ResultCase{1.005, "1", "1"},
+                    ResultCase{0.1 + 0.2, "0.3", "0.3"},
                     ResultCase{-1234.5, "-1,234.5", "-1,234.5"},
                     // A value that rounds to zero shows no minus sign.
                     ResultCase{-0.001, "0", "0"}, ResultCase{-0.0, "0", "0"},
