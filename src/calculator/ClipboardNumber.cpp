@@ -4,6 +4,7 @@
 #include "calculator/CalculatorText.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace velmora {
 
@@ -11,6 +12,9 @@ namespace {
 
 // Spaces a copied number may carry: ASCII blanks, no-break space, thin and narrow no-break space.
 constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\n", "\u00A0", "\u2009", "\u202F"};
+
+// How an invoice writes the rupee in front of an amount, longest first so "Rs." wins over "Rs".
+constexpr std::string_view kRupeeSigns[] = {"\u20B9", "Rs.", "Rs", "INR"};
 
 std::string withoutBlanksAndGrouping(std::string_view text) {
     std::string out;
@@ -28,15 +32,35 @@ std::string withoutBlanksAndGrouping(std::string_view text) {
     return out;
 }
 
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// Drops one rupee sign at the front (after a minus sign, if there is one): "-₹5" and "₹-5" are
+// both -5.
+std::string withoutRupeeSign(std::string text) {
+    const std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::string_view rest = std::string_view(text).substr(at);
+    for (std::string_view sign : kRupeeSigns)
+        if (startsWithIgnoringCase(rest, sign)) {
+            text.erase(at, sign.size());
+            break;
+        }
+    return text;
+}
+
 } // namespace
 
 std::string numberOnInputLine(std::string_view inputLine) {
     return std::string(calctext::lastPart(inputLine));
 }
 
-std::optional<std::vector<CalculatorKey>> pastedNumberKeys(std::string_view text,
-                                                           const CalculatorEngine& engine) {
-    const std::string clean = withoutBlanksAndGrouping(text);
+PastedNumber pastedNumber(std::string_view text, const CalculatorEngine& engine) {
+    const std::string clean = withoutRupeeSign(withoutBlanksAndGrouping(text));
     std::string_view number = clean;
     const bool negative = number.starts_with('-');
     if (negative)
@@ -45,17 +69,18 @@ std::optional<std::vector<CalculatorKey>> pastedNumberKeys(std::string_view text
         number.begin(), number.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
     const auto points = std::count(number.begin(), number.end(), '.');
     if (!digitsAndPoint || points > 1 || number.size() == static_cast<std::size_t>(points))
-        return std::nullopt;
-    if (calctext::charCount(engine.formatEntryNumber(clean)) > CalculatorEngine::kEntryLimit)
-        return std::nullopt;
+        return {PastedNumber::Refusal::NotANumber, {}};
+    const std::string plain = (negative ? "-" : "") + std::string(number);
+    if (calctext::charCount(engine.formatEntryNumber(plain)) > CalculatorEngine::kEntryLimit)
+        return {PastedNumber::Refusal::TooManyDigits, {}};
 
-    std::vector<CalculatorKey> keys;
+    PastedNumber out;
     for (char c : number)
-        keys.push_back(
+        out.keys.push_back(
             {CalculatorKey::Kind::Digit, c == '.' ? CalculatorEngine::kTagPoint : c - '0'});
     if (negative)
-        keys.push_back({CalculatorKey::Kind::Sign});
-    return keys;
+        out.keys.push_back({CalculatorKey::Kind::Sign});
+    return out;
 }
 
 } // namespace velmora

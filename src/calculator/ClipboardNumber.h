@@ -5,7 +5,6 @@
 
 #include "calculator/CalculatorKeys.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +17,21 @@ class CalculatorEngine;
 // gives "18"); empty when the line ends with an operator waiting for a number.
 std::string numberOnInputLine(std::string_view inputLine);
 
-// The keys that type `text`: blanks and the grouping separator "," removed, then one optional
-// leading "-", digits (at least one) with at most one point, and no longer, as the engine would
-// show it, than its entry limit. The digits and point come first, then ± for a negative
-// number. None when the text is anything else.
-std::optional<std::vector<CalculatorKey>> pastedNumberKeys(std::string_view text,
-                                                           const CalculatorEngine& engine);
+// What a paste types, or why it types nothing.
+struct PastedNumber {
+    enum class Refusal {
+        None,          // `keys` type the number
+        NotANumber,    // the text is anything but one number
+        TooManyDigits, // one number, longer than the entry takes
+    };
+    Refusal refusal = Refusal::None;
+    std::vector<CalculatorKey> keys;
+};
+
+// The keys that type `text`: blanks, the grouping separator "," and a rupee sign in front
+// ("₹", "Rs.", "Rs", "INR", as invoices print amounts) removed, then one optional leading "-",
+// digits (at least one) with at most one point, and no longer, as the engine would show it,
+// than its entry limit. The digits and point come first, then ± for a negative number.
+PastedNumber pastedNumber(std::string_view text, const CalculatorEngine& engine);
 
 } // namespace velmora

@@ -5,11 +5,15 @@
 namespace velmora::test {
 namespace {
 
+using Refusal = PastedNumber::Refusal;
+
 struct PasteCase {
     const char* name;
     std::string text;
     // The input line after the keys are typed on a fresh calculator; none: refused.
     std::optional<std::string> shown;
+    // Why it is refused.
+    Refusal refusal = Refusal::NotANumber;
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out) {
@@ -20,11 +24,14 @@ class Paste : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(Paste, TypesAPlainNumberAndRefusesTheRest) {
     CalculatorEngine engine("en_IN");
-    const auto keys = pastedNumberKeys(GetParam().text, engine);
-    ASSERT_EQ(keys.has_value(), GetParam().shown.has_value());
-    if (!keys)
+    const PastedNumber pasted = pastedNumber(GetParam().text, engine);
+    if (!GetParam().shown) {
+        EXPECT_EQ(pasted.refusal, GetParam().refusal);
+        EXPECT_TRUE(pasted.keys.empty());
         return;
-    for (const CalculatorKey& key : *keys)
+    }
+    ASSERT_EQ(pasted.refusal, Refusal::None);
+    for (const CalculatorKey& key : pasted.keys)
         pressKey(engine, key);
     EXPECT_EQ(engine.state().inputLine, *GetParam().shown);
 }
@@ -39,7 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"no-break and narrow spaces", "1\u00A0234\u202F567", "12,34,567"},
         PasteCase{"negative", "-45.5", "-45.5"}, PasteCase{"point first", ".5", "0.5"},
         PasteCase{"fourteen digits fit the line", "12345678901234", "1,23,45,67,89,01,234"},
-        PasteCase{"fifteen digits do not", "123456789012345", std::nullopt},
+        PasteCase{"fifteen digits do not", "123456789012345", std::nullopt, Refusal::TooManyDigits},
+        PasteCase{"a long amount with a rupee sign", "₹1,23,45,67,89,01,234.5", std::nullopt,
+                  Refusal::TooManyDigits},
+        // An amount copied from an invoice carries the rupee in front of it.
+        PasteCase{"rupee sign", "₹1,234.50", "1,234.50"},
+        PasteCase{"rupee sign and a blank", "₹ 1,234.50", "1,234.50"},
+        PasteCase{"Rs.", "Rs. 1,234.50", "1,234.50"}, PasteCase{"Rs", "Rs 500", "500"},
+        PasteCase{"rs. in small letters", "rs.75", "75"},
+        PasteCase{"INR", "INR 1234.50", "1,234.50"},
+        PasteCase{"minus before the rupee sign", "-₹45.5", "-45.5"},
+        PasteCase{"minus after the rupee sign", "Rs.-45.5", "-45.5"},
+        PasteCase{"only a rupee sign", "₹", std::nullopt},
+        PasteCase{"two rupee signs", "₹₹5", std::nullopt},
+        PasteCase{"a rupee sign after the number", "5₹", std::nullopt},
+        PasteCase{"another currency", "$5", std::nullopt},
         PasteCase{"two points", "1.2.3", std::nullopt}, PasteCase{"letters", "12a", std::nullopt},
         PasteCase{"a word", "total", std::nullopt}, PasteCase{"exponent", "1e5", std::nullopt},
         PasteCase{"two minus signs", "--5", std::nullopt},

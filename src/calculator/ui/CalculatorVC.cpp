@@ -450,13 +450,19 @@ void CalculatorVC::copyTape() {
 }
 
 bool CalculatorVC::pasteText(const QString& text) {
-    const auto keys = pastedNumberKeys(text.toStdString(), engine_);
-    if (!keys) {
+    const PastedNumber pasted = pastedNumber(text.toStdString(), engine_);
+    switch (pasted.refusal) {
+    case PastedNumber::Refusal::None:
+        break;
+    case PastedNumber::Refusal::NotANumber:
         emit toastRequested(tr("Only a number can be pasted"));
+        return false;
+    case PastedNumber::Refusal::TooManyDigits:
+        emit toastRequested(tr("Too many digits to paste"));
         return false;
     }
     playKeyFeedback();
-    for (const CalculatorKey& key : *keys)
+    for (const CalculatorKey& key : pasted.keys)
         press(key.kind, key.tag, false);
     return true;
 }

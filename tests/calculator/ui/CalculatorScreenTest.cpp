@@ -585,27 +585,40 @@ private slots:
 
     void pasteTypesANumberOrRefusesIt_data() {
         QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QString>("after"); // the input line; empty: refused
+        QTest::addColumn<QString>("after");   // the input line; empty: refused
+        QTest::addColumn<QString>("refusal"); // the message when refused
+        const QString notANumber = "Only a number can be pasted";
         QTest::newRow("valid") << "1234"
-                               << "+ 1,234";
-        QTest::newRow("grouped") << "1,23,456.5"
-                                 << "+ 1,23,456.5";
-        QTest::newRow("with blanks") << " 12 345\n"
-                                     << "+ 12,345";
-        QTest::newRow("negative") << "-45.5"
-                                  << "+ -45.5";
-        QTest::newRow("two points") << "1.2.3"
-                                    << "";
-        QTest::newRow("letters") << "12abc"
-                                 << "";
-        QTest::newRow("over-long") << "123456789012345"
-                                   << "";
-        QTest::newRow("empty") << ""
+                               << "+ 1,234"
                                << "";
+        QTest::newRow("grouped") << "1,23,456.5"
+                                 << "+ 1,23,456.5"
+                                 << "";
+        QTest::newRow("with blanks") << " 12 345\n"
+                                     << "+ 12,345"
+                                     << "";
+        QTest::newRow("negative") << "-45.5"
+                                  << "+ -45.5"
+                                  << "";
+        QTest::newRow("rupee sign") << QString::fromUtf8("\u20B91,234.50") << "+ 1,234.50"
+                                    << "";
+        QTest::newRow("Rs.") << "Rs. 1,234.50"
+                             << "+ 1,234.50"
+                             << "";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "" << notANumber;
+        QTest::newRow("letters") << "12abc"
+                                 << "" << notANumber;
+        QTest::newRow("over-long") << "123456789012345"
+                                   << ""
+                                   << "Too many digits to paste";
+        QTest::newRow("empty") << ""
+                               << "" << notANumber;
     }
     void pasteTypesANumberOrRefusesIt() {
         QFETCH(QString, clipboard);
         QFETCH(QString, after);
+        QFETCH(QString, refusal);
         show();
         typeText("12+");
         const QStringList tapeBefore = tape();
@@ -615,7 +628,7 @@ private slots:
         QQuickItem* toast = findItem(window.get(), "toast");
         if (after.isEmpty()) {
             QCOMPARE(input(), QString("+ "));
-            QCOMPARE(toast->property("text").toString(), QString("Only a number can be pasted"));
+            QCOMPARE(toast->property("text").toString(), refusal);
             QTRY_VERIFY(toast->isVisible());
             shot("calculator_paste_refused");
             return;
