@@ -157,8 +157,8 @@ public:
     // The screen is about to appear: re-arms the rate editor's long press and reloads the
     // rate key titles.
     void willAppear(PreferenceStore& store);
-    // Titles the rate keys from the rate list under "GSTValue", or seeds the list from the
-    // current titles when none is stored.
+    // Titles the rate keys from the rate list under "GSTValue" (the default list when the stored
+    // one is damaged), and seeds the default list when none is stored.
     void loadRateKeys(PreferenceStore& store);
     const RateKeyTitles& rateKeyTitles() const { return rateKeyTitles_; }
     // A rate key (tags 20-27) with its title ("+18%"): adds or removes GST on the amount and
@@ -248,11 +248,26 @@ private:
     // Exact text for a value computed in decimal arithmetic, when full precision is carried.
     std::string keptExact(const Decimal& value) const;
 
+    // The figures a GST step prints: the tax rounded once, and the total that follows from it,
+    // so that the step adds up on paper: amount + tax = total when GST is added, and total +
+    // tax = the amount as the display rounds it when GST is taken out. `amountShown` is the
+    // amount as the tape shows it; the tax may come from a more exact amount.
+    struct GstFigures {
+        std::string tax;
+        std::string total;
+        // The value carried behind the total line: the figure printed.
+        std::string totalExact;
+    };
+    GstFigures gstFigures(const Decimal& tax, const Decimal& amountShown, bool removing) const;
     // The lines after a GST step's tax line: CGST and SGST, or IGST for inter-state sales.
     Calculation taxShareLines(const std::string& rateShown, double rate,
                               const std::string& taxShown) const;
     // Writes a GST step's lines; the total line gets the exact value behind it.
     void writeBreakdown(const Calculation& lines, const std::string& totalExact);
+    // When the calculation in progress ends with an operator line that no result has followed
+    // yet ("+ 8", handed over by the next operator), works it out, so that GST applies to the
+    // result the lines lead to rather than to their last operand.
+    void workOutHandedOverLines();
     void startGstEntry(bool plus);
     void memoryAddOrSubtract(int tag);
     void memoryRecall();

@@ -154,7 +154,8 @@ void CalculatorEngine::buttonPressed(int tag) {
         shown = std::string(p.back());
         s_.inputLine = std::string(p[0]) + " " + formatEntryNumber(shown);
     }
-    // Digits typed onto a rate key's step taken back by undo ("+ GST  +18") make a typed rate.
+    // A kept tape from an earlier version may hold a rate key's step as undo once left it
+    // ("+ GST  +18"): digits typed onto it make a typed rate.
     if ((s_.isMU || s_.isGST || s_.isNGST) && shown.starts_with('+'))
         shown.erase(0, 1);
     if (s_.isMU)
@@ -172,9 +173,9 @@ void CalculatorEngine::mainMathOperators(int tag) {
 void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
     if (s_.inputLine == "0" || s_.inputLine == "0." || s_.inputLine == "= 0")
         return;
-    // "Error" on its own line is no number to calculate with. ("= Error" ends a calculation,
-    // which carries it forward when continued.)
-    if (s_.inputLine == "Error")
+    // "Error" and "∞" are no numbers to calculate with: an operator does nothing on them, and a
+    // digit starts afresh.
+    if (isNotANumber(shownValue(s_.inputLine)))
         return;
 
     // An operator finishes a pending rate entry; one without a rate is dropped, and the
@@ -186,6 +187,9 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
         s_.calculationString.clear();
     } else if (rateEntry) {
         finishRateEntry();
+        // A mark-up or tax that came out as "Error" or "∞" is not continued either.
+        if (isNotANumber(shownValue(s_.inputLine)))
+            return;
     }
 
     if (!s_.numberExist && !emptyEntry) {
@@ -260,7 +264,7 @@ void CalculatorEngine::signBtn() {
     for (std::string_view piece : parts(s_.inputLine))
         p.emplace_back(piece);
     bool rateEntry = s_.isMU || s_.isGST || s_.isNGST;
-    // A rate key's step taken back by undo ("+ GST  +18") carries the key's own sign.
+    // A rate entry is "+ GST 18": anything else has no rate to sign.
     if (rateEntry && p.size() != 3)
         return;
     // A result line becomes a plain number, whichever way its sign turns.

@@ -4,12 +4,14 @@
 
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
+#include "base/StoredRateList.h"
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorText.h"
 #include "calculator/Decimal.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace velmora {
 
@@ -69,28 +71,68 @@ Calculation CalculatorEngine::taxShareLines(const std::string& rateShown, double
     return {"CGST  " + half + "%  =  " + central, "SGST  " + half + "%  =  " + state};
 }
 
+CalculatorEngine::GstFigures
+CalculatorEngine::gstFigures(const Decimal& tax, const Decimal& amountShown, bool removing) const {
+    GstFigures out;
+    out.tax = formatResult(tax.toDouble());
+    const std::optional<Decimal> taxShown = parseDecimal(out.tax);
+    std::optional<Decimal> total;
+    if (!removing) {
+        if (taxShown)
+            total = amountShown + *taxShown;
+        else
+            total = amountShown + tax; // "Error": the total shows what the display makes of it
+        out.total = formatResult(total->toDouble());
+    } else {
+        const std::optional<Decimal> amountRounded =
+            parseDecimal(formatResult(amountShown.toDouble()));
+        if (taxShown && amountRounded) {
+            out.total = formatResult((*amountRounded - *taxShown).toDouble());
+            // With fifteen significant digits (Float) the base may not hold every digit of
+            // amount - tax; the tax then gives way in its last digit, so the lines still add up.
+            const std::optional<Decimal> base = parseDecimal(out.total);
+            if (base && !(*base + *taxShown - *amountRounded).isZero()) {
+                const std::string adjusted = formatResult((*amountRounded - *base).toDouble());
+                const std::optional<Decimal> adjustedTax = parseDecimal(adjusted);
+                if (adjustedTax && (*base + *adjustedTax - *amountRounded).isZero())
+                    out.tax = adjusted;
+            }
+        } else {
+            out.total = formatResult((amountShown - tax).toDouble());
+        }
+    }
+    if (options_.carryFullPrecision)
+        if (std::optional<Decimal> printed = parseDecimal(out.total))
+            out.totalExact = keptExact(*printed);
+    return out;
+}
+
+void CalculatorEngine::workOutHandedOverLines() {
+    const Calculation& lines =
+        hasCalculationAt(s_.count) ? s_.groups[static_cast<std::size_t>(s_.count)] : s_.array;
+    if (lines.empty() || !isOperatorLine(lines.back()) || lastPart(lines.back()).empty())
+        return;
+    s_.calculationString.clear();
+    s_.operatorExist = false;
+    // The result goes on the calculation the lines were handed to.
+    s_.isContinue = hasCalculationAt(s_.count);
+    computeEquals();
+}
+
 void CalculatorEngine::willAppear(PreferenceStore& store) {
     isPush = true;
     loadRateKeys(store);
 }
 
 void CalculatorEngine::loadRateKeys(PreferenceStore& store) {
-    std::optional<Value> stored = store.objectValue(PreferenceKey::gstValue);
-    const Value::Array* list = stored ? stored->asArray() : nullptr;
-    bool isListOfStrings = list && !list->empty() &&
-                           std::all_of(list->begin(), list->end(),
-                                       [](const Value& entry) { return entry.asString(); });
-    if (isListOfStrings) {
-        // A key without an entry keeps its title.
-        for (std::size_t i = 0; i < std::min(list->size(), rateKeyTitles_.size()); ++i)
-            rateKeyTitles_[i] = *(*list)[i].asString() + "%";
-        return;
-    }
-    Value::Array seed;
-    for (const std::string& title : rateKeyTitles_)
-        if (!title.empty())
-            seed.emplace_back(std::string(dropLastChar(title)));
-    store.set(PreferenceKey::gstValue, Value(std::move(seed)));
+    // A damaged list (not exactly eight strings) shows the default rates, as the rate editor
+    // shows them, and stays as it is until the user saves a list; a missing one is seeded.
+    const std::optional<RateList> stored = storedRateList(store);
+    const RateList& list = stored ? *stored : defaultRateList();
+    for (std::size_t i = 0; i < rateKeyTitles_.size(); ++i)
+        rateKeyTitles_[i] = list[i] + "%";
+    if (!store.has(PreferenceKey::gstValue))
+        storeRateList(store, list);
 }
 
 void CalculatorEngine::GSTTapped(int tag) {
@@ -101,6 +143,9 @@ void CalculatorEngine::GSTTapped(int tag) {
 void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
     const std::string t(trimmed(s_.inputLine));
     if (t == "0" || t == "0." || t == "= 0")
+        return;
+    // There is no tax on "Error" or "∞".
+    if (isNotANumber(shownValue(t)))
         return;
     // A title without a readable rate (or a key that is no rate key) does nothing at all,
     // rather than filing half a step.
@@ -118,6 +163,8 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
         if (s_.array.size() > 1) {
             s_.operatorExist = false;
             computeEquals();
+        } else if (isBareOperatorLine(s_.inputLine)) {
+            workOutHandedOverLines();
         }
     }
     // An operator line is finished first, so that the tax applies to its result.
@@ -132,45 +179,58 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
     auto hasLinesAtCount = [this] {
         return hasCalculationAt(s_.count) && !s_.groups[static_cast<std::size_t>(s_.count)].empty();
     };
-    auto lastNumberOfCalculation = [&]() -> std::optional<std::string> {
+    // The amount as the tape shows it, and (when full precision is carried) the exact value
+    // behind it, which the tax is taken from.
+    struct Amount {
+        std::string shown;
+        std::string exact;
+    };
+    auto lastNumberOfCalculation = [&]() -> std::optional<Amount> {
         if (hasLinesAtCount()) {
             const auto at = static_cast<std::size_t>(s_.count);
-            if (options_.carryFullPrecision && !s_.exactGroups[at].back().empty())
-                return s_.exactGroups[at].back();
-            return withoutCommas(lastPart(s_.groups[at].back()));
+            return Amount{withoutCommas(lastPart(s_.groups[at].back())),
+                          options_.carryFullPrecision ? s_.exactGroups[at].back() : ""};
         }
         if (!s_.array.empty())
-            return withoutCommas(lastPart(s_.array.back()));
+            return Amount{withoutCommas(lastPart(s_.array.back())), ""};
         return std::nullopt;
     };
     const std::string line = s_.inputLine;
     const std::vector<std::string_view> q = parts(line);
     const bool plainNumber = q.size() < 2;
     const std::string number = q[0].empty() ? "0" : std::string(q[0]);
+    Amount amountText;
     if (plainNumber) {
-        s_.calculationString = withoutCommas(number);
+        amountText.shown = withoutCommas(number);
     } else if (q.back().empty()) {
         // An operator or entry line without a number: the amount is the number that ends the
         // calculation (for "= 15" that is 15), never the whole line.
-        if (std::optional<std::string> last = lastNumberOfCalculation())
-            s_.calculationString = *last;
+        if (std::optional<Amount> last = lastNumberOfCalculation())
+            amountText = *last;
+        else
+            amountText.shown = s_.calculationString;
     } else {
-        s_.calculationString = std::string(q[1]);
+        amountText.shown = withoutCommas(q[1]);
         // A result on the line stands for the exact value behind it, when that is carried.
         if (std::optional<std::string> exact = exactValueOfInput(s_.count))
-            s_.calculationString = *exact;
+            amountText.exact = *exact;
     }
-    if (s_.calculationString.empty())
-        s_.calculationString = "0";
+    if (amountText.shown.empty())
+        amountText.shown = "0";
     if (s_.isGST || s_.isNGST || s_.isMU) {
+        // An entry opened on a fresh operator is given up; the tax applies to the result the
+        // lines so far lead to.
         s_.isGST = s_.isNGST = s_.isMU = false;
-        s_.calculationString = lastNumberOfCalculation().value_or("0");
+        workOutHandedOverLines();
+        amountText = lastNumberOfCalculation().value_or(Amount{"0", ""});
     }
+    s_.calculationString = amountText.exact.empty() ? amountText.shown : amountText.exact;
 
-    std::optional<Decimal> amount = parseDecimal(s_.calculationString);
+    const std::optional<Decimal> amountShown = parseDecimal(amountText.shown);
+    const std::optional<Decimal> amount = parseDecimal(s_.calculationString);
     const Decimal hundred(100);
     bool removing = contains(title, "-");
-    if (!amount || (removing && (hundred + *rate).isZero())) {
+    if (!amount || !amountShown || (removing && (hundred + *rate).isZero())) {
         s_.inputLine = "Error";
         s_.calculationString.clear();
         return;
@@ -180,17 +240,16 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
     const Decimal tax =
         removing ? *amount - *amount * (hundred / (hundred + *rate)) : *amount * *rate / hundred;
     const bool adding = tag <= kTagFirstRateKey + 3;
-    const Decimal total = adding ? *amount + tax : *amount - tax;
 
-    const std::string taxShown = formatResult(tax.toDouble());
-    const std::string totalShown = formatResult(total.toDouble());
+    const GstFigures figures = gstFigures(tax, *amountShown, !adding);
     Calculation breakdown = {(adding ? "+ GST  " : "- GST  ") + std::string(title) + " =  " +
-                             taxShown};
-    for (std::string& share : taxShareLines(rateText(rate->toDouble()), rate->toDouble(), taxShown))
+                             figures.tax};
+    for (std::string& share :
+         taxShareLines(rateText(rate->toDouble()), rate->toDouble(), figures.tax))
         breakdown.push_back(std::move(share));
-    breakdown.push_back("= " + totalShown);
-    writeBreakdown(breakdown, keptExact(total));
-    s_.inputLine = "= " + totalShown;
+    breakdown.push_back("= " + figures.total);
+    writeBreakdown(breakdown, figures.totalExact);
+    s_.inputLine = "= " + figures.total;
 
     s_.operatorExist = true;
     s_.pointExist = false;
@@ -228,6 +287,8 @@ void CalculatorEngine::startGstEntry(bool plus) {
         if (s_.array.size() > 1) {
             s_.operatorExist = false;
             computeEquals();
+        } else {
+            workOutHandedOverLines();
         }
     }
     if (s_.isMU) {
@@ -283,40 +344,41 @@ void CalculatorEngine::applyTypedGst() {
         return fail();
     const ExactValues& baseExact =
         s_.groups.empty() ? s_.exactArray : s_.exactGroups[static_cast<std::size_t>(s_.count)];
+    const std::string amountShownText = withoutCommas(lastPart(*base));
     const std::string amountText =
         valueOfLine(std::string(lastPart(*base)), baseExact.empty() ? "" : baseExact.back());
     std::optional<double> amount = parsePlainNumber(amountText);
+    const std::optional<Decimal> amountShown = parseDecimal(amountShownText);
     std::string typedRate;
     for (char c : lastPart(s_.inputLine))
         if (c != '-' && c != ',')
             typedRate.push_back(c);
     std::optional<double> rate = parsePlainNumber(typedRate);
-    if (!amount || !rate)
+    if (!amount || !rate || !amountShown)
         return fail();
 
-    // Double precision, as the typed entry always computed; carried full precision computes
-    // the same formulas in decimal arithmetic instead.
-    double tax = s_.isGST ? *amount * *rate / 100 : *amount - (100 / (*rate + 100)) * *amount;
-    double total = s_.isNGST ? *amount - tax : *amount + tax;
-    std::string totalExact;
+    // The tax in double precision, as the typed entry always computed it; carried full
+    // precision computes the same formula in decimal arithmetic instead. The total follows from
+    // the tax as printed, in decimal arithmetic, so that the step adds up.
+    const double taxInDouble =
+        s_.isGST ? *amount * *rate / 100 : *amount - (100 / (*rate + 100)) * *amount;
+    if (!std::isfinite(taxInDouble))
+        return fail();
+    Decimal tax = Decimal::fromDouble(taxInDouble);
     if (options_.carryFullPrecision) {
         const Decimal a = *parseDecimal(amountText);
         const Decimal r = *parseDecimal(typedRate);
         const Decimal hundred(100); // the rate has no sign here, so 100 + rate is never 0
-        const Decimal exactTax = s_.isGST ? a * r / hundred : a - (hundred / (r + hundred)) * a;
-        const Decimal exactTotal = s_.isNGST ? a - exactTax : a + exactTax;
-        tax = exactTax.toDouble();
-        total = exactTotal.toDouble();
-        totalExact = keptExact(exactTotal);
+        tax = s_.isGST ? a * r / hundred : a - (hundred / (r + hundred)) * a;
     }
-    const std::string taxShown = formatResult(tax);
+    const GstFigures figures = gstFigures(tax, *amountShown, s_.isNGST);
     // A rate typed as "18." is written as 18.
     const std::string entry(withoutTrailingPoint(s_.inputLine));
-    Calculation breakdown = {entry + "% =  " + taxShown};
-    for (std::string& share : taxShareLines(rateText(*rate), *rate, taxShown))
+    Calculation breakdown = {entry + "% =  " + figures.tax};
+    for (std::string& share : taxShareLines(rateText(*rate), *rate, figures.tax))
         breakdown.push_back(std::move(share));
-    breakdown.push_back("= " + formatResult(total));
-    writeBreakdown(breakdown, totalExact);
+    breakdown.push_back("= " + figures.total);
+    writeBreakdown(breakdown, figures.totalExact);
     s_.inputLine = breakdown.back();
     s_.operatorExist = true;
     s_.pointExist = false;

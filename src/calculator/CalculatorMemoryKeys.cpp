@@ -268,8 +268,9 @@ void CalculatorEngine::percentBtn() {
     const std::string t(trimmed(s_.inputLine));
     if (t == "0" || t == "0." || t == "= 0")
         return;
-    // A percent of nothing: an operator with no number after it changes nothing.
-    if (isBareOperatorLine(s_.inputLine))
+    // A percent of nothing: an operator with no number after it changes nothing, and neither
+    // does a percent of "Error" or "∞".
+    if (isBareOperatorLine(s_.inputLine) || isNotANumber(shownValue(s_.inputLine)))
         return;
     // Nor does a rate entry whose rate is not typed yet: it stays open.
     if ((s_.isMU || s_.isGST || s_.isNGST) && lastPart(s_.inputLine).empty())

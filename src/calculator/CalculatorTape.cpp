@@ -9,7 +9,7 @@ using namespace calctext;
 
 namespace {
 
-// A step line turned back into the entry it came from: "+ GST  +18% =  18" gives "+ GST  +18",
+// A step line turned back into the entry it came from: "+ GST 18% =  18" gives "+ GST 18",
 // "+ MU 25 %  = 33.33" gives "+ MU 25", "+ 10 %  = 12" gives "+ 10".
 struct TakenBackStep {
     std::string line;
@@ -29,6 +29,16 @@ TakenBackStep takeBack(const std::string& line) {
     if (contains(line, "%"))
         return {std::string(dropLastChar(beforePercent))};
     return {line};
+}
+
+// "+ GST  +18% =  180": the tax line of a rate key (a typed entry has one blank after "GST").
+bool isRateKeyStep(std::string_view line) {
+    return line.starts_with("+ GST  ") || line.starts_with("- GST  ");
+}
+
+// "= 15", "= Error": a result, as equals writes it.
+bool isResultLine(std::string_view line) {
+    return line.starts_with("= ") && partCount(line) == 2;
 }
 
 } // namespace
@@ -71,6 +81,25 @@ void CalculatorEngine::reversTapped() {
                 break;
             if (contains(line, "=") && !w.empty())
                 w.pop_back();
+        }
+        // A rate key's step is not an entry a key could have typed: it comes back as the amount
+        // it taxed. A result stays on the tape and shows as it did when it was worked out; a
+        // number typed as the amount comes back onto the input line like any typed line.
+        if (!w.empty() && isRateKeyStep(w.back())) {
+            w.pop_back();
+            if (!w.empty() && isResultLine(w.back())) {
+                clearArray();
+                const std::size_t newestIndex = s_.groups.size() - 1;
+                replaceCalculation(newestIndex, w);
+                s_.count = static_cast<int>(newestIndex);
+                s_.inputLine = w.back();
+                s_.calculationString.clear();
+                s_.isContinue = false;
+                s_.numberExist = true;
+                s_.operatorExist = false;
+                reloadTape();
+                return;
+            }
         }
         if (!w.empty()) {
             TakenBackStep step = takeBack(w.back());

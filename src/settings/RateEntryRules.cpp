@@ -52,11 +52,6 @@ bool isRateFilled(std::string_view text) {
     return !text.empty() && text != "+" && text != "-";
 }
 
-const RateList& defaultRateList() {
-    static const RateList list = {"+3", "+5", "+12", "+18", "-3", "-5", "-12", "-18"};
-    return list;
-}
-
 StoredRates readStoredRates(const PreferenceStore& store) {
     StoredRates out{defaultRateList(), false, false};
     const std::optional<Value> stored = store.objectValue(PreferenceKey::gstValue);
@@ -70,18 +65,15 @@ StoredRates readStoredRates(const PreferenceStore& store) {
         [](const Value& entry, const std::string& d) { return *entry.asString() == d; });
     // A list of another length was never written by Velmora: show the default list rather than
     // part of it, and write nothing until Save or Reset.
-    out.usable = array->size() == out.shown.size();
-    if (out.usable)
-        std::transform(array->begin(), array->end(), out.shown.begin(),
-                       [](const Value& entry) { return *entry.asString(); });
+    if (std::optional<RateList> list = storedRateList(store)) {
+        out.shown = *list;
+        out.usable = true;
+    }
     return out;
 }
 
 void storeRates(PreferenceStore& store, const RateList& rates) {
-    Value::Array array;
-    for (const std::string& rate : rates)
-        array.emplace_back(rate);
-    store.set(PreferenceKey::gstValue, Value(std::move(array)));
+    storeRateList(store, rates);
 }
 
 } // namespace velmora::RateEntryRules

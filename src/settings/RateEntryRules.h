@@ -8,17 +8,11 @@
 // rows. The screens in settings/ui (ChangeGSTVC, ThemeVC, KeypadModeVC, LeftmenuVC) put them on
 // Qt Quick; the calculator reads the same preference keys on its own.
 
-#include <array>
-#include <optional>
-#include <string>
+#include "base/StoredRateList.h"
+
 #include <string_view>
 
 namespace velmora {
-
-class PreferenceStore;
-
-// The eight signed rate texts of the GST keys: entries 0-3 add GST ("+"), 4-7 remove it ("-").
-using RateList = std::array<std::string, 8>;
 
 namespace RateEntryRules {
 
@@ -42,11 +36,14 @@ bool isDecimalPadText(std::string_view typed);
 bool isRateFilled(std::string_view text);
 
 // "+3", "+5", "+12", "+18", "-3", "-5", "-12", "-18".
-const RateList& defaultRateList();
+inline const RateList& defaultRateList() {
+    return velmora::defaultRateList();
+}
 
 // The list under "GSTValue" as far as it can be used.
 struct StoredRates {
-    // The stored list when it holds exactly eight strings, otherwise the default list.
+    // The stored list when it holds exactly eight strings, otherwise the default list (as the
+    // calculator's keys show it too).
     RateList shown;
     // The stored value is an array of strings (of any length) that differs from the default.
     bool differsFromDefault = false;

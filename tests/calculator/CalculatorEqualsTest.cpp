@@ -114,11 +114,14 @@ TEST(CalculatorEquals, TellsTheScreenToReloadAndShowTheTip) {
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"reloadTape", "showTableTip"}));
 }
 
-TEST(CalculatorEquals, ErrorCarriesForwardThroughAContinuedCalculation) {
+TEST(CalculatorEquals, NothingGoesOnFromAnError) {
     CalculatorEngine engine("en_US");
-    press(engine, "5 ÷ 0 = + 3 =");
+    press(engine, "5 ÷ 0 = +");
     EXPECT_EQ(engine.state().inputLine, "= Error");
-    EXPECT_EQ(engine.state().groups.back(), (Lines{"5", "÷ 0", "= Error", "+ 3", "= Error"}));
+    // The digit starts afresh, and a lone number has nothing to work out.
+    press(engine, "3 =");
+    EXPECT_EQ(engine.state().inputLine, "3");
+    EXPECT_EQ(engine.state().groups.back(), (Lines{"5", "÷ 0", "= Error"}));
 }
 
 } // namespace

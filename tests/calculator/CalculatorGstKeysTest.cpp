@@ -131,12 +131,12 @@ TEST(GstKeys, SwitchingEntryKeysCommitsNothing) {
     EXPECT_EQ(engine.state().groups, afterPlus.groups);
 }
 
-TEST(GstKeys, ABaseThatIsNoNumberShowsErrorAndLeavesTheTape) {
+TEST(GstKeys, ABaseThatIsNoNumberChangesNothing) {
     CalculatorEngine engine("en_US");
     press(engine, "5 ÷ 0 =");
     const std::vector<Calculation> tape = engine.state().groups;
     press(engine, "+18%");
-    EXPECT_EQ(engine.state().inputLine, "Error");
+    EXPECT_EQ(engine.state().inputLine, "= Error");
     EXPECT_EQ(engine.state().groups, tape);
     // Nor is a grand total of "Error".
     press(engine, "GT +18%");
@@ -219,14 +219,29 @@ INSTANTIATE_TEST_SUITE_P(
         RateListCase{strings({"+5", "+12", "+18", "+28", "-5", "-12", "-18", "-28"}),
                      {"+5%", "+12%", "+18%", "+28%", "-5%", "-12%", "-18%", "-28%"},
                      strings({"+5", "+12", "+18", "+28", "-5", "-12", "-18", "-28"})},
-        // Keys without an entry keep their titles.
-        RateListCase{strings({"+1", "+2"}),
-                     {"+1%", "+2%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"},
-                     strings({"+1", "+2"})},
-        // Not a list of strings, or an empty one: seeded from the titles.
-        RateListCase{Value(Value::Array{}), kDefaults, kDefaultList},
-        RateListCase{Value(Value::Array{Value("+1"), Value(2)}), kDefaults, kDefaultList},
-        RateListCase{Value("+18"), kDefaults, kDefaultList}));
+        // A damaged list (not exactly eight strings) shows the default rates, as the rate
+        // editor does, and is not written over: only the user's Save replaces it.
+        RateListCase{strings({"+1", "+2", "+7"}), kDefaults, strings({"+1", "+2", "+7"})},
+        RateListCase{strings({"+1", "+2"}), kDefaults, strings({"+1", "+2"})},
+        RateListCase{strings({"+1", "+2", "+3", "+4", "-1", "-2", "-3", "-4", "-5"}), kDefaults,
+                     strings({"+1", "+2", "+3", "+4", "-1", "-2", "-3", "-4", "-5"})},
+        RateListCase{Value(Value::Array{}), kDefaults, Value(Value::Array{})},
+        RateListCase{Value(Value::Array{Value("+1"), Value(2)}), kDefaults,
+                     Value(Value::Array{Value("+1"), Value(2)})},
+        RateListCase{Value("+18"), kDefaults, Value("+18")}));
+
+TEST(LoadRateKeys, ADamagedListNeverShowsPartOfItself) {
+    PreferenceStore store{PreferenceStore::InMemory{}};
+    store.set(PreferenceKey::gstValue,
+              strings({"+5", "+12", "+18", "+28", "-5", "-12", "-18", "-28"}));
+    CalculatorEngine engine("en_US");
+    engine.loadRateKeys(store);
+    // The list is damaged later (another program, a hand edit): the keys show the default list,
+    // not the rates loaded before.
+    store.set(PreferenceKey::gstValue, strings({"+1", "+2", "+7"}));
+    engine.loadRateKeys(store);
+    EXPECT_EQ(engine.rateKeyTitles(), kDefaults);
+}
 
 TEST(LoadRateKeys, RateKeysUseTheLoadedTitles) {
     PreferenceStore store{PreferenceStore::InMemory{}};

@@ -59,18 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
             // "Error" is never glued to other text nor taken as a value.
             KeyOrderCase{
                 "5 ÷ 0 = GT 7 + 1 =", "= 8", {{"5", "÷ 0", "= Error"}, {"7", "+ 1", "= 8"}}},
-            KeyOrderCase{"8 G8 UNDO GT 9", "9", {{"8"}}},
+            KeyOrderCase{"8 G8 UNDO GT 9", "89", {}},
             KeyOrderCase{"5 ÷ 0 = ±", "= Error", {{"5", "÷ 0", "= Error"}}},
             KeyOrderCase{"5 ÷ 0 = GT ± +", "Error", {{"5", "÷ 0", "= Error"}}},
             KeyOrderCase{"100 MU 100 = ±", "= ∞", {{"100", "+ MU 100 %  = ∞", "= ∞"}}},
             KeyOrderCase{"9 ÷ 0 G1 % -12%", "Error", {{"9", "÷ 0", "= Error"}}},
             KeyOrderCase{"5 ÷ 0 = C", "0", {{"5", "÷ 0", "= Error"}}},
             // Memory only ever holds numbers; M+ on an open GST entry computes it first.
-            KeyOrderCase{"5 G8 UNDO M+",
+            KeyOrderCase{"5 -GST 18 M+",
                          "= 4.24",
-                         {{"5", "- GST  -18% =  0.76", "CGST  9.0%  =  0.38", "SGST  9.0%  =  0.38",
+                         {{"5", "- GST 18% =  0.76", "CGST  9.0%  =  0.38", "SGST  9.0%  =  0.38",
                            "= 4.24"}},
                          {"4.24"}},
+            // Undo of a rate key gives back its amount, which M+ then stores.
+            KeyOrderCase{"5 G8 UNDO M+", "5", {}, {"5"}},
             KeyOrderCase{"5 ÷ 0 = M+ M-", "= Error", {{"5", "÷ 0", "= Error"}}},
             // A rate key on a bare entry taxes the calculation's result, not its last operand.
             KeyOrderCase{"1 + 0 +GST G7",

@@ -92,11 +92,10 @@ TEST(InterStateSales, UndoTakesBackTheIgstLineWithItsStep) {
     engine.setOptions(interState());
     press(engine, "100 +18%");
     press(engine, "UNDO");
-    EXPECT_EQ(engine.state().groups.back(), Lines{"100"});
-    EXPECT_EQ(engine.state().inputLine, "+ GST  +18");
-    EXPECT_TRUE(engine.state().isGST);
-    // Equals writes the same lines again.
-    press(engine, "=");
+    EXPECT_TRUE(engine.state().groups.empty());
+    EXPECT_EQ(engine.state().inputLine, "100");
+    // The key again writes the same lines.
+    press(engine, "+18%");
     EXPECT_EQ(engine.state().groups.back(),
               (Lines{"100", "+ GST  +18% =  18", "IGST  18%  =  18", "= 118"}));
 

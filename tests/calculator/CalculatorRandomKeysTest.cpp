@@ -1,6 +1,7 @@
-// Long random key sequences: whatever the order of keys, the engine stays consistent, every
-// tape reads like a printed one (TapeInvariant.h) and no key but undo and the two clears ever
-// takes a line off a finished calculation.
+// Long random key sequences, in every desk calculator mode: whatever the order of keys, the
+// engine stays consistent, every tape reads like a printed one and adds up (TapeInvariant.h),
+// and no key but undo and the two clears ever takes a line off a finished calculation.
+// VELMORA_RANDOM_KEYS sets how many keys each locale gets over all modes.
 
 #include "CalculatorTestSupport.h"
 #include "TapeInvariant.h"
@@ -8,16 +9,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <map>
 #include <random>
+#include <set>
 
 namespace velmora::test {
 namespace {
 
 using Kind = CalculatorKey::Kind;
 
-// A result as the calculator shows it: "Error", "∞" or a grouped number with at most two
-// decimals ("-12,34,567.5").
-bool isResultText(std::string_view text) {
+// A result as the calculator shows it: "Error", "∞" or a grouped number with no more decimals
+// than the display shows ("-12,34,567.5").
+bool isResultText(std::string_view text, DisplayFormat format) {
     if (text == "Error" || text == "∞")
         return true;
     if (text.starts_with('-'))
@@ -32,8 +36,19 @@ bool isResultText(std::string_view text) {
     if (point == std::string_view::npos)
         return true;
     std::string_view fraction = text.substr(point + 1);
-    return !fraction.empty() && fraction.size() <= 2 &&
-           std::all_of(fraction.begin(), fraction.end(), isDigit);
+    if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit))
+        return false;
+    if (format.decimals != Decimals::Float) {
+        const std::size_t most = format.decimals == Decimals::Four    ? 4
+                                 : format.decimals == Decimals::Three ? 3
+                                 : format.decimals == Decimals::Two   ? 2
+                                                                      : 0;
+        return fraction.size() <= most;
+    }
+    // Float: at most fifteen significant digits.
+    std::string digits = calctext::withoutCommas(integer) + std::string(fraction);
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    return digits.size() <= 15;
 }
 
 bool holdsNanOrInf(std::string text) {
@@ -77,11 +92,11 @@ bool computes(const CalculatorKey& key) {
            (key.kind == Kind::Memory && key.tag == CalculatorEngine::kTagMR);
 }
 
-std::string problemWithComputedLine(const std::string& line) {
+std::string problemWithComputedLine(const std::string& line, DisplayFormat format) {
     std::string_view result = line;
     if (result.starts_with("= "))
         result.remove_prefix(2);
-    return isResultText(result) ? "" : "not a result: '" + line + "'";
+    return isResultText(result, format) ? "" : "not a result: '" + line + "'";
 }
 
 bool isFinished(const Calculation& calculation) {
@@ -134,46 +149,94 @@ std::string lastKeys(const std::vector<std::string>& history) {
     return out;
 }
 
-std::string describe(const std::vector<Violation>& violations) {
-    std::string out;
-    for (const Violation& v : violations)
-        out += std::string(ruleName(v.rule)) + ": " + v.detail + "\n";
-    return out;
-}
+// A desk calculator mode the keys run in.
+struct RandomMode {
+    std::string name;
+    CalculatorOptions options;
+};
 
 struct RandomRun {
     std::string locale;
     unsigned seed;
-    bool interState = false;
+    RandomMode mode;
+    std::size_t keys;
 };
 
 void PrintTo(const RandomRun& run, std::ostream* out) {
-    *out << run.locale << " seed " << run.seed << (run.interState ? " IGST" : "");
+    *out << run.locale << " " << run.mode.name << " seed " << run.seed << ", " << run.keys
+         << " keys";
+}
+
+// Every rule the run checks, with how often it was newly broken and the first time it was.
+class Tally {
+public:
+    void record(const std::string& rule, const std::string& detail,
+                const std::vector<std::string>& history) {
+        auto [it, fresh] = counts_.try_emplace(rule, 0);
+        ++it->second;
+        if (fresh)
+            first_[rule] = detail + "\n  after keys " + lastKeys(history);
+    }
+    bool empty() const { return counts_.empty(); }
+    std::string report() const {
+        std::string out;
+        for (const auto& [rule, count] : counts_)
+            out += std::to_string(count) + " x " + rule + ": " + first_.at(rule) + "\n";
+        return out;
+    }
+
+private:
+    std::map<std::string, std::size_t> counts_;
+    std::map<std::string, std::string> first_;
+};
+
+// How many keys each locale gets over all modes: modest by default, so the suite stays quick;
+// VELMORA_RANDOM_KEYS raises it (1000000 for the long check).
+std::size_t keysPerLocale() {
+    const char* set = std::getenv("VELMORA_RANDOM_KEYS");
+    if (!set || !*set)
+        return 44000;
+    return static_cast<std::size_t>(std::strtoull(set, nullptr, 10));
 }
 
 class RandomKeys : public testing::TestWithParam<RandomRun> {};
 
-// Twenty seeds of 50,000 presses in each locale: a million presses of every key of the keypad
-// per locale.
-TEST_P(RandomKeys, KeepEveryTapeReadableAndNeverLoseAFinishedCalculation) {
+// Any order of keys, in every mode: every tape reads like a printed one and adds up, the input
+// line always holds what a key could have typed, and no key but undo and the two clears ever
+// takes a line off a finished calculation. A rule broken by one key is counted once, however
+// long the tape keeps the broken line, and the run goes on, so the counts say how often each rule
+// fails.
+TEST_P(RandomKeys, KeepEveryTapeReadableAndAddingUp) {
     const std::vector<CalculatorKey> keys = allCalculatorKeys();
     std::mt19937 random(GetParam().seed);
     std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
     CalculatorEngine engine(GetParam().locale);
-    CalculatorOptions options;
-    options.interState = GetParam().interState;
-    engine.setOptions(options);
+    engine.setOptions(GetParam().mode.options);
+    const DisplayFormat format = GetParam().mode.options.display;
     std::vector<std::string> history;
-    for (int i = 0; i < 50000; ++i) {
+    Tally tally;
+    std::set<std::string> brokenBefore;
+    for (std::size_t i = 0; i < GetParam().keys; ++i) {
         const CalculatorKey& key = keys[pick(random)];
         history.push_back(keyName(key));
+        if (history.size() > 120)
+            history.erase(history.begin(), history.begin() + 60);
         const std::vector<Calculation> before = engine.state().groups;
         const std::string lineBefore = engine.state().inputLine;
         pressKey(engine, key);
         const CalculatorState& after = engine.state();
 
-        ASSERT_EQ(problemWithState(after), "") << "after keys " << lastKeys(history);
-        ASSERT_EQ(describe(checkState(engine)), "") << "after keys " << lastKeys(history);
+        std::set<std::string> broken;
+        auto check = [&](const std::string& rule, const std::string& detail) {
+            const std::string id = rule + "|" + detail;
+            if (!brokenBefore.contains(id))
+                tally.record(rule, detail, history);
+            broken.insert(id);
+        };
+        if (std::string problem = problemWithState(after); !problem.empty())
+            check("state", problem);
+        for (const Violation& v : checkState(engine))
+            check(ruleName(v.rule), v.detail);
         // (A key that finds nothing to compute may still drop a trailing point.)
         const std::string lineWithoutPoint =
             lineBefore.ends_with('.') ? lineBefore.substr(0, lineBefore.find('.')) : lineBefore;
@@ -182,36 +245,63 @@ TEST_P(RandomKeys, KeepEveryTapeReadableAndNeverLoseAFinishedCalculation) {
                              calctext::isOperatorLine(lineBefore);
         if (computes(key) && !operand && after.inputLine != lineBefore &&
             after.inputLine != lineWithoutPoint) {
-            ASSERT_EQ(problemWithComputedLine(after.inputLine), "")
-                << "after keys " << lastKeys(history);
+            if (std::string problem = problemWithComputedLine(after.inputLine, format);
+                !problem.empty())
+                check("a computing key leaves a result", problem);
         }
-        if (key.kind == Kind::AllClear || key.kind == Kind::ClearAll)
-            continue;
-        ASSERT_EQ(describe(checkTapeChange(before, after.groups, key.kind == Kind::Undo)), "")
-            << "after keys " << lastKeys(history);
-        // Undo takes back a step of the newest calculation only.
-        std::size_t guarded = before.size();
-        if (key.kind == Kind::Undo && guarded > 0)
-            --guarded;
-        ASSERT_TRUE(keepsFinishedCalculations(before, guarded, after.groups))
-            << "a finished calculation lost a line after keys " << lastKeys(history);
+        if (key.kind != Kind::AllClear && key.kind != Kind::ClearAll) {
+            for (const Violation& v : checkTapeChange(before, after.groups, key.kind == Kind::Undo))
+                check(ruleName(v.rule), v.detail);
+            // Undo takes back a step of the newest calculation only.
+            std::size_t guarded = before.size();
+            if (key.kind == Kind::Undo && guarded > 0)
+                --guarded;
+            if (!keepsFinishedCalculations(before, guarded, after.groups))
+                check("finished calculations keep their lines", "");
+        }
+        brokenBefore = std::move(broken);
     }
+    EXPECT_TRUE(tally.empty()) << tally.report();
+}
+
+std::vector<RandomMode> randomModes() {
+    std::vector<RandomMode> modes = {{"default", {}}};
+    CalculatorOptions igst;
+    igst.interState = true;
+    modes.push_back({"IGST", igst});
+    for (Decimals d :
+         {Decimals::Float, Decimals::Four, Decimals::Three, Decimals::Two, Decimals::Zero})
+        for (Rounding r : {Rounding::HalfEven, Rounding::HalfUp, Rounding::Cut, Rounding::Up}) {
+            if (d == Decimals::Two && r == Rounding::HalfEven)
+                continue; // the default
+            CalculatorOptions options;
+            options.display = {d, r};
+            modes.push_back(
+                {std::string(decimalsName(d)) + "_" + std::string(roundingName(r)), options});
+        }
+    CalculatorOptions carry;
+    carry.carryFullPrecision = true;
+    modes.push_back({"carry", carry});
+    return modes;
 }
 
 std::vector<RandomRun> randomRuns() {
+    const std::vector<RandomMode> modes = randomModes();
+    const std::size_t perRun = std::max<std::size_t>(1, keysPerLocale() / modes.size());
     std::vector<RandomRun> runs;
     for (const char* locale : {"en_IN", "en_US"})
-        for (unsigned seed = 1; seed <= 20; ++seed)
-            runs.push_back({locale, seed});
-    for (unsigned seed = 1; seed <= 4; ++seed)
-        runs.push_back({"en_IN", seed, true});
+        for (std::size_t m = 0; m < modes.size(); ++m)
+            runs.push_back({locale, static_cast<unsigned>(m + 1), modes[m], perRun});
     return runs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, testing::ValuesIn(randomRuns()),
+INSTANTIATE_TEST_SUITE_P(Modes, RandomKeys, testing::ValuesIn(randomRuns()),
                          [](const testing::TestParamInfo<RandomRun>& info) {
-                             return info.param.locale + "_" + std::to_string(info.param.seed) +
-                                    (info.param.interState ? "_IGST" : "");
+                             std::string name = info.param.locale + "_" + info.param.mode.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
                          });
 
 } // namespace

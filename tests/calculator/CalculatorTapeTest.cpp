@@ -50,26 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
         return "Row" + std::to_string(info.index);
     });
 
-TEST(Undo, AGstStepComesBackAsAnEntryThatEqualsRecomputes) {
+TEST(Undo, AGstKeyStepComesBackAsTheAmountItTaxed) {
     CalculatorEngine engine("en_US");
     press(engine, "100 +18%");
     const std::vector<Calculation> computed = engine.state().groups;
     press(engine, "UNDO");
-    EXPECT_EQ(engine.state().inputLine, "+ GST  +18");
-    EXPECT_TRUE(engine.state().isGST);
-    EXPECT_EQ(engine.state().groups, (std::vector<Calculation>{{"100"}}));
-    press(engine, "=");
+    EXPECT_EQ(engine.state().inputLine, "100");
+    EXPECT_FALSE(engine.state().isGST);
+    EXPECT_TRUE(engine.state().groups.empty());
+    // The key again writes the same lines.
+    press(engine, "+18%");
     EXPECT_EQ(engine.state().groups, computed);
     EXPECT_EQ(engine.state().groups.back(),
               (Lines{"100", "+ GST  +18% =  18", "CGST  9.0%  =  9", "SGST  9.0%  =  9", "= 118"}));
 }
 
-TEST(Undo, ARemovingGstStepComesBackWithItsFlag) {
+TEST(Undo, ARemovingGstStepComesBackAsItsAmount) {
     CalculatorEngine engine("en_US");
     press(engine, "1000 -18% UNDO");
-    EXPECT_EQ(engine.state().inputLine, "- GST  -18");
-    EXPECT_TRUE(engine.state().isNGST);
-    press(engine, "=");
+    EXPECT_EQ(engine.state().inputLine, "1,000");
+    EXPECT_FALSE(engine.state().isNGST);
+    press(engine, "-18%");
     EXPECT_EQ(engine.state().inputLine, "= 847.46");
 }
 

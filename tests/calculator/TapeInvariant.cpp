@@ -2,8 +2,11 @@
 
 #include "calculator/CalculatorText.h"
 #include "calculator/Decimal.h"
+#include "calculator/ExpressionEvaluator.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace velmora::test {
@@ -41,14 +44,15 @@ bool isNumber(std::string_view text) {
     return isGroupedInteger(text.substr(0, point)) && allDigits(text.substr(point + 1));
 }
 
-// A computed result: a number in display form, "Error" or "∞".
+// A computed result: a number in display form, "Error" or "∞". (How many decimals it may
+// show depends on the display; RoundedOnce and GstAddsUp check the figures themselves.)
 bool isResultValue(std::string_view text) {
     if (text == "Error" || text == "∞")
         return true;
-    if (!isNumber(text))
+    if (!isNumber(text) || text.ends_with('.'))
         return false;
     std::size_t point = text.find('.');
-    return point == std::string_view::npos || text.size() - point - 1 <= 2;
+    return point == std::string_view::npos || point + 1 < text.size();
 }
 
 bool isOperator(std::string_view op) {
@@ -83,6 +87,112 @@ std::optional<Decimal> decimalAfterLastEquals(std::string_view line) {
     std::size_t at = line.rfind('=');
     return at == std::string_view::npos ? std::nullopt
                                         : parseDecimal(calctext::trimmed(line.substr(at + 1)));
+}
+
+// The display's rounding, written here from its definition rather than taken from the
+// calculator: the double's binary tail dropped (15 significant digits), then rounded once to
+// the decimals shown, by the rounding switch. "Error" from 10^15 on, "∞" for infinity;
+// otherwise a plain number ("-12.5").
+std::string roundOnce(double value, DisplayFormat format) {
+    if (std::isnan(value) || std::fabs(value) >= 1e15)
+        return "Error";
+    if (std::isinf(value))
+        return "∞";
+    if (value == 0)
+        return "0";
+    // d.dddddddddddddde±x: fifteen significant digits and the power of ten of the first.
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, 14);
+    const std::string text(buffer, ec == std::errc() ? end : buffer);
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const int power = std::stoi(text.substr(e + 1));
+    // Keep the digits down to the place 10^-decimals.
+    int decimals = 0;
+    switch (format.decimals) {
+    case Decimals::Float:
+        decimals = 14 - power; // all fifteen
+        break;
+    case Decimals::Four:
+        decimals = 4;
+        break;
+    case Decimals::Three:
+        decimals = 3;
+        break;
+    case Decimals::Two:
+        decimals = 2;
+        break;
+    case Decimals::Zero:
+        decimals = 0;
+        break;
+    }
+    // Pad with leading zeros so that the kept digits and the rounded place line up.
+    const int leading = std::max(0, decimals - power);
+    digits.insert(0, static_cast<std::size_t>(leading), '0');
+    const int firstPlace = power + leading; // place value 10^firstPlace of digits[0]
+    const int kept = firstPlace + decimals + 1;
+    if (kept > static_cast<int>(digits.size()))
+        digits.append(static_cast<std::size_t>(kept) - digits.size(), '0');
+    std::string whole = digits.substr(0, static_cast<std::size_t>(std::max(0, kept)));
+    const std::string rest = kept < static_cast<int>(digits.size())
+                                 ? digits.substr(static_cast<std::size_t>(std::max(0, kept)))
+                                 : std::string();
+    const bool restZero = rest.find_first_not_of('0') == std::string::npos;
+    const bool odd = !whole.empty() && (whole.back() - '0') % 2 == 1;
+    bool up = false;
+    switch (format.rounding) {
+    case Rounding::HalfEven:
+        up = !rest.empty() &&
+             (rest[0] > '5' ||
+              (rest[0] == '5' && (rest.find_first_not_of('0', 1) != std::string::npos || odd)));
+        break;
+    case Rounding::HalfUp:
+        up = !rest.empty() && rest[0] >= '5';
+        break;
+    case Rounding::Cut:
+        break;
+    case Rounding::Up:
+        up = !restZero;
+        break;
+    }
+    if (whole.empty())
+        whole = "0";
+    if (up) {
+        int i = static_cast<int>(whole.size()) - 1;
+        for (; i >= 0 && whole[static_cast<std::size_t>(i)] == '9'; --i)
+            whole[static_cast<std::size_t>(i)] = '0';
+        if (i < 0)
+            whole.insert(0, "1");
+        else
+            ++whole[static_cast<std::size_t>(i)];
+    }
+    // Put the point back, drop the zeros it leaves at either end.
+    if (decimals > 0) {
+        if (static_cast<int>(whole.size()) <= decimals)
+            whole.insert(0, static_cast<std::size_t>(decimals - whole.size() + 1), '0');
+        whole.insert(whole.size() - static_cast<std::size_t>(decimals), ".");
+        while (whole.back() == '0')
+            whole.pop_back();
+        if (whole.back() == '.')
+            whole.pop_back();
+    }
+    const std::size_t nonZero = whole.find_first_not_of('0');
+    if (nonZero == std::string::npos)
+        return "0";
+    whole.erase(0, whole[nonZero] == '.' ? nonZero - 1 : nonZero);
+    if (whole.substr(0, whole.find('.')).size() > 15)
+        return "Error";
+    return value < 0 ? "-" + whole : whole;
+}
+
+// The same figure: "Error" and "∞" as words, numbers by value ("1,180" is 1180).
+bool sameFigure(std::string_view shown, std::string_view expected) {
+    if (calctext::isNotANumber(shown) || calctext::isNotANumber(expected))
+        return shown == expected;
+    std::optional<Decimal> a = parseDecimal(shown);
+    std::optional<Decimal> b = parseDecimal(expected);
+    return a && b && (*a - *b).isZero();
 }
 
 bool isNegativeZero(std::string_view token) {
@@ -131,32 +241,137 @@ void checkLineKinds(const Calculation& calculation, std::vector<Violation>& out)
     }
 }
 
+// One line applied to an exact running value: "+ 3", "× -5", "* 2"; none for anything else and
+// for a division by zero.
+std::optional<Decimal> applyExactly(const Decimal& running, std::string_view line) {
+    const std::vector<std::string_view> p = calctext::parts(line);
+    if (p.size() != 2 || !isNumber(p[1]))
+        return std::nullopt;
+    std::optional<Decimal> operand = parseDecimal(p[1]);
+    if (!operand)
+        return std::nullopt;
+    if (p[0] == "+")
+        return running + *operand;
+    if (p[0] == "-")
+        return running - *operand;
+    if (p[0] == "×" || p[0] == "*")
+        return running * *operand;
+    if ((p[0] == "÷" || p[0] == "/") && !operand->isZero())
+        return running / *operand;
+    return std::nullopt;
+}
+
+// The running evaluation of lines[from..to), the first being a value: each line applied to the
+// result before it as shown, with no precedence between lines, each result rounded by `round`.
+// With full precision carried an exact value runs beside it (the exact value kept behind the
+// first line, if any) and each shown result is that value rounded; the shown reading still
+// decides what is "Error" or "∞".
+template <typename Round>
+std::string runningResult(const CalculatorEngine& engine, const Calculation& lines,
+                          const ExactValues* exact, std::size_t from, std::size_t to, Round round) {
+    const bool carry = engine.options().carryFullPrecision;
+    std::string shown;
+    std::optional<Decimal> value;
+    for (std::size_t j = from; j < to; ++j) {
+        const std::string_view line = j == from ? valueOf(lines[j]) : std::string_view(lines[j]);
+        const std::string text = shown + std::string(line);
+        std::string next = engine.evaluateExpression(text);
+        if (!calctext::isNotANumber(next))
+            next = round(evaluateToNumber(text).value_or(NAN));
+        if (carry) {
+            if (calctext::isNotANumber(next)) {
+                value.reset();
+            } else if (j == from) {
+                const bool kept = exact && j < exact->size() && !(*exact)[j].empty();
+                value = parseDecimal(kept ? std::string_view((*exact)[j]) : line);
+            } else if (value) {
+                value = applyExactly(*value, line);
+            }
+            if (value)
+                next = round(value->toDouble());
+        }
+        shown = std::move(next);
+    }
+    return shown;
+}
+
 // A result that follows a value and operator lines only is their running evaluation: each
-// line applied to the rounded result before it, with no precedence between lines.
+// line applied to the rounded result before it, with no precedence between lines. It matches
+// the calculator's own evaluation (RunningResult), and the value rounded once, as the display
+// rounds (RoundedOnce).
 void checkRunningResults(const CalculatorEngine& engine, const Calculation& calculation,
-                         std::vector<Violation>& out) {
-    std::optional<std::size_t> anchor;
+                         const ExactValues* exact, std::vector<Violation>& out) {
+    const DisplayFormat format = engine.display().format();
+    // The line a run of operator lines starts from; none while there is no such run.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t anchor = kNone;
     bool plain = true;
     for (std::size_t i = 0; i < calculation.size(); ++i) {
         const std::string& line = calculation[i];
         const LineKind kind = classifyLine(line);
         if (kind == LineKind::Result) {
-            if (anchor && plain && i > *anchor + 1) {
-                std::string running =
-                    engine.evaluateExpression(std::string(valueOf(calculation[*anchor])));
-                for (std::size_t j = *anchor + 1; j < i; ++j)
-                    running = engine.evaluateExpression(running + calculation[j]);
+            if (anchor != kNone && plain && i > anchor + 1) {
+                const std::string running =
+                    runningResult(engine, calculation, exact, anchor, i,
+                                  [&](double value) { return engine.formatResult(value); });
                 if (line != "= " + running)
                     out.push_back({TapeRule::RunningResult,
                                    "'" + line + "' where the lines give '= " + running + "'"});
+                const std::string once =
+                    runningResult(engine, calculation, exact, anchor, i,
+                                  [&](double value) { return roundOnce(value, format); });
+                if (!sameFigure(calctext::withoutCommas(valueOf(line)), once))
+                    out.push_back({TapeRule::RoundedOnce,
+                                   "'" + line + "' where rounding once gives '" + once + "'"});
             }
             anchor = i;
             plain = true;
         } else if (i == 0 && (kind == LineKind::Number || line == "∞")) {
             anchor = i;
         } else if (kind != LineKind::Operator) {
-            anchor.reset(); // a step's own result line follows; it starts a new run
+            anchor = kNone; // a step's own result line follows; it starts a new run
         }
+    }
+}
+
+// A GST step stands on its amount (a number or a result) and ends in its total: amount + tax
+// = total when GST is added, and total + tax = the amount as the display rounds it when GST is
+// taken out of an inclusive price. Figures as the tape shows them, as a person adds on paper.
+void checkGstSteps(const CalculatorEngine& engine, const Calculation& calculation,
+                   std::vector<Violation>& out) {
+    const DisplayFormat format = engine.display().format();
+    for (std::size_t i = 0; i < calculation.size(); ++i) {
+        if (classifyLine(calculation[i]) != LineKind::GstStep)
+            continue;
+        const LineKind amountKind = i > 0 ? classifyLine(calculation[i - 1]) : LineKind::Unknown;
+        std::size_t end = i + 1;
+        if (end < calculation.size() && classifyLine(calculation[end]) == LineKind::InterState)
+            end += 1;
+        else if (end + 1 < calculation.size() && classifyLine(calculation[end]) == LineKind::Half &&
+                 classifyLine(calculation[end + 1]) == LineKind::Half)
+            end += 2;
+        if ((amountKind != LineKind::Number && amountKind != LineKind::Result) ||
+            end >= calculation.size() || classifyLine(calculation[end]) != LineKind::Result) {
+            out.push_back({TapeRule::GstAddsUp,
+                           "'" + calculation[i] + "' has no amount before it or no total"});
+            continue;
+        }
+        const std::string amountText = calctext::withoutCommas(valueOf(calculation[i - 1]));
+        const std::string totalText = calctext::withoutCommas(valueOf(calculation[end]));
+        std::optional<Decimal> amount = parseDecimal(amountText);
+        std::optional<Decimal> tax = decimalAfterLastEquals(calculation[i]);
+        std::optional<Decimal> total = parseDecimal(totalText);
+        if (calctext::isNotANumber(amountText) || calctext::isNotANumber(totalText) || !amount ||
+            !tax || !total)
+            continue; // "Error" or "∞" somewhere: nothing to add up
+        const bool removing = calculation[i].starts_with("- GST");
+        const bool addsUp =
+            removing ? sameFigure(roundOnce((*total + *tax).toDouble(), format),
+                                  roundOnce(amount->toDouble(), format))
+                     : sameFigure(totalText, roundOnce((*amount + *tax).toDouble(), format));
+        if (!addsUp)
+            out.push_back({TapeRule::GstAddsUp, "'" + calculation[i - 1] + "', '" + calculation[i] +
+                                                    "', '" + calculation[end] + "'"});
     }
 }
 
@@ -184,6 +399,35 @@ void checkHalves(const Calculation& calculation, std::vector<Violation>& out) {
                                                       calculation[i + 1] + "', '" +
                                                       calculation[i + 2] + "'"});
     }
+}
+
+// A number as the keys type it: the engine's own display of its digits ("1,250.5", "12.",
+// "-0.5", "00" after an operator), or a result shown bare.
+bool isTypedNumber(const CalculatorEngine& engine, std::string_view text) {
+    if (!isNumber(text) && !(text.ends_with('.') && isNumber(text.substr(0, text.size() - 1))))
+        return false;
+    return engine.formatEntryNumber(calctext::withoutCommas(text)) == text;
+}
+
+// What a key may leave on the input line: a number, an operator with the number typed after it
+// so far, a rate entry ("+ GST 18", "- GST ", "+ MU 25"), a result ("= 15", "= Error"), "Error"
+// or "∞".
+bool isInputForm(const CalculatorEngine& engine, std::string_view line) {
+    if (line == "Error" || line == "∞" || isTypedNumber(engine, line))
+        return true;
+    if (line.starts_with("= "))
+        return isResultValue(line.substr(2)) &&
+               (calctext::isNotANumber(line.substr(2)) || isTypedNumber(engine, line.substr(2)));
+    for (std::string_view entry : {"+ GST ", "- GST ", "+ MU "})
+        if (line.starts_with(entry)) {
+            line.remove_prefix(entry.size());
+            return line.empty() || isTypedNumber(engine, line);
+        }
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos || !isOperator(line.substr(0, space)))
+        return false;
+    const std::string_view operand = line.substr(space + 1);
+    return operand.empty() || isTypedNumber(engine, operand);
 }
 
 void checkInputLine(const std::string& line, std::vector<Violation>& out) {
@@ -237,6 +481,12 @@ const char* ruleName(TapeRule rule) {
         return "calculations in the order made";
     case TapeRule::MemoryNumbers:
         return "memory holds numbers only";
+    case TapeRule::GstAddsUp:
+        return "amount ± GST = total";
+    case TapeRule::RoundedOnce:
+        return "results rounded once";
+    case TapeRule::InputForm:
+        return "the input line is what a key types";
     }
     return "?";
 }
@@ -274,20 +524,23 @@ std::vector<Violation> checkState(const CalculatorEngine& engine) {
     const CalculatorState& s = engine.state();
     std::vector<Violation> out;
     // What the tape shows: the first calculation while nothing is filed yet, else the filed ones.
-    std::vector<const Calculation*> shown;
+    std::vector<std::pair<const Calculation*, const ExactValues*>> shown;
     if (s.groups.empty())
-        shown.push_back(&s.array);
-    for (const Calculation& calculation : s.groups)
-        shown.push_back(&calculation);
-    for (const Calculation* calculation : shown) {
+        shown.emplace_back(&s.array, &s.exactArray);
+    for (std::size_t i = 0; i < s.groups.size(); ++i)
+        shown.emplace_back(&s.groups[i], i < s.exactGroups.size() ? &s.exactGroups[i] : nullptr);
+    for (const auto& [calculation, exact] : shown) {
         if (calculation->empty())
             continue;
         checkLineTexts(*calculation, out);
         checkLineKinds(*calculation, out);
-        checkRunningResults(engine, *calculation, out);
+        checkRunningResults(engine, *calculation, exact, out);
         checkHalves(*calculation, out);
+        checkGstSteps(engine, *calculation, out);
     }
     checkInputLine(s.inputLine, out);
+    if (!isInputForm(engine, s.inputLine))
+        out.push_back({TapeRule::InputForm, "input line '" + s.inputLine + "'"});
     checkMemory(s.memoryString, out);
     return out;
 }

@@ -22,8 +22,14 @@ enum class TapeRule {
     NegativeZero,  // "-0" shown or written
     Order,         // a calculation other than the newest changed, or one was put before it
     MemoryNumbers, // memory holds something other than numbers
+    GstAddsUp,     // a GST step's amount and tax do not give its total (amount + tax = total when
+                   // GST is added; total + tax = the amount, as the display rounds it, when taken
+                   // out)
+    RoundedOnce,   // a result is not the running evaluation rounded once, from the value itself
+    InputForm,     // the input line is not a number, an entry as the keys type it, a result,
+                   // "Error" or "∞"
 };
-inline constexpr int kTapeRuleCount = 10;
+inline constexpr int kTapeRuleCount = 13;
 
 const char* ruleName(TapeRule rule);
 
