@@ -327,6 +327,11 @@ void CalculatorEngine::startGstEntry(bool plus) {
 }
 
 void CalculatorEngine::applyTypedGst() {
+    // An entry opened on a fresh operator (in place of a mark-up entry given up there) taxes
+    // the result the lines handed over lead to.
+    const std::string entryLine = s_.inputLine;
+    workOutHandedOverLines();
+    s_.inputLine = entryLine;
     const std::string* base = nullptr;
     if (s_.groups.empty()) {
         if (!s_.array.empty())

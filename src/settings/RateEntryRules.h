@@ -36,9 +36,7 @@ bool isDecimalPadText(std::string_view typed);
 bool isRateFilled(std::string_view text);
 
 // "+3", "+5", "+12", "+18", "-3", "-5", "-12", "-18".
-inline const RateList& defaultRateList() {
-    return velmora::defaultRateList();
-}
+using velmora::defaultRateList;
 
 // The list under "GSTValue" as far as it can be used.
 struct StoredRates {

@@ -1,6 +1,7 @@
 // Tapes that add up as a person adds them on paper: a GST step's amount, tax and total; results
 // rounded once; undo that leaves only what a key could have typed; and no calculation going on
-// from "Error" or "∞". Each row is a key sequence that once gave a tape or a line that was wrong.
+// from "Error" or "∞". Each row is a key sequence that once gave a tape or a line that was wrong,
+// except those marked "as before", which guard what the mends keep.
 
 #include "CalculatorTestSupport.h"
 
@@ -68,7 +69,7 @@ const AddsUpCase kCases[] = {
     {"typed GST", kDefault, "10.25 +GST 18 =", "= 12.09",
      "10.25\n+ GST 18% =  1.84\nCGST  9.0%  =  0.92\nSGST  9.0%  =  0.92\n= 12.09"},
     // Taken out of an inclusive price: base + tax = the price.
-    {"removed GST", kDefault, "2360 -18%", "= 2,000",
+    {"removed GST (as before)", kDefault, "2360 -18%", "= 2,000",
      "2,360\n- GST  -18% =  360\nCGST  9.0%  =  180\nSGST  9.0%  =  180\n= 2,000"},
     {"removed GST, cut", mode(Decimals::Two, Rounding::Cut), "10.25 -18%", "= 8.69",
      "10.25\n- GST  -18% =  1.56\nCGST  9.0%  =  0.78\nSGST  9.0%  =  0.78\n= 8.69"},
@@ -93,10 +94,10 @@ const AddsUpCase kCases[] = {
     {"rounded once", kDefault, "371 ÷ 1577 - 431403.525004 + 0 + 55 =", "= -431,348.29",
      "371\n÷ 1,577\n- 431,403.525004\n+ 0\n+ 55\n= -431,348.29", "= -4,31,348.29",
      "371\n÷ 1,577\n- 4,31,403.525004\n+ 0\n+ 55\n= -4,31,348.29"},
-    {"each line still starts from the rounded result", kDefault, "10 ÷ 3 × 3 =", "= 9.99",
-     "10\n÷ 3\n× 3\n= 9.99"},
-    {"binary noise is not a digit", mode(Decimals::Two, Rounding::Up), "0.1 + 0.2 =", "= 0.3",
-     "0.1\n+ 0.2\n= 0.3"},
+    {"each line still starts from the rounded result (as before)", kDefault,
+     "10 ÷ 3 × 3 =", "= 9.99", "10\n÷ 3\n× 3\n= 9.99"},
+    {"binary noise is not a digit (as before)", mode(Decimals::Two, Rounding::Up),
+     "0.1 + 0.2 =", "= 0.3", "0.1\n+ 0.2\n= 0.3"},
 
     // Undo of a rate key's step brings back the amount it taxed, never a half-made entry.
     {"undo of a rate key", kDefault, "5 +5% UNDO", "5", ""},
@@ -105,11 +106,13 @@ const AddsUpCase kCases[] = {
     {"undo after a number was typed", kDefault, "1000 +18% 55 UNDO", "1,000", ""},
     {"undo of a removing key", kDefault, "7 + 2 = 1180 -18% UNDO", "1,180", "7\n+ 2\n= 9"},
     {"undo of a rate key on a result", kDefault, "12 + 3 = +18% UNDO", "= 15", "12\n+ 3\n= 15"},
-    {"a result brought back is taxed again", kDefault, "12 + 3 = +18% UNDO +5%", "= 15.75",
+    {"a result brought back is taxed again (as before)", kDefault, "12 + 3 = +18% UNDO +5%",
+     "= 15.75",
      "12\n+ 3\n= 15\n+ GST  +5% =  0.75\nCGST  2.5%  =  0.38\nSGST  2.5%  =  0.37\n= 15.75"},
     {"a result brought back is continued", kDefault, "12 + 3 = +18% UNDO + 5 =", "= 20",
      "12\n+ 3\n= 15\n+ 5\n= 20"},
-    {"undo of a typed entry keeps it typed", kDefault, "100 +GST 5 = UNDO", "+ GST 5", "100"},
+    {"undo of a typed entry keeps it typed (as before)", kDefault, "100 +GST 5 = UNDO", "+ GST 5",
+     "100"},
 
     // Nothing goes on from "Error" or "∞"; a digit starts afresh.
     {"operator after a mark-up error", kDefault, "9.336 MU 183 ×", "= Error",
@@ -117,7 +120,8 @@ const AddsUpCase kCases[] = {
     {"a mark-up error from an operator", kDefault, "600 % MU 884 +", "= Error",
      "600 %  = 6\n= 6\n+ MU 884 %  = Error\n= Error"},
     {"operator after a division by zero", kDefault, "5 ÷ 0 = +", "= Error", "5\n÷ 0\n= Error"},
-    {"percent after a division by zero", kDefault, "5 ÷ 0 = %", "= Error", "5\n÷ 0\n= Error"},
+    {"percent after a division by zero (as before)", kDefault, "5 ÷ 0 = %", "= Error",
+     "5\n÷ 0\n= Error"},
     {"rate key after a division by zero", kDefault, "5 ÷ 0 = +18%", "= Error", "5\n÷ 0\n= Error"},
     {"operator after infinity", kDefault, "100 MU 100 = ×", "= ∞", "100\n+ MU 100 %  = ∞\n= ∞"},
     {"a digit after an error starts afresh", kDefault, "5 ÷ 0 = + 7", "7", "5\n÷ 0\n= Error"},

@@ -289,9 +289,10 @@ std::vector<RandomRun> randomRuns() {
     const std::vector<RandomMode> modes = randomModes();
     const std::size_t perRun = std::max<std::size_t>(1, keysPerLocale() / modes.size());
     std::vector<RandomRun> runs;
+    unsigned seed = 0;
     for (const char* locale : {"en_IN", "en_US"})
-        for (std::size_t m = 0; m < modes.size(); ++m)
-            runs.push_back({locale, static_cast<unsigned>(m + 1), modes[m], perRun});
+        for (const RandomMode& mode : modes)
+            runs.push_back({locale, ++seed, mode, perRun});
     return runs;
 }
 
