@@ -44,6 +44,14 @@ QString privateFolder(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// Whether `path` is a folder of this user's that no one else may enter, as the runtime folder
+// must be: after su or sudo -E it may still name another user's, who could then hold the lock.
+bool ownPrivateFolder(const QString& path) {
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
@@ -60,8 +68,7 @@ SingleInstance::~SingleInstance() {
 
 QString SingleInstance::defaultName() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString folder =
-        !runtime.isEmpty() && QDir(runtime).exists() ? runtime : privateFolder(cacheFolder());
+    QString folder = ownPrivateFolder(runtime) ? runtime : privateFolder(cacheFolder());
     // Should even that fail, the socket cannot be made and the lock alone keeps one instance.
     return QDir(folder.isEmpty() ? QString::fromStdString(cacheFolder().string()) : folder)
         .filePath("velmora.socket");

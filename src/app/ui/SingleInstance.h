@@ -22,8 +22,8 @@ public:
     explicit SingleInstance(QString name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // $XDG_RUNTIME_DIR/velmora.socket, or the same in a folder of our own, private to the user,
-    // under the user's cache folder.
+    // $XDG_RUNTIME_DIR/velmora.socket when that folder is this user's with mode 0700, or else
+    // the same in a folder of our own, private to the user, under the user's cache folder.
     static QString defaultName();
 
     // Takes the lock; true when this is the first instance, which keeps the lock while it runs.

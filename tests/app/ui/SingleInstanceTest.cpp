@@ -103,6 +103,48 @@ private slots:
         QCOMPARE(info.st_mode & 0777, 0700u);
     }
 
+    // After su or sudo -E the runtime folder may be another user's, who could hold the lock:
+    // only a folder of ours that no one else may enter is used.
+    void theRuntimeFolderIsUsedOnlyWhenItIsOursAndPrivate() {
+        QTemporaryDir home;
+        const QString cache = home.filePath("cache");
+        const QString fallback = cache + "/velmora/velmora.socket";
+        const QString runtime = home.filePath("runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::link(runtime, home.filePath("link")));
+        const struct {
+            const char* name;
+            QString folder;
+            mode_t mode;
+            bool otherOwner;
+            bool used;
+        } rows[] = {
+            {"ours, 0700", runtime, 0700, false, true},
+            {"ours, open to others", runtime, 0755, false, false},
+            {"ours, open to the group", runtime, 0770, false, false},
+            {"another user's, 0700", runtime, 0700, true, false},
+            {"a link to ours", home.filePath("link"), 0700, false, false},
+            {"missing", home.filePath("missing"), 0700, false, false},
+        };
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.toUtf8());
+        for (const auto& row : rows) {
+            if (row.otherOwner && ::getuid() != 0)
+                continue; // needs root to give the folder away
+            ::chmod(QFile::encodeName(runtime).constData(), row.mode);
+            QCOMPARE(::chown(QFile::encodeName(runtime).constData(),
+                             row.otherOwner ? 65534 : ::getuid(), static_cast<gid_t>(-1)),
+                     0);
+            qputenv("XDG_RUNTIME_DIR", row.folder.toUtf8());
+            const QString name = SingleInstance::defaultName();
+            QVERIFY2(name == (row.used ? row.folder + "/velmora.socket" : fallback),
+                     qPrintable(QString(row.name) + ": " + name));
+        }
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("XDG_CACHE_HOME", savedCache);
+    }
+
     void aSocketOfAnotherUserIsNotSpokenTo() {
         if (::getuid() != 0)
             QSKIP("needs root to play another user");
