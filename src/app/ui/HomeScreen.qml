@@ -108,6 +108,9 @@ Item {
     StackView {
         id: navigation
         objectName: "navigationStack"
+        // A screen pushed over the calculator counts as one presented over the root
+        // (PresentedOverRoot.h).
+        readonly property bool presentsOverRoot: depth > 1
         anchors.fill: parent
         focus: true
         initialItem: calculatorPage

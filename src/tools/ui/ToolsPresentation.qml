@@ -11,6 +11,8 @@ FocusScope {
 
     readonly property alias stack: toolsStack
     property bool shown: false
+    // What the window's alerts ask before they show (PresentedOverRoot.h in the application).
+    readonly property bool presentsOverRoot: visible
 
     objectName: "toolsPresentation"
     visible: shown || slide.running
