@@ -51,6 +51,24 @@ void AppShell::keepTypedKey(int key, int modifiers, const QString& text) {
     typedKeys_.push_back({key, modifiers, text});
 }
 
+bool AppShell::mayClose() {
+    if (closingUnsaved_ || !calculator_ || calculator_->settings()->saveTapeNow())
+        return true;
+    const std::string reason = calculator_->settings()->tapeSaveFailure().toStdString();
+    platform_.presentAlert(
+        "The tape could not be saved",
+        "The latest calculations are not kept (" + reason +
+            "). Quit anyway and lose them, or keep the window open and try again?",
+        {{"Keep the window open", AlertAction::Style::Cancel, {}},
+         {"Quit anyway", AlertAction::Style::Destructive,
+          [this] {
+              closingUnsaved_ = true;
+              emit closeRequested();
+          }}},
+        "homeScreen");
+    return false;
+}
+
 void AppShell::replayTypedKeys() {
     if (!calculator_)
         return;

@@ -93,6 +93,9 @@ public:
     // once its screen has the keyboard; each key once.
     Q_INVOKABLE void keepTypedKey(int key, int modifiers, const QString& text);
     Q_INVOKABLE void replayTypedKeys();
+    // The window is about to close: true when it may. When the kept tape cannot be saved, an
+    // alert offers to quit anyway (closeRequested) or to keep the window open, and it may not.
+    Q_INVOKABLE bool mayClose();
     // Builds what the platform services show (alerts, toasts, the loader): after the home
     // screen's first frame, so it costs the start-up nothing. Requests wait for it.
     void activatePlatformLayer();
@@ -112,6 +115,8 @@ signals:
     void raiseRequested();
     void platformLayerChanged();
     void onboardingChanged();
+    // Quit anyway, though the tape could not be saved.
+    void closeRequested();
 
 private:
     Window window_;
@@ -129,6 +134,7 @@ private:
         QString text;
     };
     std::vector<TypedKey> typedKeys_;
+    bool closingUnsaved_ = false;
 };
 
 } // namespace velmora

@@ -34,6 +34,9 @@ Window {
     visible: true
 
     Binding { target: Style; property: "dark"; value: window.shell.dark }
+
+    // A kept tape that cannot be saved is said before the window goes.
+    onClosing: (close) => { close.accepted = window.shell.mayClose() }
     Binding { target: Style; property: "tablet"; value: window.shell.tablet }
 
     LaunchImage {
@@ -146,6 +149,7 @@ Window {
         function onHomeScreenChanged() { window.showHomeScreen() }
         function onOnboardingChanged() { window.showOnboarding() }
         function onPlatformLayerChanged() { window.showPlatformLayer() }
+        function onCloseRequested() { window.close() }
         function onRaiseRequested() {
             if (Qt.platform.pluginName !== "offscreen")
                 window.raise()

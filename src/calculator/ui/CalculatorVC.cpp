@@ -41,6 +41,9 @@ CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
     settings_.load();
     shownInput_ = inputLine();
     connect(&tapeOutput_, &TapeOutput::finished, this, &CalculatorVC::toastRequested);
+    connect(&settings_, &DeskSettings::tapeNotSaved, this, [this](const QString& reason) {
+        emit toastRequested(tr("The tape could not be saved: %1").arg(reason));
+    });
     // A change from the keyboard shows in the side menu, and one from the menu applies here.
     connect(&settings_, &DeskSettings::changed, this,
             [this] { services_.notifications.post(NotificationName::reloadMenu); });

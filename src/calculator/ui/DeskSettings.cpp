@@ -31,7 +31,7 @@ void DeskSettings::load() {
     settings_ = CalculatorSettings::load(store_);
     engine_.setOptions(settings_.options);
     if (settings_.keepTape) {
-        keeper_ = std::make_unique<TapeKeeper>(tapeFolder_, queue_);
+        startKeeping();
         if (std::optional<CalculatorState> kept = keeper_->restore())
             engine_.restoreState(std::move(*kept));
     }
@@ -45,6 +45,20 @@ void DeskSettings::reread() {
 void DeskSettings::tapeChanged() {
     if (keeper_)
         keeper_->changed(engine_.state());
+}
+
+void DeskSettings::startKeeping() {
+    keeper_ = std::make_unique<TapeKeeper>(
+        tapeFolder_, queue_, standardErrorConsole(),
+        [this](const std::string& reason) { emit tapeNotSaved(QString::fromStdString(reason)); });
+}
+
+bool DeskSettings::saveTapeNow() {
+    return !keeper_ || keeper_->flush();
+}
+
+QString DeskSettings::tapeSaveFailure() const {
+    return keeper_ ? QString::fromStdString(keeper_->saveFailure()) : QString();
 }
 
 QString DeskSettings::decimals() const {
@@ -89,7 +103,11 @@ void DeskSettings::apply(const CalculatorSettings& next) {
     settings_.save(store_);
     engine_.setOptions(settings_.options);
     if (settings_.keepTape && !keeper_) {
-        keeper_ = std::make_unique<TapeKeeper>(tapeFolder_, queue_);
+        startKeeping();
+        // A tape kept before (perhaps while the settings could not be read) comes back ahead
+        // of what is on the tape now, rather than being overwritten unread.
+        if (std::optional<CalculatorState> kept = keeper_->restoreBefore(engine_.state()))
+            engine_.restoreState(std::move(*kept));
         keeper_->changed(engine_.state()); // what is on the tape now is kept from now on
     } else if (!settings_.keepTape && keeper_) {
         keeper_->forget();

@@ -47,6 +47,10 @@ public:
     void reread();
     // The engine's state changed: a kept tape is saved soon.
     void tapeChanged();
+    // Before the window closes: saves a kept tape's waiting change; false, with the reason in
+    // tapeSaveFailure(), when it could not be saved.
+    Q_INVOKABLE bool saveTapeNow();
+    QString tapeSaveFailure() const;
 
     bool interState() const { return settings_.options.interState; }
     QString decimals() const;
@@ -70,9 +74,13 @@ public:
 
 signals:
     void changed();
+    // A kept tape could not be saved (the first failure after a success), for this reason:
+    // "disk full".
+    void tapeNotSaved(const QString& reason);
 
 private:
     void apply(const CalculatorSettings& next);
+    void startKeeping();
 
     PreferenceStore& store_;
     MainQueue& queue_;

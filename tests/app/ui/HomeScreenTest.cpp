@@ -26,6 +26,7 @@
 #include "lookup/ui/LookupScreens.h"
 #include "settings/ui/SettingsScreens.h"
 #include "support/RecordingPlatform.h"
+#include "support/TemporaryFolder.h"
 #include "tools/ui/ToolsScreens.h"
 
 #include "support/UiTest.h"
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<SettingsScreens> settingsScreens;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<SceneDelegate> scene;
+    // Where the calculator keeps its tape, when keeping is on.
+    std::filesystem::path tapeFolder;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
@@ -95,8 +98,9 @@ private:
         shell = std::make_unique<AppShell>(size, *platform, [this, tablet](QObject* parent) {
             return new CalculatorVC(
                 CalculatorVC::Services{*store, queue, notifications, recording, reporter},
-                CalculatorVC::Device{
-                    tablet, "en_IN", [this](bool dark) { shell->setDarkAppearance(dark); }, {}},
+                CalculatorVC::Device{tablet, "en_IN",
+                                     [this](bool dark) { shell->setDarkAppearance(dark); },
+                                     tapeFolder},
                 parent);
         });
         scene = std::make_unique<SceneDelegate>(
@@ -290,6 +294,54 @@ private slots:
         QTRY_VERIFY(isPresentingOverRoot(*window));
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(!isPresentingOverRoot(*window));
+    }
+
+    // Window alerts (the forced update among them) wait for these screens to go, as for popups.
+    void theToolsCatalogueAndPushedScreensCountAsPresentedOverTheRoot() {
+        home();
+        shell->activatePlatformLayer();
+        QVERIFY(!isPresentingOverRoot(*window));
+        VELMORA_CLICK(window, "btnTools");
+        QTRY_VERIFY(findItem(window, "ToolsListVC"));
+        QVERIFY(isPresentingOverRoot(*window));
+        VELMORA_CLICK(window, "btnCancel");
+        QTRY_VERIFY(!findItem(window, "toolsPresentation")->isVisible());
+        QVERIFY(!isPresentingOverRoot(*window));
+
+        openSearchScreen();
+        QVERIFY(isPresentingOverRoot(*window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(window->findChild<QObject*>("navigationStack")->property("depth").toInt(), 1);
+        QVERIFY(!isPresentingOverRoot(*window));
+    }
+
+    // A kept tape that cannot be saved at quit is said, and the window stays unless the person
+    // chooses to quit anyway.
+    void closingWithATapeThatCannotBeSavedAsksFirst() {
+        TemporaryFolder folder;
+        tapeFolder = folder.path();
+        QVERIFY(std::filesystem::create_directories(folder.path() / "tape.json.tmp" / "inside"));
+        store->set(PreferenceKey::keepTape, Value(true));
+        home();
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        typeText("12+3");
+        QTest::keyClick(window, Qt::Key_Return);
+
+        window->close();
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        QVERIFY(window->isVisible());
+        uitest::screenshot(window, "quit_with_unsaved_tape");
+        QTest::keyClick(window, Qt::Key_Escape); // keep the window open
+        QTRY_VERIFY(!window->findChild<QObject*>("alertDialog")->property("visible").toBool());
+        QVERIFY(window->isVisible());
+
+        window->close();
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        QTest::qWait(400); // the dialog's opening
+        VELMORA_CLICK(window, "alertAction_Quit anyway");
+        QTRY_VERIFY(!window->isVisible());
+        tapeFolder.clear();
     }
 
     void tabletHomeScreen() {

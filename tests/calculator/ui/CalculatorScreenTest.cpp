@@ -745,6 +745,64 @@ private slots:
             !QFile::exists(QString::fromStdString((dataFolder->path() / "tape.json").string())));
     }
 
+    // The settings were lost (so keeping read as off) while a tape was kept: switching keeping
+    // back on brings that tape back ahead of today's calculations instead of overwriting it.
+    void switchingKeepingOnPutsTheKeptTapeBack() {
+        show();
+        key(Qt::Key_K, Qt::ControlModifier);
+        typeText("12+3");
+        key(Qt::Key_Return);
+        queue->advance(1);
+        const QStringList kept = tape();
+        cleanup();
+        freshStore(); // the preferences were set aside: Keep tape reads off
+        show();
+        QVERIFY(tape().isEmpty());
+        typeText("5x4");
+        key(Qt::Key_Return);
+        key(Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(store->boolValue(PreferenceKey::keepTape));
+        QCOMPARE(tape().mid(tape().size() - kept.size()), kept); // oldest last: newest first
+        QCOMPARE(tape().first(), QString("= 20  "));
+        const QStringList both = tape();
+        queue->advance(1);
+        cleanup();
+        show();
+        QCOMPARE(tape(), both);
+    }
+
+    // A save that fails (here a folder stands where the temporary file goes) is said once,
+    // tried again with the next change, and catches up once the disk lets it.
+    void aTapeThatCannotBeSavedIsSaidOnceAndTriedAgain() {
+        show();
+        key(Qt::Key_K, Qt::ControlModifier);
+        const QString blocker =
+            QString::fromStdString((dataFolder->path() / "tape.json.tmp").string());
+        QVERIFY(QDir().mkpath(blocker + "/inside"));
+        QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
+        typeText("12+3");
+        key(Qt::Key_Return);
+        queue->advance(1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0][0].toString().startsWith("The tape could not be saved: "),
+                 qPrintable(told[0][0].toString()));
+        typeText("+1");
+        key(Qt::Key_Return);
+        queue->advance(1);
+        QCOMPARE(told.size(), 1); // once, not at every change
+        QVERIFY(!vc->settings()->saveTapeNow());
+        QVERIFY(!vc->settings()->tapeSaveFailure().isEmpty());
+
+        QVERIFY(QDir(blocker).removeRecursively());
+        QVERIFY(vc->settings()->saveTapeNow()); // what was waiting is saved
+        QFile saved(QString::fromStdString((dataFolder->path() / "tape.json").string()));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        std::string problem;
+        const auto state = TapeDocument::decode(saved.readAll().toStdString(), problem);
+        QVERIFY2(state, problem.c_str());
+        QCOMPARE(state->groups.back().back(), std::string("= 16"));
+    }
+
     void exportAsksWhereThenWritesTheFile() {
         show();
         typeText("1000");
