@@ -268,6 +268,9 @@ private:
     // yet ("+ 8", handed over by the next operator), works it out, so that GST applies to the
     // result the lines lead to rather than to their last operand.
     void workOutHandedOverLines();
+    // A result that undo brought back onto the input line ("= 15", taken off a continued
+    // calculation) goes back on the tape before GST is worked out on it.
+    void putBackShownResult();
     void startGstEntry(bool plus);
     void memoryAddOrSubtract(int tag);
     void memoryRecall();

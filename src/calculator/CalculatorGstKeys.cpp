@@ -107,6 +107,15 @@ CalculatorEngine::gstFigures(const Decimal& tax, const Decimal& amountShown, boo
     return out;
 }
 
+void CalculatorEngine::putBackShownResult() {
+    if (!s_.inputLine.starts_with("= ") || partCount(s_.inputLine) != 2 ||
+        !hasCalculationAt(s_.count))
+        return;
+    const Calculation& lines = s_.groups[static_cast<std::size_t>(s_.count)];
+    if (!lines.empty() && lines.back() != s_.inputLine)
+        appendToCalculation(static_cast<std::size_t>(s_.count), s_.inputLine);
+}
+
 void CalculatorEngine::workOutHandedOverLines() {
     const Calculation& lines =
         hasCalculationAt(s_.count) ? s_.groups[static_cast<std::size_t>(s_.count)] : s_.array;
@@ -210,6 +219,7 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
         else
             amountText.shown = s_.calculationString;
     } else {
+        putBackShownResult();
         amountText.shown = withoutCommas(q[1]);
         // A result on the line stands for the exact value behind it, when that is carried.
         if (std::optional<std::string> exact = exactValueOfInput(s_.count))
@@ -304,6 +314,7 @@ void CalculatorEngine::startGstEntry(bool plus) {
         s_.inputLine = std::string(beforePoint(t));
     if (contains(t, "=")) {
         s_.isContinue = true;
+        putBackShownResult();
     } else if (!p.back().empty() && p.size() > 1) {
         if (!s_.groups.empty())
             appendToCalculation(static_cast<std::size_t>(std::max(s_.count, 0)), s_.inputLine);

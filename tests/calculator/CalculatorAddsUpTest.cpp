@@ -111,6 +111,11 @@ const AddsUpCase kCases[] = {
      "12\n+ 3\n= 15\n+ GST  +5% =  0.75\nCGST  2.5%  =  0.38\nSGST  2.5%  =  0.37\n= 15.75"},
     {"a result brought back is continued", kDefault, "12 + 3 = +18% UNDO + 5 =", "= 20",
      "12\n+ 3\n= 15\n+ 5\n= 20"},
+    {"a result undo took off the tape is put back before the tax", kDefault,
+     "12 + 3 = + 5 = UNDO +18%", "= 17.7",
+     "12\n+ 3\n= 15\n+ GST  +18% =  2.7\nCGST  9.0%  =  1.35\nSGST  9.0%  =  1.35\n= 17.7"},
+    {"the same for a typed rate", kDefault, "12 + 3 = + 5 = UNDO +GST 18 =", "= 17.7",
+     "12\n+ 3\n= 15\n+ GST 18% =  2.7\nCGST  9.0%  =  1.35\nSGST  9.0%  =  1.35\n= 17.7"},
     {"undo of a typed entry keeps it typed (as before)", kDefault, "100 +GST 5 = UNDO", "+ GST 5",
      "100"},
 
