@@ -287,7 +287,8 @@ std::vector<RandomMode> randomModes() {
 
 std::vector<RandomRun> randomRuns() {
     const std::vector<RandomMode> modes = randomModes();
-    const std::size_t perRun = std::max<std::size_t>(1, keysPerLocale() / modes.size());
+    const std::size_t perRun =
+        std::max<std::size_t>(1, (keysPerLocale() + modes.size() - 1) / modes.size());
     std::vector<RandomRun> runs;
     unsigned seed = 0;
     for (const char* locale : {"en_IN", "en_US"})
