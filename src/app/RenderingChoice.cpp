@@ -19,6 +19,10 @@ bool windowDrawsInSoftware(const RenderingFacts& facts) {
     return facts.softwareChosen || preferSoftwareRenderer(facts);
 }
 
+void chooseSoftwareFrameScheduling() {
+    setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 0);
+}
+
 RenderingFacts probeRenderingFacts(std::string platform) {
     RenderingFacts facts;
     facts.platform = std::move(platform);

@@ -22,6 +22,12 @@ bool preferSoftwareRenderer(const RenderingFacts& facts);
 // Whether the window draws in software, by the choice above or by the user's.
 bool windowDrawsInSoftware(const RenderingFacts& facts);
 
+// How a window drawn in software schedules its frames, unless the user's environment says: a
+// change is drawn as soon as the main thread is free, not after the platform's 5 ms update
+// timer; idle, nothing is drawn. (Qt Quick's threaded software loop showed a typed key sooner
+// still, but Qt 6.4 can hang on quit with it, waiting for its render thread.)
+void chooseSoftwareFrameScheduling();
+
 // The facts of this machine, apart from the platform name.
 RenderingFacts probeRenderingFacts(std::string platform);
 

@@ -85,6 +85,8 @@ int main(int argc, char* argv[]) {
         std::vector<std::string>(argv + 1, argv + argc), std::getenv("QT_QPA_PLATFORM")));
     if (preferSoftwareRenderer(rendering))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (windowDrawsInSoftware(rendering))
+        chooseSoftwareFrameScheduling();
     prepareWebEngine(windowDrawsInSoftware(rendering));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("velmora");

@@ -367,8 +367,16 @@ Rectangle {
             keys[next].forceActiveFocus()
     }
 
+    // Keys found by keyNamed. A typed key looks its key up before its first frame is drawn, and
+    // a walk through the keypad's items costs more than that frame.
+    property var namedKeys: ({})
+
     // The key (or other named part) of the keypad with this outlet name, or null.
     function keyNamed(name: string): Item {
+        const known = keypad.namedKeys[name]
+        // A key a repeater made again is found again (the one kept is gone).
+        if (known && known.objectName === name)
+            return known
         const find = (item) => {
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i]
@@ -380,7 +388,10 @@ Rectangle {
             }
             return null
         }
-        return find(keypad)
+        const found = find(keypad)
+        if (found)
+            keypad.namedKeys[name] = found
+        return found
     }
 
     Connections {
