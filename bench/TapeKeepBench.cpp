@@ -4,6 +4,8 @@
 // BM_KeyPressWithKeptTape is what a key costs while keeping is on (the save waits on the main
 // queue); BM_SaveKeptTape is the save that runs after a burst of keys, disk flush included.
 
+#include "BusyDayTape.h"
+
 #include "base/ManualQueue.h"
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorKeys.h"
@@ -19,27 +21,13 @@ namespace {
 using velmora::CalculatorEngine;
 using velmora::CalculatorKey;
 
-// A tape of `calculations` GST steps and sums, as a busy day at the counter leaves it.
-void fill(CalculatorEngine& engine, int calculations) {
-    using Kind = CalculatorKey::Kind;
-    for (int i = 0; i < calculations; ++i) {
-        for (int digit : {1, 2, 5, 0})
-            velmora::pressKey(engine, {Kind::Digit, digit});
-        if (i % 2 == 0) {
-            velmora::pressKey(engine, {Kind::RateKey, CalculatorEngine::kTagFirstRateKey + 3});
-        } else {
-            velmora::pressKey(engine, {Kind::Operator, CalculatorEngine::kTagPlus});
-            velmora::pressKey(engine, {Kind::Digit, 7});
-            velmora::pressKey(engine, {Kind::Equals, 0});
-        }
-    }
-}
+using velmora::bench::fillBusyDay;
 
 void BM_KeyPressWithKeptTape(benchmark::State& state) {
     velmora::TemporaryFolder folder;
     velmora::ManualQueue queue;
     CalculatorEngine engine("en_IN");
-    fill(engine, 10000);
+    fillBusyDay(engine, 10000);
     velmora::TapeKeeper keeper(folder.path(), queue, {});
     using Kind = CalculatorKey::Kind;
     const CalculatorKey keys[] = {
@@ -55,7 +43,7 @@ BENCHMARK(BM_KeyPressWithKeptTape)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeKeptTape(benchmark::State& state) {
     CalculatorEngine engine("en_IN");
-    fill(engine, static_cast<int>(state.range(0)));
+    fillBusyDay(engine, static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string text = velmora::TapeDocument::encode(engine.state());
@@ -70,7 +58,7 @@ void BM_SaveKeptTape(benchmark::State& state) {
     velmora::TemporaryFolder folder;
     velmora::ManualQueue queue;
     CalculatorEngine engine("en_IN");
-    fill(engine, static_cast<int>(state.range(0)));
+    fillBusyDay(engine, static_cast<int>(state.range(0)));
     velmora::TapeKeeper keeper(folder.path(), queue, {});
     for (auto _ : state) {
         keeper.changed(engine.state());
@@ -81,7 +69,7 @@ BENCHMARK(BM_SaveKeptTape)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_RestoreKeptTape(benchmark::State& state) {
     CalculatorEngine engine("en_IN");
-    fill(engine, 10000);
+    fillBusyDay(engine, 10000);
     const std::string text = velmora::TapeDocument::encode(engine.state());
     for (auto _ : state) {
         std::string problem;
@@ -94,7 +82,7 @@ BENCHMARK(BM_RestoreKeptTape)->Unit(benchmark::kMillisecond);
 // 100,000 lines: 12,500 GST steps of five lines and 12,500 sums of three.
 void BM_ExportCsv100kLines(benchmark::State& state) {
     CalculatorEngine engine("en_IN");
-    fill(engine, 25000);
+    fillBusyDay(engine, 25000);
     std::size_t lines = 0;
     for (auto _ : state) {
         std::string csv = velmora::tapeCsv(engine.state());
