@@ -29,6 +29,9 @@ packages=(
   # the Debian package: made (dpkg-shlibdeps, fakeroot, rsvg-convert for the icon), checked
   # (lintian, desktop-file-validate, appstreamcli) and run under a headless Wayland compositor
   dpkg-dev fakeroot file librsvg2-bin lintian desktop-file-utils appstream weston
+  # the screen-reader test: the accessibility bus, pyatspi to read it, a D-Bus session to hold it,
+  # and keys typed into the X server
+  at-spi2-core python3-pyatspi dbus-x11 xdotool
 )
 
 missing=()

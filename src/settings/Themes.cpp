@@ -16,4 +16,9 @@ int indexOfColour(std::string_view colour) {
     return it == arrColor.end() ? -1 : static_cast<int>(it - arrColor.begin());
 }
 
+std::string colourName(std::string_view colour) {
+    const int index = indexOfColour(colour);
+    return std::string(index < 0 ? colour : colourNames[static_cast<std::size_t>(index)]);
+}
+
 } // namespace velmora::Themes

@@ -29,6 +29,10 @@ Item {
     property SettingsScreens settingsScreens: null
     // The item on the navigation stack that last had the keyboard.
     property Item lastTyping: null
+    // An alert is open over the window: the open menu goes out of a screen reader's view too.
+    property bool underAlert: false
+    // Pickers presented over the home screen and not yet closed.
+    property int sheetsOpen: 0
 
     function contains(outer: Item, item: Item): bool {
         for (let i = item; i; i = i.parent) {
@@ -138,6 +142,16 @@ Item {
         }
     }
 
+    // Out of a screen reader's view while the menu or a picker is over them.
+    ModalCover {
+        content: navigation
+        covered: sideMenu.visible || home.sheetsOpen > 0
+    }
+    ModalCover {
+        content: toolsLoader
+        covered: sideMenu.visible || home.sheetsOpen > 0
+    }
+
     // The tools catalogue, presented over the calculator in a navigation stack of its own. Built
     // the first time it is presented: it is no part of the first frame.
     Loader {
@@ -181,6 +195,8 @@ Item {
         height: home.height
         modal: true
         focus: true
+        // What a screen reader calls the open menu (on the item that shows it).
+        Component.onCompleted: contentItem.parent.Accessible.name = qsTr("Menu")
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
         background: Rectangle { color: Style.panel }
         onOpened: menuPanel.takeKeyboard()
@@ -196,6 +212,10 @@ Item {
             onHideRequested: sideMenu.close()
             onSheetRequested: (sheet, controller) => home.presentSheet(sheet, controller)
         }
+        ModalCover {
+            content: menuPanel
+            covered: home.underAlert
+        }
     }
 
     // The menu from the keyboard, wherever the keyboard is.
@@ -209,7 +229,11 @@ Item {
     function presentSheet(sheet: url, controller: QtObject) {
         const component = Qt.createComponent(sheet)
         if (component.status === Component.Ready) {
-            component.createObject(home, { "controller": controller })
+            const sheet = component.createObject(home, { "controller": controller }) as T.Popup
+            if (sheet) {
+                ++home.sheetsOpen
+                sheet.closed.connect(() => --home.sheetsOpen)
+            }
         } else {
             console.warn(component.errorString())
             controller.destroy()

@@ -90,6 +90,19 @@ Window {
         }
     }
 
+    // Under an open alert, the screens are out of a screen reader's view.
+    readonly property bool alertShowing: (platformLayer.item as PlatformLayer)?.alertShowing ?? false
+    ModalCover {
+        content: home
+        covered: window.alertShowing
+    }
+    Binding {
+        target: home.item
+        property: "underAlert"
+        value: window.alertShowing
+        when: home.item !== null
+    }
+
     Loader {
         id: platformLayer
         objectName: "platformLayer"

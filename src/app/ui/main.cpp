@@ -23,6 +23,7 @@
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "base/UserFolders.h"
+#include "base/ui/ButtonAccessibility.h"
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName("Velmora");
     QGuiApplication::setDesktopFileName(desktopId());
     QGuiApplication::setApplicationVersion(VELMORA_VERSION);
+    installAccessibleButtons();
 
     const LaunchOptions options = parseLaunchOptions(programArguments(app.arguments()));
     if (!options.error.empty()) {

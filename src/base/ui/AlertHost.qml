@@ -14,6 +14,7 @@ Item {
 
     required property PlatformServices platform
     property var queue: []
+    readonly property bool showing: dialog.visible
 
     anchors.fill: parent
 
@@ -28,7 +29,15 @@ Item {
         dialog.cancelStyles = next.cancel
         dialog.destructiveStyles = next.destructive
         dialog.escapeAction = next.escape
+        // A screen reader meets the alert as a dialog named by its title, the message its
+        // description (Accessible on a Popup itself would not reach the item that shows it).
+        const shown = dialog.contentItem.parent
+        shown.Accessible.name = next.title
+        shown.Accessible.description = next.message
         dialog.open()
+        // Said as it opens, wherever the keyboard is (a reader speaks a dialog it moves into;
+        // this one opens over the window it is in).
+        announcer.announce(next.message.length > 0 ? next.title + ". " + next.message : next.title)
     }
 
     Connections {
@@ -40,6 +49,10 @@ Item {
                               destructive: destructiveStyles, escape: escapeAction })
             host.showNext()
         }
+    }
+
+    Announcer {
+        id: announcer
     }
 
     Timer {
@@ -141,6 +154,8 @@ Item {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Item { width: 1; height: 6 }
             Text {
@@ -154,6 +169,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 visible: text.length > 0
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Item { width: 1; height: 18 }
             Repeater {

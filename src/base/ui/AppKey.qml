@@ -10,6 +10,8 @@ Item {
     property string title
     // What a screen reader says; the title unless a key reads better in words ("memory plus").
     property string accessibleName: title
+    // The key on the keyboard that does the same ("F4", "Ctrl+M"), told to screen readers.
+    property string shortcut
     property string kind: "digit"
     property color tint: Style.theme
     property color fill: kind === "equals" ? Style.theme : Style.raised
@@ -37,7 +39,12 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    Accessible.onPressAction: activate()
+    Accessible.description: shortcut.length > 0 ? qsTr("Shortcut %1").arg(shortcut) : ""
+    // A screen reader's "press": a function rather than Accessible.onPressAction, which would
+    // list "Press" a second time beside the one every button has.
+    function accessiblePressAction() {
+        activate()
+    }
     activeFocusOnTab: true
     Keys.onSpacePressed: activate()
 

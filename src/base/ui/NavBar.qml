@@ -55,6 +55,8 @@ Rectangle {
         color: Style.text
         font.pixelSize: Style.tablet ? 22 : 17
         font.weight: Font.DemiBold
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     Row {

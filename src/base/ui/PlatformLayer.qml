@@ -19,7 +19,11 @@ Item {
         onTriggered: layer.platform.layerReady()
     }
 
+    // An alert is open: what lies under it is out of a screen reader's view.
+    readonly property bool alertShowing: alerts.showing
+
     AlertHost {
+        id: alerts
         platform: layer.platform
     }
 

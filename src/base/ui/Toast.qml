@@ -10,6 +10,7 @@ Rectangle {
     function show(message) {
         label.text = message
         fade.restart()
+        announcer.announce(message)
     }
 
     anchors.horizontalCenter: parent.horizontalCenter
@@ -29,6 +30,12 @@ Rectangle {
         color: Style.dark ? "#16181C" : "#F2F3F5"
         font.pixelSize: 14
         textFormat: Text.PlainText
+    }
+
+    // Spoken at once, outside the fading toast, which is not yet showing when it is asked for.
+    Announcer {
+        id: announcer
+        parent: toast.parent
     }
 
     SequentialAnimation {

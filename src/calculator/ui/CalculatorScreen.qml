@@ -58,6 +58,7 @@ Rectangle {
         anchors.bottom: screen.wide ? parent.bottom : inputLine.top
         controller: screen.controller
         wide: screen.wide
+        onLeaveRequested: screen.forceActiveFocus()
     }
 
     InputLine {
@@ -77,7 +78,13 @@ Rectangle {
         wide: screen.wide
         keyHeightLimit: screen.keyHeightLimit
         layoutAnimation: screen.layoutAnimation
-        onKeyFocusLeft: screen.forceActiveFocus()
+        // Past the last key the tape (when it has lines), then typing again.
+        onKeyFocusLeft: (forward) => {
+            if (forward && tape.count > 0)
+                tape.forceActiveFocus()
+            else
+                screen.forceActiveFocus()
+        }
     }
 
     // ---- Keys from the keyboard -----------------------------------------------------------
@@ -85,7 +92,15 @@ Rectangle {
     // keypad then plays its press animation.
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
-            keypad.moveKeyFocus(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+            const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+            // The order: the keys, the tape, typing. From the tape Tab goes back to typing;
+            // Shift+Tab from typing reaches the tape first.
+            if (tape.activeFocus && forward)
+                screen.forceActiveFocus()
+            else if (!forward && screen.Window.activeFocusItem === screen && tape.count > 0)
+                tape.forceActiveFocus()
+            else
+                keypad.moveKeyFocus(forward)
             event.accepted = true
             return
         }

@@ -80,4 +80,27 @@ Item {
         Accessible.role: Accessible.StaticText
         Accessible.name: inputLine.controller.grandTotalShown ? qsTr("grand total") + " " + text : text
     }
+
+    // The line is spoken when it shows something new: a result, an error, a pasted or recalled
+    // number; not each digit as it is typed, which the screen reader echoes itself.
+    property string lastLine: ""
+    function typedOn(before: string, after: string): bool {
+        const bare = (line) => line === "0" ? "" : line.replace(/,/g, "")
+        const b = bare(before)
+        const a = bare(after)
+        return (a.startsWith(b) && a.length - b.length <= 2) || (b.startsWith(a) && b.length - a.length === 1)
+    }
+    Announcer {
+        id: lineAnnouncer
+    }
+    Connections {
+        target: inputLine.controller
+        function onInputLineChanged() {
+            const line = inputLine.controller.inputLine
+            const before = inputLine.lastLine
+            inputLine.lastLine = line
+            if (line !== before && !inputLine.typedOn(before, line))
+                lineAnnouncer.announce(inputLabel.Accessible.name)
+        }
+    }
 }

@@ -20,7 +20,7 @@ Rectangle {
     property int layoutAnimation: 300
 
     // Tab went past the last key, or Shift+Tab before the first: the keyboard returns to typing.
-    signal keyFocusLeft()
+    signal keyFocusLeft(bool forward)
 
     readonly property real margin: Style.margin
     readonly property real gap: Style.spacing
@@ -38,6 +38,19 @@ Rectangle {
         "M−": qsTr("memory minus"), "M+": qsTr("memory plus"), "+GST": qsTr("add GST"),
         "−GST": qsTr("remove GST")
     })
+    // The keyboard's key for each keypad key (KeyboardMap), told to screen readers.
+    readonly property var shortcuts: ({
+        "btnEqual": "Enter", "btnClear": "Backspace", "btnAC": "Ctrl+Backspace",
+        "btnSign": "Alt+Minus", "btnPercent": "%", "btnPoint": ".", "btnArith0": "+",
+        "btnArith1": "-", "btnArith2": "*", "btnArith3": "/", "btnMPlus": "Ctrl+M",
+        "btnMMinus": "Ctrl+Shift+M", "btnMR": "Ctrl+R", "btnGT": "Ctrl+G", "btnReverse": "Ctrl+Z",
+        "btnMenu": "F10", "btnKeyMap": "F12", "GstBtn0": "F1", "GstBtn1": "F2", "GstBtn2": "F3",
+        "GstBtn3": "F4", "GstBtn4": "F5", "GstBtn5": "F6", "GstBtn6": "F7", "GstBtn7": "F8"
+    })
+    function shortcutOf(outlet: string): string {
+        const digit = /^btn([0-9])$/.exec(outlet)
+        return digit ? digit[1] : (keypad.shortcuts[outlet] ?? "")
+    }
     function spoken(title: string): string {
         const word = keypad.spokenTitles[title]
         if (word)
@@ -120,6 +133,21 @@ Rectangle {
                 }
             }
 
+            CalcKey {
+                id: btnKeyMap
+                objectName: "btnKeyMap"
+                title: "?"
+                accessibleName: qsTr("Keyboard shortcuts")
+                kind: "quiet"
+                fill: "transparent"
+                textColor: Style.secondaryText
+                width: 40
+                height: 44
+                anchors.right: vwGame.visible ? vwGame.left : btnTools.left
+                anchors.verticalCenter: parent.verticalCenter
+                onTapped: keypad.controller.keyMapRequested()
+            }
+
             Item {
                 id: vwGame
                 objectName: "vw_game"
@@ -137,21 +165,6 @@ Rectangle {
                     source: "GameEntry.qml"
                 }
                 TapHandler { onTapped: keypad.controller.gameTap() }
-            }
-
-            CalcKey {
-                id: btnKeyMap
-                objectName: "btnKeyMap"
-                title: "?"
-                accessibleName: qsTr("Keyboard shortcuts")
-                kind: "quiet"
-                fill: "transparent"
-                textColor: Style.secondaryText
-                width: 40
-                height: 44
-                anchors.right: vwGame.visible ? vwGame.left : btnTools.left
-                anchors.verticalCenter: parent.verticalCenter
-                onTapped: keypad.controller.keyMapRequested()
             }
 
             CalcKey {
@@ -244,7 +257,9 @@ Rectangle {
         }
 
         // The main keys: five columns. The arrangement decides where each column stands
-        // and which of GT and % heads the two right-hand groups.
+        // and which of GT and % heads the two right-hand groups. The columns only mark where
+        // their keys go: the keys stand directly in here, in the order they show, so that a
+        // screen reader reads them row by row, as Tab moves.
         Item {
             id: stackView
             objectName: "stackView"
@@ -259,80 +274,101 @@ Rectangle {
                 }
                 return 0
             }
+            function rowY(row: int): real {
+                return row * (keypad.keyHeight + keypad.gap)
+            }
+            // The keys' order among their siblings is the reading order: top to bottom, left to
+            // right, whatever the arrangement.
+            function readingOrder() {
+                const keys = []
+                for (let i = 0; i < stackView.children.length; ++i) {
+                    if (stackView.children[i].activeFocusOnTab)
+                        keys.push(stackView.children[i])
+                }
+                keys.sort((a, b) => Math.abs(a.y - b.y) > 1 ? a.y - b.y : a.x - b.x)
+                for (let k = 1; k < keys.length; ++k)
+                    order.placeAfter(keys[k], keys[k - 1])
+            }
+            ReadingOrder {
+                id: order
+            }
+            Component.onCompleted: readingOrder()
+            Connections {
+                target: keypad.controller
+                function onArrangementChanged() { Qt.callLater(stackView.readingOrder) }
+            }
 
-            KeyColumn {
-                objectName: "keyColumn0"
-                x: stackView.columnX(0)
-                CalcKey {
-                    id: btnAC; objectName: "btnAC"; title: "AC"; kind: "tinted"
-                    tint: keypad.controller.themeColor; pressDuration: 100
-                    width: keypad.keyWidth; height: keypad.keyHeight
-                    onTapped: keypad.controller.allClear()
-                }
-                DigitKey { tag: 7 } DigitKey { tag: 4 } DigitKey { tag: 1 } DigitKey { tag: 0 }
+            KeyColumn { id: keyColumn0; objectName: "keyColumn0"; x: stackView.columnX(0) }
+            KeyColumn { id: keyColumn1; objectName: "keyColumn1"; x: stackView.columnX(1) }
+            KeyColumn { id: keyColumn2; objectName: "keyColumn2"; x: stackView.columnX(2) }
+            KeyColumn { id: gtStackView; objectName: "gtStackView"; x: stackView.columnX(3) }
+            KeyColumn { id: perStackView; objectName: "perStackView"; x: stackView.columnX(4) }
+
+            CalcKey {
+                id: btnAC; objectName: "btnAC"; title: "AC"; kind: "tinted"
+                tint: keypad.controller.themeColor; pressDuration: 100
+                x: keyColumn0.x
+                width: keypad.keyWidth; height: keypad.keyHeight
+                onTapped: keypad.controller.allClear()
             }
-            KeyColumn {
-                objectName: "keyColumn1"
-                x: stackView.columnX(1)
-                CalcKey {
-                    id: btnClear; objectName: "btnClear"; title: "C"; kind: "tinted"
-                    tint: keypad.controller.themeColor
-                    width: keypad.keyWidth; height: keypad.keyHeight
-                    longPressEnabled: true
-                    onTapped: keypad.controller.clearTapped()
-                    onLongPressed: keypad.controller.clearAll()
-                }
-                DigitKey { tag: 8 } DigitKey { tag: 5 } DigitKey { tag: 2 } DigitKey { tag: 18 }
+            CalcKey {
+                id: btnClear; objectName: "btnClear"; title: "C"; kind: "tinted"
+                tint: keypad.controller.themeColor
+                x: keyColumn1.x
+                width: keypad.keyWidth; height: keypad.keyHeight
+                longPressEnabled: true
+                onTapped: keypad.controller.clearTapped()
+                onLongPressed: keypad.controller.clearAll()
             }
-            KeyColumn {
-                objectName: "keyColumn2"
-                x: stackView.columnX(2)
-                CalcKey {
-                    id: btnSign; objectName: "btnSign"; title: "±"; kind: "operator"
-                    tint: keypad.controller.themeColor
-                    width: keypad.keyWidth; height: keypad.keyHeight
-                    onTapped: keypad.controller.signBtn()
-                }
-                DigitKey { tag: 9 } DigitKey { tag: 6 } DigitKey { tag: 3 } DigitKey { tag: 19 }
-            }
-            KeyColumn {
-                id: gtStackView
-                objectName: "gtStackView"
-                ownHead: false
-                x: stackView.columnX(3)
-                OperatorKey { tag: 13 } OperatorKey { tag: 12 } OperatorKey { tag: 11 } OperatorKey { tag: 10 }
-            }
-            KeyColumn {
-                id: perStackView
-                objectName: "perStackView"
-                ownHead: false
-                x: stackView.columnX(4)
-                CalcKey {
-                    id: btnEqual; objectName: "btnEqual"; title: "="; kind: "equals"
-                    fill: keypad.controller.themeColor; pressDuration: 100
-                    width: keypad.keyWidth
-                    height: 4 * keypad.keyHeight + 3 * keypad.gap
-                    fontSize: Style.keySize * 1.4
-                    onTapped: keypad.controller.calculateBtn()
-                }
+            CalcKey {
+                id: btnSign; objectName: "btnSign"; title: "±"; kind: "operator"
+                tint: keypad.controller.themeColor
+                x: keyColumn2.x
+                width: keypad.keyWidth; height: keypad.keyHeight
+                onTapped: keypad.controller.signBtn()
             }
             // The heads of the two groups trade places between the arrangements.
             CalcKey {
                 id: btnGT; objectName: "btnGT"; title: "GT"; kind: "quiet"
-                parent: keypad.controller.leftArrangement ? perStackView : gtStackView
-                y: 0
+                x: keypad.controller.leftArrangement ? perStackView.x : gtStackView.x
                 width: keypad.keyWidth; height: keypad.keyHeight
                 fill: Style.raised
                 onTapped: keypad.controller.gtTapped()
             }
             CalcKey {
                 id: btnPercent; objectName: "btnPercent"; title: "%"; kind: "operator"
-                parent: keypad.controller.leftArrangement ? gtStackView : perStackView
-                y: 0
+                x: keypad.controller.leftArrangement ? gtStackView.x : perStackView.x
                 tint: keypad.controller.themeColor
                 width: keypad.keyWidth; height: keypad.keyHeight
                 onTapped: keypad.controller.percentBtn()
             }
+
+            DigitKey { tag: 7; column: keyColumn0; row: 1 }
+            DigitKey { tag: 8; column: keyColumn1; row: 1 }
+            DigitKey { tag: 9; column: keyColumn2; row: 1 }
+            OperatorKey { tag: 13; row: 1 }
+            CalcKey {
+                id: btnEqual; objectName: "btnEqual"; title: "="; kind: "equals"
+                fill: keypad.controller.themeColor; pressDuration: 100
+                x: perStackView.x
+                y: stackView.rowY(1)
+                width: keypad.keyWidth
+                height: 4 * keypad.keyHeight + 3 * keypad.gap
+                fontSize: Style.keySize * 1.4
+                onTapped: keypad.controller.calculateBtn()
+            }
+            DigitKey { tag: 4; column: keyColumn0; row: 2 }
+            DigitKey { tag: 5; column: keyColumn1; row: 2 }
+            DigitKey { tag: 6; column: keyColumn2; row: 2 }
+            OperatorKey { tag: 12; row: 2 }
+            DigitKey { tag: 1; column: keyColumn0; row: 3 }
+            DigitKey { tag: 2; column: keyColumn1; row: 3 }
+            DigitKey { tag: 3; column: keyColumn2; row: 3 }
+            OperatorKey { tag: 11; row: 3 }
+            DigitKey { tag: 0; column: keyColumn0; row: 4 }
+            DigitKey { tag: 18; column: keyColumn1; row: 4 }
+            DigitKey { tag: 19; column: keyColumn2; row: 4 }
+            OperatorKey { tag: 10; row: 4 }
         }
     }
 
@@ -362,7 +398,7 @@ Rectangle {
         const current = keys.indexOf(keypad.Window.activeFocusItem)
         const next = current < 0 ? (forward ? 0 : keys.length - 1) : current + (forward ? 1 : -1)
         if (next < 0 || next >= keys.length)
-            keypad.keyFocusLeft()
+            keypad.keyFocusLeft(forward)
         else
             keys[next].forceActiveFocus()
     }
@@ -404,29 +440,26 @@ Rectangle {
         }
     }
 
+    // Where a column of keys stands: the layout's stack views, by their outlet names.
     component KeyColumn: Item {
-        id: keyColumn
-        // The two right-hand groups leave their top slot to GT or %, whichever heads them.
-        property bool ownHead: true
-        default property alias keys: stack.data
         width: keypad.keyWidth
         height: stackView.height
-        Column {
-            id: stack
-            y: keyColumn.ownHead ? 0 : keypad.keyHeight + keypad.gap
-            spacing: keypad.gap
-        }
     }
 
     // A key of this keypad: named for screen readers in words, and in the keypad's Tab order.
     component CalcKey: AppKey {
         accessibleName: keypad.spoken(title)
+        shortcut: keypad.shortcutOf(objectName)
         Keys.onTabPressed: keypad.moveKeyFocus(true)
         Keys.onBacktabPressed: keypad.moveKeyFocus(false)
     }
 
     component DigitKey: CalcKey {
         required property int tag
+        required property Item column
+        required property int row
+        x: column.x
+        y: stackView.rowY(row)
         objectName: tag === 18 ? "btn00" : tag === 19 ? "btnPoint" : "btn" + tag
         title: tag === 18 ? "00" : tag === 19 ? "." : String(tag)
         width: keypad.keyWidth
@@ -436,6 +469,9 @@ Rectangle {
 
     component OperatorKey: CalcKey {
         required property int tag
+        required property int row
+        x: gtStackView.x
+        y: stackView.rowY(row)
         objectName: "btnArith" + (tag - 10)
         title: ["+", "−", "×", "÷"][tag - 10]
         kind: "operator"

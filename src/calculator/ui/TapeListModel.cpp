@@ -1,5 +1,6 @@
 #include "calculator/ui/TapeListModel.h"
 
+#include "calculator/TapeSpeech.h"
 #include "calculator/ui/TapeRowLook.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ QVariant TapeListModel::data(const QModelIndex& index, int role) const {
         return TapeModel::rowHeight(tablet_);
     case GapBelowRole:
         return line.gapBelow;
+    case SpokenRole:
+        return QString::fromStdString(spokenTapeLine(line.text.toStdString()));
     default:
         return {};
     }
@@ -45,7 +48,8 @@ QHash<int, QByteArray> TapeListModel::roleNames() const {
     static const QHash<int, QByteArray> names{{TextRole, "line"},
                                               {KindRole, "kind"},
                                               {LineHeightRole, "lineHeight"},
-                                              {GapBelowRole, "gapBelow"}};
+                                              {GapBelowRole, "gapBelow"},
+                                              {SpokenRole, "spoken"}};
     return names;
 }
 

@@ -21,8 +21,8 @@ class TapeListModel : public QAbstractListModel {
     QML_UNCREATABLE("The calculator screen owns its tape")
 
 public:
-    // kind: a TapeRowLook::Kind.
-    enum Role { TextRole = Qt::UserRole + 1, KindRole, LineHeightRole, GapBelowRole };
+    // kind: a TapeRowLook::Kind; spoken: the line in words, for screen readers.
+    enum Role { TextRole = Qt::UserRole + 1, KindRole, LineHeightRole, GapBelowRole, SpokenRole };
     Q_ENUM(Role)
 
     TapeListModel(CalculatorEngine& engine, bool tablet, QObject* parent = nullptr);

@@ -14,6 +14,9 @@ ListView {
     // Beside the keypad the tape has the whole height, so it always scrolls.
     required property bool wide
 
+    // Escape on the tape: the keyboard goes back to typing.
+    signal leaveRequested()
+
     readonly property real margin: Style.margin
 
     clip: true
@@ -28,11 +31,17 @@ ListView {
     onCountChanged: positionViewAtBeginning()
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Calculation tape")
+    // Reached by Tab after the keys; the arrow keys then walk it a line at a time, each line
+    // taking the keyboard so that a screen reader reads it.
+    keyNavigationEnabled: true
+    Keys.onEscapePressed: tape.leaveRequested()
+    onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 
     delegate: Item {
         id: row
         required property int index
         required property string line
+        required property string spoken
         required property int kind
         required property real lineHeight
         required property real gapBelow
@@ -40,7 +49,36 @@ ListView {
         width: ListView.view.width
         height: lineHeight + gapBelow
         Accessible.role: Accessible.ListItem
-        Accessible.name: row.line
+        Accessible.name: row.spoken
+
+        // A screen reader reads rows in the order of their items, which is the order they were
+        // made in: the newest (lowest) first. Each row takes its place by its index, so that the
+        // tape reads from the top down, as it shows.
+        function placeInReadingOrder() {
+            const siblings = row.parent ? row.parent.children : []
+            for (let i = 0; i < siblings.length; ++i) {
+                const other = siblings[i]
+                if (other !== row && other.objectName.startsWith("tapeRow")
+                        && parseInt(other.objectName.substring(7)) < row.index) {
+                    readingOrder.placeBefore(row, other)
+                    return
+                }
+            }
+        }
+        Component.onCompleted: placeInReadingOrder()
+        onParentChanged: placeInReadingOrder()
+
+        // The keyboard's place on the tape.
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: tape.margin - 3
+            anchors.rightMargin: tape.margin - 3
+            visible: row.activeFocus
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: Style.text
+        }
 
         Rectangle {
             visible: row.kind === TapeRow.Result
@@ -66,6 +104,10 @@ ListView {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
         }
+    }
+
+    ReadingOrder {
+        id: readingOrder
     }
 
     DragHandler {

@@ -17,6 +17,12 @@ Button {
     // Reached by Tab; a click leaves the focus (and the keyboard) with the field.
     focusPolicy: Qt.TabFocus
     Accessible.name: text
+    // Greyed out is told as disabled (ButtonAccessibility).
+    readonly property bool reportsEnabledState: true
+    onEnabledChanged: reader.enabledChanged(button)
+    ScreenReader {
+        id: reader
+    }
 
     contentItem: Text {
         text: button.text

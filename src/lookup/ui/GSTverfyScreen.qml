@@ -107,6 +107,8 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         color: Style.secondaryText
         font.pixelSize: Style.tablet ? 20 : 15
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Component {

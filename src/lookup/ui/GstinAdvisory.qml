@@ -16,4 +16,10 @@ Text {
     font.pixelSize: Style.tablet ? 17 : 13
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+
+    // Nobody moves to this line to read it: what it comes to say is spoken as it comes.
+    onTextChanged: announcer.announce(line.text)
+    Announcer {
+        id: announcer
+    }
 }

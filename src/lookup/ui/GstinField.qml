@@ -31,6 +31,18 @@ TextField {
 
     onTextEdited: controller.editText(text)
 
+    // A screen reader echoes typing from the field's insert and delete events, which a field
+    // whose text comes from its controller does not send by itself.
+    property string toldText
+    Component.onCompleted: toldText = text
+    onTextChanged: {
+        reader.textChanged(field, toldText, text)
+        toldText = text
+    }
+    ScreenReader {
+        id: reader
+    }
+
     background: Rectangle {
         radius: 10
         color: Style.panel

@@ -60,6 +60,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: "Velmora"
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: Style.text
             font.pixelSize: Style.tablet ? 30 : 24
             font.weight: Font.DemiBold
@@ -82,7 +84,8 @@ Rectangle {
         model: panel.controller.model
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Menu")
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // Drawn only: a screen reader has the rows themselves.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Keys.onUpPressed: {
             currentIndex = panel.nextRow(currentIndex, -1)

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Velmora.Base
 import Velmora.Settings
 
@@ -20,6 +19,7 @@ Item {
     required property string modeText
     required property bool switchOn
     required property string name
+    required property string valueText
     // The keyboard is on this row.
     property bool current: false
     property bool tablet: false
@@ -34,9 +34,21 @@ Item {
 
     objectName: name
     height: itemHeight
-    Accessible.role: isHeader ? Accessible.StaticText : (isSwitch ? Accessible.CheckBox : Accessible.Button)
+    // One object per row for a screen reader: a heading, a button that tells the value it
+    // shows ("Keypad Mode", "Right") or, for a switch row, the check box itself.
+    Accessible.role: isHeader ? Accessible.Heading : (isSwitch ? Accessible.CheckBox : Accessible.Button)
     Accessible.name: isBanner ? qsTr("Game") : title
+    Accessible.description: valueText
     Accessible.checked: isSwitch && switchOn
+    function accessiblePressAction() {
+        if (cell.isSwitch)
+            cell.switchToggled(!cell.switchOn)
+        else if (!cell.isHeader)
+            cell.clicked()
+    }
+    function accessibleToggleAction() {
+        accessiblePressAction()
+    }
 
     // ---- Section header -------------------------------------------------------------------
     Rectangle {
@@ -127,25 +139,22 @@ Item {
                 color: Style.secondaryText
                 font.pixelSize: 15 * cell.scale_
             }
-            Switch {
+            // The switch as drawn. The row is the check box a screen reader meets, so this is
+            // a picture with a click rather than a control of its own, which would report every
+            // change a second time.
+            Item {
                 id: switchMode
                 objectName: "switch" + cell.name.substring(3)
+                readonly property bool checked: cell.switchOn
                 anchors.verticalCenter: parent.verticalCenter
                 visible: cell.isSwitch
-                checked: cell.switchOn
-                focusPolicy: Qt.NoFocus
-                Accessible.name: cell.title
-                onToggled: {
-                    cell.switchToggled(checked)
-                    // A click sets `checked` itself; the stored setting decides from now on,
-                    // whoever changes it (the calculator's keyboard shortcuts do too).
-                    checked = Qt.binding(() => cell.switchOn)
-                }
-                indicator: Rectangle {
-                    implicitWidth: 46 * cell.scale_
-                    implicitHeight: 28 * cell.scale_
-                    x: switchMode.leftPadding
-                    y: (switchMode.height - height) / 2
+                width: track.width + 12
+                height: track.height + 12
+                Rectangle {
+                    id: track
+                    anchors.centerIn: parent
+                    width: 46 * cell.scale_
+                    height: 28 * cell.scale_
                     radius: height / 2
                     color: switchMode.checked ? Style.theme : Style.raised
                     Rectangle {
@@ -157,6 +166,10 @@ Item {
                         color: "#FFFFFF"
                         Behavior on x { NumberAnimation { duration: 120 } }
                     }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: cell.switchToggled(!switchMode.checked)
                 }
             }
             Icon {
@@ -215,7 +228,6 @@ Item {
             anchors.fill: parent
             // A switch row does nothing outside its switch.
             enabled: !cell.isSwitch
-            Accessible.name: cell.isBanner ? qsTr("Game") : cell.title
             onClicked: cell.clicked()
         }
     }

@@ -72,6 +72,14 @@ QVariant SideMenuModel::data(const QModelIndex& index, int role) const {
         const std::string_view label = KeypadMode::label(KeypadMode::stored(store_));
         return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     }
+    case ValueTextRole:
+        if (!row)
+            return QString();
+        if (row->accessory == MenuAccessory::ThemeSwatch)
+            return qs(Themes::colourName(Themes::storedTheme(store_)));
+        if (row->accessory == MenuAccessory::ModeLabel)
+            return data(index, ModeTextRole);
+        return QString();
     case SwitchOnRole:
         return row && row->setting && switchOn(*row->setting);
     case NameRole:
@@ -87,15 +95,11 @@ QVariant SideMenuModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> SideMenuModel::roleNames() const {
-    return {{KindRole, "kind"},
-            {TitleRole, "title"},
-            {AccessoryRole, "accessory"},
-            {ItemHeightRole, "itemHeight"},
-            {CentredRole, "centred"},
-            {SwatchRole, "swatch"},
-            {ModeTextRole, "modeText"},
-            {SwitchOnRole, "switchOn"},
-            {NameRole, "name"}};
+    return {{KindRole, "kind"},           {TitleRole, "title"},
+            {AccessoryRole, "accessory"}, {ItemHeightRole, "itemHeight"},
+            {CentredRole, "centred"},     {SwatchRole, "swatch"},
+            {ModeTextRole, "modeText"},   {SwitchOnRole, "switchOn"},
+            {NameRole, "name"},           {ValueTextRole, "valueText"}};
 }
 
 void SideMenuModel::readSwitches() {

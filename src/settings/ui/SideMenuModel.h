@@ -34,6 +34,9 @@ public:
         ModeTextRole,
         SwitchOnRole,
         NameRole,
+        // What the row's trailing element shows, in words ("Right", "Blue"); empty for rows
+        // without a value.
+        ValueTextRole,
     };
     Q_ENUM(Role)
     enum Kind { Header, Row };

@@ -200,8 +200,10 @@ private slots:
         // 1 2 3 4 5 became 5 4 1 2 3: the operator groups stand left of the digits.
         QVERIFY(xIn(per, keypad) < xIn(gt, keypad));
         QVERIFY(xIn(gt, keypad) < xIn(digits, keypad));
-        QCOMPARE(findItem(window.get(), "btnGT")->parentItem(), per);
-        QCOMPARE(findItem(window.get(), "btnPercent")->parentItem(), gt);
+        // GT heads the "%" group and "%" the GT group: each stands at the top of the other's
+        // column.
+        QCOMPARE(xIn(findItem(window.get(), "btnGT"), keypad), xIn(per, keypad));
+        QCOMPARE(xIn(findItem(window.get(), "btnPercent"), keypad), xIn(gt, keypad));
         keys({"btn1", "btn2", "btnArith0", "btn3", "btnEqual"});
         QCOMPARE(input(), QString("= 15"));
         shot("calculator_left");
@@ -212,8 +214,8 @@ private slots:
         QQuickItem* keypad = findItem(window.get(), "stackView");
         QVERIFY(xIn(findItem(window.get(), "keyColumn0"), keypad) <
                 xIn(findItem(window.get(), "gtStackView"), keypad));
-        QCOMPARE(findItem(window.get(), "btnGT")->parentItem(),
-                 findItem(window.get(), "gtStackView"));
+        QCOMPARE(xIn(findItem(window.get(), "btnGT"), keypad),
+                 xIn(findItem(window.get(), "gtStackView"), keypad));
     }
 
     void storedThemeTintsTheKeys() {
