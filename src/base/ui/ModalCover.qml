@@ -23,6 +23,9 @@ Image {
 
     onCoveredChanged: {
         if (covered) {
+            // Nothing to cover where the content is not on screen (a closed drawer's).
+            if (!content.visible || !cover.Window.window)
+                return
             content.grabToImage((result) => {
                 if (!cover.covered)
                     return

@@ -169,6 +169,9 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
+                    // Named as its row, which is what a screen reader meets in its place.
+                    Accessible.name: cell.title
+                    Accessible.ignored: true
                     onClicked: cell.switchToggled(!switchMode.checked)
                 }
             }
