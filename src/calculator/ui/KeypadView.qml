@@ -293,9 +293,15 @@ Rectangle {
                 id: order
             }
             Component.onCompleted: readingOrder()
+            // Once the keys have moved to their new places.
+            Timer {
+                id: reorder
+                interval: 0
+                onTriggered: stackView.readingOrder()
+            }
             Connections {
                 target: keypad.controller
-                function onArrangementChanged() { Qt.callLater(stackView.readingOrder) }
+                function onArrangementChanged() { reorder.restart() }
             }
 
             KeyColumn { id: keyColumn0; objectName: "keyColumn0"; x: stackView.columnX(0) }
