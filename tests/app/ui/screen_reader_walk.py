@@ -15,7 +15,6 @@ Exit status: 0 when every check passed, 1 when one failed, 77 when a tool it nee
 import argparse
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -384,6 +383,18 @@ def report_counts(screen, nodes):
     return controls, unnamed
 
 
+def walk_screen(s, c, shots, screen, label):
+    """Reads the whole tree once the screen has settled, keeps a picture of it, prints its
+    counts and checks that every control showing has a name."""
+    s.pump(1.0)
+    nodes = s.walk()
+    s.screenshot(shots, "screen-reader-" + screen)
+    _, unnamed = report_counts(label, nodes)
+    c.check(f"{screen}: every showing control has a name", not unnamed,
+            "; ".join(n.describe() for n in unnamed[:8]))
+    return nodes
+
+
 def find(nodes, role=None, name=None, contains=None, showing=None):
     found = []
     for n in nodes:
@@ -477,10 +488,7 @@ def row_by_row(keys):
 # ---- the screens --------------------------------------------------------------------------
 def calculator(s, c, shots):
     print("calculator")
-    nodes = s.walk()
-    controls, unnamed = report_counts("calculator", nodes)
-    c.check("calculator: every showing control has a name", not unnamed,
-            "; ".join(n.describe() for n in unnamed[:8]))
+    nodes = walk_screen(s, c, shots, "calculator", "calculator")
 
     buttons = [n for n in nodes if n.showing and n.role == "push button"]
     names = [b.name for b in buttons]
@@ -565,19 +573,14 @@ def calculator(s, c, shots):
     c.check("calculator: a toast is announced", bool(heard))
     # Decimals go round five choices: back to where they were.
     s.keys("ctrl+d", "ctrl+d", "ctrl+d", "ctrl+d")
-    s.screenshot(shots, "screen-reader-calculator")
+    s.screenshot(shots, "screen-reader-calculator-tape")
 
 
 def side_menu(s, c, shots):
     print("side menu")
     s.keys("F10")
     s.wait_for(lambda: find(s.walk(), name="Keypad Mode", showing=True))
-    s.pump(1.0)
-    nodes = s.walk()
-    s.screenshot(shots, "screen-reader-menu")
-    controls, unnamed = report_counts("side menu", nodes)
-    c.check("menu: every showing control has a name", not unnamed,
-            "; ".join(n.describe() for n in unnamed[:8]))
+    nodes = walk_screen(s, c, shots, "menu", "side menu")
     dialog = [n for n in nodes if n.showing and n.role in ("dialog", "panel", "layered pane")
               and any(r.name == "Keypad Mode" for r in nodes if n in r.ancestors())]
     named = [d for d in dialog if d.role == "dialog" and d.name.strip()]
@@ -663,11 +666,7 @@ def gstin_search(s, c, shots):
             bool(last) and last["role"] in ("text", "entry") and still,
             f"focus went to {[(e['role'], e['name']) for e in focused]}")
 
-    nodes = s.walk()
-    s.screenshot(shots, "screen-reader-search")
-    controls, unnamed = report_counts("GSTIN search", nodes)
-    c.check("search: every showing control has a name", not unnamed,
-            "; ".join(n.describe() for n in unnamed[:8]))
+    nodes = walk_screen(s, c, shots, "search", "GSTIN search")
     texts = texts_in_tree(nodes)
     c.check("search: the title 'Search GSTIN' is in the tree", "Search GSTIN" in texts)
     c.check("search: the note on saved GSTINs is in the tree",
@@ -717,12 +716,7 @@ def alert(s, c, shots):
         mark = len(s.events)
         do_action(help_row, "Press")
     s.wait_for(lambda: find(s.walk(), contains="Mail not setup", showing=True))
-    s.pump(1.0)
-    nodes = s.walk()
-    s.screenshot(shots, "screen-reader-alert")
-    controls, unnamed = report_counts("alert", nodes)
-    c.check("alert: every showing control has a name", not unnamed,
-            "; ".join(n.describe() for n in unnamed[:8]))
+    nodes = walk_screen(s, c, shots, "alert", "alert")
     box = [n for n in nodes if n.showing and n.role in ("alert", "dialog") and n.name == "Alert"]
     c.check("alert: the alert is a dialog named by its title", bool(box),
             "; ".join(n.describe() for n in nodes if n.role in ("alert", "dialog")))
