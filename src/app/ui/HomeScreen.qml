@@ -42,19 +42,31 @@ Item {
         return false
     }
 
+    // The tools catalogue presented over everything, or null.
+    readonly property ToolsPresentation presentedTools: {
+        const tools = toolsLoader.item as ToolsPresentation
+        return tools && tools.shown ? tools : null
+    }
+
     function restoreFocus() {
         if (sideMenu.opened || navigation.busy)
             return
         // A dialog or sheet that opened since keeps the keyboard it took.
         const current = home.Window.activeFocusItem
         if (current && current.visible && current !== home.Window.contentItem && current !== home
-                && !home.contains(navigation, current))
+                && !home.contains(navigation, current)
+                && !(presentedTools && !home.contains(presentedTools, current)))
             return
         focusTopPage()
     }
 
-    // The keyboard to the field it was in on the screen on top, or to that screen.
+    // The keyboard to the field it was in on the screen on top, or to that screen. A presented
+    // screen holds the keyboard: nothing typed reaches the calculator underneath it.
     function focusTopPage() {
+        if (presentedTools) {
+            presentedTools.forceActiveFocus()
+            return
+        }
         const page = navigation.currentItem
         if (!page)
             return
@@ -80,7 +92,8 @@ Item {
             const item = home.Window.activeFocusItem
             if (item && item !== navigation && home.contains(navigation, item))
                 home.lastTyping = item
-            else if (!item || item === home.Window.contentItem || item === home)
+            if (!item || item === home.Window.contentItem || item === home
+                    || (home.presentedTools && home.contains(navigation, item)))
                 refocus.restart()
         }
     }
@@ -221,7 +234,7 @@ Item {
     // The menu from the keyboard, wherever the keyboard is.
     Shortcut {
         sequences: ["F10", "Ctrl+,"]
-        enabled: !sideMenu.opened
+        enabled: !sideMenu.opened && !home.presentedTools
         onActivated: home.calculator.menuTapped()
     }
 

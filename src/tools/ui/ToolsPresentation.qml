@@ -33,6 +33,16 @@ FocusScope {
         clearing.restart()
     }
 
+    // Escape and Alt+Left go back within the presented stack (the catalogue itself takes Escape
+    // as Cancel); no key goes on to the screens underneath. Tab is left to the focus chain.
+    Keys.onPressed: (event) => {
+        const escape = event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier
+        const altLeft = event.key === Qt.Key_Left && event.modifiers === Qt.AltModifier
+        if ((escape || altLeft) && toolsStack.depth > 1 && !toolsStack.busy)
+            toolsStack.pop()
+        event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
+    }
+
     // Nothing behind the presented stack takes a click.
     MouseArea {
         anchors.fill: parent

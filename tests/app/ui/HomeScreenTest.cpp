@@ -865,6 +865,52 @@ private slots:
         QCOMPARE(input(), QString("0"));
     }
 
+    // The presented catalogue holds the keyboard however it was opened: digits typed over it,
+    // Escape on a screen pushed inside it and F10 never reach the calculator underneath.
+    void presentedToolsHoldTheKeyboard() {
+        home();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const std::function<void()> opens[] = {
+            [this] { VELMORA_CLICK(window, "btnTools"); },
+            [this] {
+                // The keyboard's way: Tab to the tools key (the header's last), then Space.
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(window, Qt::Key_Tab);
+                QCOMPARE(window->activeFocusItem()->objectName(), QString("btnTools"));
+                QTest::keyClick(window, Qt::Key_Space);
+            },
+        };
+        for (const auto& open : opens) {
+            open();
+            QTRY_VERIFY(findItem(window, "ToolsListVC"));
+            QQuickItem* presentation = findItem(window, "toolsPresentation");
+            QTRY_COMPARE(presentation->y(), 0.0);
+            QTest::qWait(100);
+            typeText("58");
+            QCOMPARE(input(), QString("0"));
+            QVERIFY(presentation->hasActiveFocus());
+            QTest::keyClick(window, Qt::Key_F10);
+            QTest::qWait(100);
+            QVERIFY(!sideMenu()->property("visible").toBool());
+            // A screen pushed inside the catalogue: Escape comes back to the catalogue.
+            VELMORA_CLICK(window, "tile_My GST Number");
+            QTRY_VERIFY(findItem(window, "MyGSTVC"));
+            QTest::qWait(400);
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(!findItem(window, "MyGSTVC"));
+            QVERIFY(findItem(window, "ToolsListVC")->isVisible());
+            typeText("3");
+            QCOMPARE(input(), QString("0"));
+            // Escape on the catalogue is Cancel: the keyboard is the calculator's again.
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(!presentation->isVisible());
+            typeText("7");
+            QCOMPARE(input(), QString("7"));
+            QTest::keyClick(window, Qt::Key_Backspace);
+        }
+    }
+
     // Rows that lead to other subsystems' screens push them at once while the menu slides away.
     // (The legal documents open in the page viewer, whose web engine this program does not
     // start; the tools' own tests open pages.)
