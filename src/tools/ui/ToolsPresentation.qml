@@ -38,7 +38,7 @@ FocusScope {
     Keys.onPressed: (event) => {
         const escape = event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier
         const altLeft = event.key === Qt.Key_Left && event.modifiers === Qt.AltModifier
-        if ((escape || altLeft) && toolsStack.depth > 1 && !toolsStack.busy)
+        if ((escape || altLeft) && toolsStack.depth > 1)
             toolsStack.pop()
         event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
     }
