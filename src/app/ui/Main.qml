@@ -33,6 +33,25 @@ Window {
     color: Style.window
     visible: true
 
+    // Desktop habits that hold on every screen: Ctrl+Q closes the window (and so quits, as the
+    // close button does); F11 switches full screen on and back to what the window was.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: window.close()
+    }
+    property int visibilityBeforeFullScreen: Window.Windowed
+    Shortcut {
+        sequence: "F11"
+        onActivated: {
+            if (window.visibility === Window.FullScreen) {
+                window.visibility = window.visibilityBeforeFullScreen
+            } else {
+                window.visibilityBeforeFullScreen = window.visibility
+                window.visibility = Window.FullScreen
+            }
+        }
+    }
+
     Binding { target: Style; property: "dark"; value: window.shell.dark }
 
     // A kept tape that cannot be saved is said before the window goes.

@@ -44,6 +44,8 @@ Item {
         ["Ctrl + K", qsTr("Keep tape on or off")],
         ["Escape", qsTr("close the menu, alert, sheet or screen on top")],
         ["Alt + ←", qsTr("back from a screen")],
+        ["Ctrl + Q", qsTr("quit")],
+        ["F11", qsTr("full screen on or off")],
         ["?   F12", qsTr("this list")]
     ]
 

@@ -911,6 +911,20 @@ private slots:
         }
     }
 
+    // Ctrl+Q closes the window as its close button does; F11 switches full screen on and off.
+    void quitAndFullScreenFromTheKeyboard() {
+        home();
+        typeText("12");
+        QCOMPARE(window->visibility(), QWindow::Windowed);
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_COMPARE(window->visibility(), QWindow::FullScreen);
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_COMPARE(window->visibility(), QWindow::Windowed);
+        QCOMPARE(input(), QString("12")); // neither key types anything
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
     // Rows that lead to other subsystems' screens push them at once while the menu slides away.
     // (The legal documents open in the page viewer, whose web engine this program does not
     // start; the tools' own tests open pages.)
