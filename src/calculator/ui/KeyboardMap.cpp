@@ -22,6 +22,12 @@ KeyboardCommand withControl(int key, bool shift) {
         return press(Kind::Memory, shift ? Engine::kTagMMinus : Engine::kTagMPlus);
     case Qt::Key_R:
         return press(Kind::Memory, Engine::kTagMR);
+    case Qt::Key_L: // memory clear, the long press on MR
+        return shift ? KeyboardCommand{} : press(Kind::MemoryClear);
+    case Qt::Key_U: // mark-up
+        return shift ? KeyboardCommand{} : press(Kind::Memory, Engine::kTagMU);
+    case Qt::Key_T: // the GST entry keys: "T" for tax
+        return press(shift ? Kind::NegGst : Kind::PosGst);
     case Qt::Key_G:
         return press(Kind::GrandTotal);
     case Qt::Key_Backspace:
@@ -90,8 +96,15 @@ KeyboardCommand keyboardCommand(int key, Qt::KeyboardModifiers modifiers, const 
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     if (control && !alt)
         return withControl(key, shift);
-    if (alt && !control)
-        return key == Qt::Key_Minus && !shift ? press(Kind::Sign) : KeyboardCommand{};
+    if (alt && !control) {
+        if (shift)
+            return {};
+        if (key == Qt::Key_Minus)
+            return press(Kind::Sign);
+        if (key == Qt::Key_0) // "00": a zero that types two
+            return press(Kind::Digit, Engine::kTagDoubleZero);
+        return {};
+    }
     if (control || alt)
         return {}; // AltGr and friends: left to the text they type, which Qt gives without them
     switch (key) {

@@ -510,6 +510,20 @@ private slots:
             {text("7"), "btn7"},
             {chord(Qt::Key_F8), "GstBtn7"},
             {text("/"), "btnArith3"},
+            {text("5"), "btn5"},
+            {chord(Qt::Key_0, Qt::AltModifier), "btn00"},
+            {chord(Qt::Key_U, Qt::ControlModifier), "btnMU"},
+            {text("2"), "btn2"},
+            {text("0"), "btn0"},
+            {chord(Qt::Key_Return), "btnEqual"},
+            {chord(Qt::Key_T, Qt::ControlModifier), "btnPosGST"},
+            {text("1"), "btn1"},
+            {text("8"), "btn8"},
+            {chord(Qt::Key_Return), "btnEqual"},
+            {text("9"), "btn9"},
+            {chord(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier), "btnNegGST"},
+            {text("5"), "btn5"},
+            {chord(Qt::Key_Return), "btnEqual"},
         };
         show();
         std::vector<std::pair<QString, QStringList>> byKeyboard;
@@ -528,6 +542,11 @@ private slots:
                                     .arg(i)
                                     .arg(steps[i].clicked, byKeyboard[i].first, input())));
         }
+        // Memory clear, on the keypad only a long press on MR.
+        key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(shown("lblMemory"));
+        key(Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!shown("lblMemory"));
     }
 
     void commaIsGroupingNeverAPoint() {

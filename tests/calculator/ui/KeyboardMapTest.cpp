@@ -64,6 +64,12 @@ private slots:
         row("Ctrl+Shift+M is M-", Qt::Key_M, ctrlShift, "", Action::Press, "M-");
         row("Ctrl+R is MR", Qt::Key_R, ctrl, "", Action::Press, "MR");
         row("Ctrl+G is GT", Qt::Key_G, ctrl, "", Action::Press, "GT");
+        row("Ctrl+U is MU", Qt::Key_U, ctrl, "", Action::Press, "MU");
+        row("Ctrl+L clears memory", Qt::Key_L, ctrl, "", Action::Press, "MC");
+        row("Ctrl+T is +GST", Qt::Key_T, ctrl, "", Action::Press, "+GST");
+        row("Ctrl+Shift+T is -GST", Qt::Key_T, ctrlShift, "", Action::Press, "-GST");
+        row("Alt+0 is 00", Qt::Key_0, alt, "0", Action::Press, "00");
+        row("Alt+Shift+0 is nothing", Qt::Key_0, alt | shift, "", Action::None);
         row("Alt+- is the sign key", Qt::Key_Minus, alt, "-", Action::Press, "±");
         row("Alt+Left is not the calculator's", Qt::Key_Left, alt, "", Action::None);
         row("Ctrl+C copies the number", Qt::Key_C, ctrl, "", Action::CopyInput);
