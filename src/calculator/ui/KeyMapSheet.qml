@@ -6,7 +6,7 @@ import Velmora.Base
 
 // The keyboard map: every key the calculator takes from the keyboard, one row each. Opened with
 // "?" or F12 (or the "?" key), open as soon as it is built; Escape, a click outside or "Close"
-// closes it.
+// closes it. The arrow keys, Page Up/Down, Home and End scroll it.
 Item {
     id: sheet
 
@@ -48,6 +48,7 @@ Item {
         ["Ctrl + F", qsTr("Carry full precision on or off")],
         ["Ctrl + K", qsTr("Keep tape on or off")],
         ["Escape", qsTr("close the menu, alert, sheet or screen on top")],
+        ["F10   Ctrl + ,", qsTr("open the menu")],
         ["Alt + ←", qsTr("back from a screen")],
         ["Ctrl + Q", qsTr("quit")],
         ["F11", qsTr("full screen on or off")],
@@ -74,14 +75,35 @@ Item {
         }
 
         Flickable {
+            id: list
+            objectName: "keyMapList"
             anchors.fill: parent
             clip: true
+            focus: true
             contentHeight: content.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            readonly property real lastY: Math.max(0, contentHeight - height)
+            function scrollTo(y: real) {
+                contentY = Math.max(0, Math.min(lastY, y))
+            }
+            Keys.onPressed: (event) => {
+                switch (event.key) {
+                case Qt.Key_Down: list.scrollTo(list.contentY + 40); break
+                case Qt.Key_Up: list.scrollTo(list.contentY - 40); break
+                case Qt.Key_PageDown: list.scrollTo(list.contentY + list.height - 40); break
+                case Qt.Key_PageUp: list.scrollTo(list.contentY - list.height + 40); break
+                case Qt.Key_Home: list.scrollTo(0); break
+                case Qt.Key_End: list.scrollTo(list.lastY); break
+                default: return
+                }
+                event.accepted = true
+            }
 
             Column {
                 id: content
-                width: parent.width
+                width: parent.width - 8
                 spacing: 6
 
                 Text {
@@ -100,16 +122,19 @@ Item {
                         width: content.width
                         Accessible.role: Accessible.StaticText
                         Accessible.name: line.modelData[0] + ": " + line.modelData[1]
+                        // Both columns wrap, so a second chord takes a line of its own instead
+                        // of running into the description; a chord itself never breaks.
                         Text {
-                            width: Math.round(line.width * 0.4)
-                            text: line.modelData[0]
+                            width: Math.round(line.width * 0.42)
+                            text: line.modelData[0].replace(/ \+ /g, "\u00a0+\u00a0")
                             color: Style.theme
                             font.family: Style.numberFont
                             font.pixelSize: 14
+                            wrapMode: Text.Wrap
                             textFormat: Text.PlainText
                         }
                         Text {
-                            width: line.width - Math.round(line.width * 0.4) - line.spacing
+                            width: line.width - Math.round(line.width * 0.42) - line.spacing
                             text: line.modelData[1]
                             color: Style.text
                             font.pixelSize: 14
@@ -118,12 +143,30 @@ Item {
                         }
                     }
                 }
+                // Drawn as the application's other buttons: a raised pill, a ring when focused.
                 Button {
+                    id: closeButton
                     objectName: "btnCloseKeyMap"
                     text: qsTr("Close")
                     anchors.right: parent.right
+                    implicitHeight: 40
+                    implicitWidth: Math.max(96, implicitContentWidth + 32)
                     Accessible.name: qsTr("Close")
                     onClicked: popup.close()
+                    contentItem: Text {
+                        text: closeButton.text
+                        color: Style.text
+                        font.pixelSize: 15
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                    }
+                    background: Rectangle {
+                        radius: height / 2
+                        color: closeButton.down ? Style.raisedPressed : Style.raised
+                        border.width: closeButton.visualFocus ? 2 : 0
+                        border.color: Style.text
+                    }
                 }
             }
         }

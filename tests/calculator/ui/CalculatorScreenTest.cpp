@@ -695,6 +695,64 @@ private slots:
         QTRY_VERIFY(window->findChild<QObject*>("keyMapSheet")->property("opened").toBool());
     }
 
+    // The key map lists the menu's keys, scrolls from the keyboard, and no line runs into
+    // another, from a laptop's window down to the smallest one.
+    void keyMapReadsAndScrollsFromTheKeyboard() {
+        for (const QSize size : {QSize(1366, 768), QSize(360, 600)}) {
+            for (const bool dark : {true, false}) {
+                show(size);
+                setStyle("dark", dark);
+                key(Qt::Key_F12);
+                QObject* sheet = window->findChild<QObject*>("keyMapSheet");
+                QTRY_VERIFY(sheet && sheet->property("opened").toBool());
+                QQuickItem* list = findItem(window.get(), "keyMapList");
+                QVERIFY(list);
+                QQuickItem* popup = sheet->property("contentItem").value<QQuickItem*>();
+                const QRectF onScreen = popup->mapRectToScene(popup->boundingRect());
+                QVERIFY(QRectF(0, 0, size.width(), size.height()).contains(onScreen));
+                // Every text within its own width: none runs into the next column.
+                bool menuListed = false;
+                QList<QQuickItem*> texts;
+                const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                    if (item->inherits("QQuickText"))
+                        texts << item;
+                    for (QQuickItem* child : item->childItems())
+                        collect(child);
+                };
+                collect(list);
+                for (QQuickItem* text : texts) {
+                    menuListed |= text->property("text").toString().startsWith("F10");
+                    QVERIFY2(text->property("contentWidth").toReal() <= text->width() + 0.5,
+                             qPrintable(text->property("text").toString()));
+                }
+                QVERIFY(menuListed);
+                const QString name = QStringLiteral("key_map_%1x%2_%3")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(dark ? "dark" : "light");
+                shot(name);
+                const auto y = [list] { return list->property("contentY").toReal(); };
+                const qreal end = list->property("contentHeight").toReal() - list->height();
+                QVERIFY(end > 0); // the list is longer than the sheet at either size
+                key(Qt::Key_Down);
+                QTRY_VERIFY(y() > 0);
+                key(Qt::Key_End);
+                QTRY_COMPARE(y(), end);
+                shot(name + "_end");
+                key(Qt::Key_PageUp);
+                QTRY_VERIFY(y() < end);
+                key(Qt::Key_Home);
+                QTRY_COMPARE(y(), 0.0);
+                key(Qt::Key_PageDown);
+                QTRY_VERIFY(y() > 0);
+                key(Qt::Key_Escape);
+                QTRY_VERIFY(!sheet->property("visible").toBool());
+                cleanup();
+                freshStore();
+            }
+        }
+    }
+
     void interStateIsMarkedAndWritesIgstLines() {
         show();
         QVERIFY(!shown("lblInterState"));
