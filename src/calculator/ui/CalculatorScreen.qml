@@ -104,7 +104,27 @@ Rectangle {
             event.accepted = true
             return
         }
+        if (screen.scrollTape(event.key, event.modifiers)) {
+            event.accepted = true
+            return
+        }
         event.accepted = screen.controller.keyPressed(event.key, event.modifiers, event.text)
+    }
+
+    // The tape's own keys: a page at a time, and its two ends.
+    function scrollTape(key: int, modifiers: int): bool {
+        const ctrl = modifiers === Qt.ControlModifier
+        if (key === Qt.Key_PageUp && modifiers === Qt.NoModifier)
+            tape.scrollPage(true)
+        else if (key === Qt.Key_PageDown && modifiers === Qt.NoModifier)
+            tape.scrollPage(false)
+        else if (key === Qt.Key_Home && ctrl)
+            tape.scrollToOldest()
+        else if (key === Qt.Key_End && ctrl)
+            tape.scrollToNewest()
+        else
+            return false
+        return true
     }
 
     Connections {

@@ -41,6 +41,8 @@ Item {
         ["Ctrl + Shift + C", qsTr("copy the whole tape")],
         ["Ctrl + V", qsTr("paste a number")],
         ["Ctrl + ↓   Ctrl + ↑", qsTr("keypad down for more of the tape, and back")],
+        ["Page Up   Page Down", qsTr("the tape a page back or on")],
+        ["Ctrl + Home   Ctrl + End", qsTr("the tape's oldest line, its newest")],
         ["Ctrl + E   Ctrl + Shift + E", qsTr("export the tape as CSV, as PDF")],
         ["Ctrl + P", qsTr("print the tape")],
         ["Ctrl + I", qsTr("Inter-state (IGST) on or off")],

@@ -3,9 +3,11 @@ import QtQuick
 import Velmora.Base
 import Velmora.Calculator
 
-// The tape: the calculations, newest at the bottom next to the input line. It scrolls by drag
-// and wheel; in the phone layout a drag moves the keypad while the keypad may move, and a double
-// tap shares the tape.
+// The tape: the calculations, newest at the bottom next to the input line. It scrolls by drag,
+// wheel (three lines a notch) and the keys the screen passes on (Page Up/Down, Ctrl+Home for the
+// oldest line, Ctrl+End for the newest), with a bar at its edge when it is longer than its view;
+// in the phone layout a drag moves the keypad while the keypad may move, and a double tap shares
+// the tape.
 ListView {
     id: tape
     objectName: "tblCalculation"
@@ -18,6 +20,28 @@ ListView {
     signal leaveRequested()
 
     readonly property real margin: Style.margin
+    // One line of the tape, for the wheel and the page keys.
+    readonly property real lineStep: Style.tapeSize * 1.6
+
+    // A page towards the older lines (up) or the newer ones: the line at the far edge of the
+    // view comes to the near one, so one line stays in sight. Rows differ in height, so the view
+    // places the row itself.
+    function scrollPage(up: bool) {
+        cancelFlick()
+        const row = indexAt(width / 2, up ? contentY + 1 : contentY + height - 1)
+        if (row < 0)
+            up ? positionViewAtEnd() : positionViewAtBeginning()
+        else
+            positionViewAtIndex(row, up ? ListView.Beginning : ListView.End)
+    }
+    function scrollToOldest() {
+        cancelFlick()
+        positionViewAtEnd()
+    }
+    function scrollToNewest() {
+        cancelFlick()
+        positionViewAtBeginning()
+    }
 
     clip: true
     model: tape.controller.tape
@@ -123,9 +147,26 @@ ListView {
                 tape.controller.handleTap()
         }
     }
-    // The wheel scrolls the tape even while drags move the keypad.
+    // The wheel scrolls the tape three lines a notch, even while drags move the keypad.
     WheelHandler {
-        enabled: !tape.interactive
-        onWheel: (event) => tape.flick(0, event.angleDelta.y * 6)
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: (event) => {
+            tape.cancelFlick()
+            tape.contentY -= event.angleDelta.y / 120 * 3 * tape.lineStep
+            tape.returnToBounds()
+        }
+    }
+
+    // Where the view stands in a tape longer than it: a thin bar at the right edge.
+    Rectangle {
+        objectName: "tapeScrollBar"
+        visible: tape.visibleArea.heightRatio < 1 && tape.count > 0
+        x: tape.width - width - 3
+        y: tape.visibleArea.yPosition * tape.height
+        width: 5
+        height: Math.max(24, tape.visibleArea.heightRatio * tape.height)
+        radius: 2.5
+        color: Style.secondaryText
+        opacity: 0.7
     }
 }

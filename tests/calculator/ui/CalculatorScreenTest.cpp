@@ -24,6 +24,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <functional>
@@ -750,6 +751,57 @@ private slots:
                 cleanup();
                 freshStore();
             }
+        }
+    }
+
+    // A long tape: a bar shows where the view stands; Page Up/Down move a view at a time,
+    // Ctrl+Home and Ctrl+End reach the oldest and the newest line, a wheel notch moves three
+    // lines.
+    void longTapeScrollsFromTheKeyboardAndTheWheel() {
+        for (const QSize size : {QSize(1366, 768), QSize(360, 600)}) {
+            show(size);
+            longTape(60);
+            QQuickItem* view = findItem(window.get(), "tblCalculation");
+            const auto y = [view] { return view->property("contentY").toReal(); };
+            QTRY_VERIFY(findItem(window.get(), "tapeRow0"));
+            QVERIFY(shown("tapeScrollBar"));
+            const qreal newest = y();
+            key(Qt::Key_PageUp);
+            QTRY_VERIFY(y() < newest - view->height() / 2);
+            const qreal pageUp = y();
+            key(Qt::Key_PageUp);
+            QTRY_VERIFY(y() < pageUp - view->height() / 2);
+            const qreal twoPagesUp = y();
+            key(Qt::Key_PageDown);
+            QTRY_VERIFY(y() > twoPagesUp + view->height() / 2);
+            key(Qt::Key_Home, Qt::ControlModifier);
+            const int oldest = vc->tape()->rowCount() - 1;
+            QTRY_VERIFY(findItem(window.get(), QStringLiteral("tapeRow%1").arg(oldest)));
+            QQuickItem* first = findItem(window.get(), QStringLiteral("tapeRow%1").arg(oldest));
+            QVERIFY(first->mapToItem(view, QPointF()).y() >= 0);
+            shot(QStringLiteral("long_tape_%1x%2_oldest").arg(size.width()).arg(size.height()));
+            key(Qt::Key_End, Qt::ControlModifier);
+            const auto newestInView = [&] {
+                QQuickItem* row = findItem(window.get(), "tapeRow0");
+                const qreal top = row ? row->mapToItem(view, QPointF()).y() : -1;
+                return row && row->isVisible() && top >= 0 &&
+                       top + row->height() <= view->height() + 1;
+            };
+            QTRY_VERIFY(newestInView());
+            const qreal bottom = y();
+            shot(QStringLiteral("long_tape_%1x%2_newest").arg(size.width()).arg(size.height()));
+            // One wheel notch up: three lines of the tape.
+            const QPoint over =
+                view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+            QWheelEvent wheel(over, window->mapToGlobal(over), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window.get(), &wheel);
+            const qreal line = view->property("lineStep").toReal();
+            QTRY_VERIFY(bottom - y() > 2.5 * line);
+            QVERIFY(bottom - y() < 3.5 * line);
+            QCOMPARE(input(), QString("= 4,57,500")); // the keys typed nothing (7,500 × 61)
+            cleanup();
+            freshStore();
         }
     }
 
