@@ -30,8 +30,9 @@ struct AlertAction {
 struct ShareItem {
     enum class Kind { Text, Image, Address };
     Kind kind = Kind::Text;
-    std::string text; // the text or the web address
-    GrayImage image;  // for Kind::Image
+    // The text or the web address; for a picture, the name it is saved under (no suffix).
+    std::string text;
+    GrayImage image; // for Kind::Image
 };
 
 // Where a share sheet floats from on a tablet; ignored on a phone.

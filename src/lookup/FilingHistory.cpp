@@ -1,5 +1,6 @@
 #include "lookup/FilingHistory.h"
 
+#include "base/BuildSettings.h"
 #include "base/Utils.h"
 #include "lookup/LookupAlerts.h"
 #include "lookup/TaxpayerLookup.h"
@@ -22,8 +23,21 @@ void queueInvalidGstinOrUid(const LookupContext& context, std::weak_ptr<FilingSc
     });
 }
 
+// Tells the screen, on the main queue, that no list will come.
+void queueFailure(const LookupContext& context, std::weak_ptr<FilingScreen> screen,
+                  FilingFailure why) {
+    context.mainQueue.post([screen, why] {
+        if (auto target = screen.lock())
+            target->loadFailed(why);
+    });
+}
+
 void fetchOverview(const LookupContext& context, const std::string& overviewServiceBase,
                    const std::string& gstin, std::weak_ptr<FilingScreen> screen) {
+    if (BuildSettings::isPlaceholder(overviewServiceBase)) {
+        queueFailure(context, screen, FilingFailure::Unreachable);
+        return;
+    }
     context.ui.showLoader();
     // The GSTIN is the last path segment; encoded, it cannot add a segment or a query.
     std::string url = overviewServiceBase + "/apps/gst-verification/gstin-overview/" +
@@ -46,8 +60,9 @@ void fetchOverview(const LookupContext& context, const std::string& overviewServ
                 }
             });
         },
-        [console = context.console](const NetworkError& error) {
-            reportError(console, error.description);
+        [context, screen](const NetworkError& error) {
+            reportError(context.console, error.description);
+            queueFailure(context, screen, FilingFailure::Unreachable);
         });
 }
 
@@ -63,6 +78,15 @@ void FilingHistory::fetch(const std::string& gstin, std::weak_ptr<FilingScreen> 
         if (auto target = screen.lock())
             Utils(context_.ui, context_.mainQueue)
                 .showAlert(kNoInternetTitle, kCheckConnectionMessage, target->presenterName());
+        queueFailure(context_, screen, FilingFailure::NoNetwork);
+        return;
+    }
+    // A placeholder host would fail only after a DNS round trip.
+    if (BuildSettings::isPlaceholder(lookupServiceBase_)) {
+        if (BuildSettings::isPlaceholder(overviewServiceBase_))
+            queueFailure(context_, screen, FilingFailure::NotSetUp);
+        else
+            fetchOverview(context_, overviewServiceBase_, gstin, screen);
         return;
     }
     context_.ui.showLoader();

@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+// Why a fetch brought no filing list: no network, no source configured in this build, or no
+// source that answered.
+enum class FilingFailure { NoNetwork, NotSetUp, Unreachable };
+
 // What a fetch fills: the details screen's filing list and its source flag. The screen owns it
 // through a shared pointer and the fetch holds it weakly, so an answer that arrives after the
 // screen has gone changes nothing.
@@ -24,6 +28,8 @@ public:
     // The name alerts are presented over.
     virtual std::string presenterName() const = 0;
     virtual void reloadRows() = 0;
+    // No list will come from this fetch; the screen says so and offers to try again.
+    virtual void loadFailed(FilingFailure why) = 0;
 };
 
 // Fetches the return filings of a GSTIN from the lookup service, or, when that request fails,
@@ -34,8 +40,10 @@ public:
     FilingHistory(LookupContext context, std::string lookupServiceBase,
                   std::string overviewServiceBase);
 
-    // On the main thread. Without a network only the "No Internet Connection" alert shows over
-    // the screen; otherwise the loader shows until the answer has been handled.
+    // On the main thread. Without a network the "No Internet Connection" alert shows over the
+    // screen; otherwise the loader shows until the answer has been handled. A source whose
+    // address is a placeholder is not asked; when neither source gave a list the screen is
+    // told why (loadFailed).
     void fetch(const std::string& gstin, std::weak_ptr<FilingScreen> screen) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "settings/SideMenu.h"
 
 #include "base/PreferenceKeys.h"
+#include "base/SwitchEvents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,8 +25,8 @@ MenuRow switchRow(std::string title, std::string_view key, std::string eventPref
 }
 
 // The calculator's settings: off unless chosen, and applied by the calculator as they change.
-MenuRow deskSwitchRow(std::string title, std::string_view key, std::string eventPrefix) {
-    return switchRow(std::move(title), key, std::move(eventPrefix), "deskSettings", false);
+MenuRow deskSwitchRow(std::string title, std::string_view key, std::string_view eventPrefix) {
+    return switchRow(std::move(title), key, std::string(eventPrefix), "deskSettings", false);
 }
 
 MenuRow choiceRow(std::string title, std::string_view key, std::string defaultValue,
@@ -52,7 +53,7 @@ SideMenu::SideMenu() {
           switchRow("Dark Mode", PreferenceKey::darkDefault, "darkmode_enable_", "appearance"),
           switchRow("Keypad sound", PreferenceKey::sound, "sound_enable_")}},
         {"DESK",
-         {deskSwitchRow("Inter-state (IGST)", PreferenceKey::interState, "igst_enable_"),
+         {deskSwitchRow("Inter-state (IGST)", PreferenceKey::interState, SwitchEvent::interState),
           choiceRow("Decimals", PreferenceKey::decimals, "2",
                     {{"float", "Float"}, {"4", "4"}, {"3", "3"}, {"2", "2"}, {"0", "0"}}),
           choiceRow("Rounding", PreferenceKey::rounding, "half-even",
@@ -60,8 +61,9 @@ SideMenu::SideMenu() {
                      {"half-up", "Half-up (5/4)"},
                      {"cut", "Cut"},
                      {"up", "Up"}}),
-          deskSwitchRow("Carry full precision", PreferenceKey::carryFullPrecision, "exact_enable_"),
-          deskSwitchRow("Keep tape", PreferenceKey::keepTape, "keeptape_enable_")}},
+          deskSwitchRow("Carry full precision", PreferenceKey::carryFullPrecision,
+                        SwitchEvent::carryFullPrecision),
+          deskSwitchRow("Keep tape", PreferenceKey::keepTape, SwitchEvent::keepTape)}},
         {"OTHER",
          {arrowRow("Rate Us", "rateUs"), arrowRow("Share", "share"), arrowRow("Help", "help"),
           arrowRow("More Apps", "moreApps")}},

@@ -27,7 +27,9 @@ public:
     void started();
     void finished();
     // Ignored unless a load is under way: the stop after a time-out reports an abort too.
-    void failed(Failure failure, int httpStatus = 0);
+    // `code`: the HTTP status for Http; for Network, the web engine's (negative) network error
+    // code, 0 when unknown.
+    void failed(Failure failure, int code = 0);
 
     State state() const { return state_; }
     bool loading() const { return state_ == State::Loading; }
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<Attempt> attempt_;
 };
 
-std::string pageFailureMessage(PageLoadWatch::Failure failure, int httpStatus);
+// The plain message for a failure; `code` as for PageLoadWatch::failed.
+std::string pageFailureMessage(PageLoadWatch::Failure failure, int code);
 
 } // namespace velmora

@@ -17,11 +17,13 @@ double ZoomAndSnapFlowLayout::zoom(double distance) {
 }
 
 ZoomAndSnapFlowLayout::ZoomAndSnapFlowLayout(double itemSide, std::size_t itemCount)
-    : side_(itemSide), count_(itemCount) {}
+    : nominalSide_(itemSide), side_(itemSide), count_(itemCount) {}
 
 void ZoomAndSnapFlowLayout::prepare(double viewWidth, double viewHeight,
                                     const EdgeInsets& contentInsets) {
     viewWidth_ = viewWidth;
+    const double height = viewHeight - contentInsets.top - contentInsets.bottom;
+    side_ = std::min(nominalSide_, std::max(0.0, height / (1 + zoomFactor)));
     const double vertical = (viewHeight - contentInsets.top - contentInsets.bottom - side_) / 2;
     const double horizontal = (viewWidth - contentInsets.left - contentInsets.right - side_) / 2;
     sectionInsets_ = {vertical, horizontal, vertical, horizontal};

@@ -26,8 +26,11 @@ public:
 
     ZoomAndSnapFlowLayout(double itemSide, std::size_t itemCount);
 
-    // The view's size and its content insets; sets the section insets from them.
+    // The view's size and its content insets; sets the item side and the section insets from
+    // them. The items stay square and, zoomed, within the view's height: on a window much
+    // wider than a phone the side from its width would not fit.
     void prepare(double viewWidth, double viewHeight, const EdgeInsets& contentInsets = {});
+    double itemSide() const { return side_; }
     const EdgeInsets& sectionInsets() const { return sectionInsets_; }
 
     double contentWidth() const;
@@ -43,6 +46,7 @@ public:
     std::optional<std::size_t> itemAtMiddle(double offsetX) const;
 
 private:
+    double nominalSide_;
     double side_;
     std::size_t count_;
     double viewWidth_ = 0;

@@ -14,7 +14,9 @@ class TestFilingScreen : public FilingScreen {
 public:
     std::string presenterName() const override { return "PageViewVC"; }
     void reloadRows() override { ++reloads; }
+    void loadFailed(FilingFailure why) override { failures.push_back(why); }
     int reloads = 0;
+    std::vector<FilingFailure> failures;
 };
 
 class FilingHistoryTest : public test::SandboxServices {
@@ -133,17 +135,40 @@ TEST_F(FilingHistoryTest, OverviewWithAnEmptyObjectShowsInvalidGstinOrUid) {
     EXPECT_EQ(console.lines().size(), 1u);
 }
 
-TEST_F(FilingHistoryTest, BothSourcesFailingIsOnlyLogged) {
+// No alert, but the screen is told, so that its filings tab is not left blank.
+TEST_F(FilingHistoryTest, BothSourcesFailingIsLoggedAndToldToTheScreen) {
     std::string closed = test::closedBaseAddress();
     FilingHistory history = historyAt(closed, closed);
     history.fetch("29AAKCS2741R1ZJ", screen);
-    ASSERT_TRUE(test::pumpUntil(queue, [this] { return console.lines().size() == 2; }));
+    ASSERT_TRUE(test::pumpUntil(queue, [this] { return !screen->failures.empty(); }));
     queue.runDue();
 
+    EXPECT_EQ(console.lines().size(), 2u);
     EXPECT_TRUE(ui.alerts.empty());
     EXPECT_TRUE(screen->fillArray.empty());
     EXPECT_EQ(screen->reloads, 0);
+    EXPECT_THAT(screen->failures, ElementsAre(FilingFailure::Unreachable));
     EXPECT_FALSE(ui.loaderVisible);
+}
+
+// A build whose sources are still placeholders asks nobody.
+TEST_F(FilingHistoryTest, PlaceholderSourcesAreNotAsked) {
+    const std::string placeholder = "https://lookup.velmora.invalid";
+    historyAt(placeholder, placeholder).fetch("29AAKCS2741R1ZJ", screen);
+    queue.runDue();
+    EXPECT_THAT(screen->failures, ElementsAre(FilingFailure::NotSetUp));
+    EXPECT_EQ(ui.loaderShows, 0);
+    EXPECT_TRUE(ui.alerts.empty());
+
+    // Only the lookup service a placeholder: the overview is asked straight away.
+    screen = std::make_shared<TestFilingScreen>();
+    FilingHistory history = historyAt(placeholder, sandbox.baseAddress());
+    history.fetch("29AAKCS2741R1ZJ", screen);
+    ASSERT_TRUE(test::pumpUntil(queue, [this] { return screen->reloads > 0; }));
+    EXPECT_FALSE(screen->fillArray.empty());
+    EXPECT_FALSE(screen->isFirstCall);
+    EXPECT_TRUE(screen->failures.empty());
+    EXPECT_TRUE(console.lines().empty());
 }
 
 TEST_F(FilingHistoryTest, WithoutNetworkNothingIsFetched) {
@@ -156,6 +181,8 @@ TEST_F(FilingHistoryTest, WithoutNetworkNothingIsFetched) {
     EXPECT_EQ(ui.alerts[0].presenter, "PageViewVC");
     EXPECT_EQ(ui.loaderShows, 0);
     EXPECT_TRUE(requestLog().empty());
+    queue.runDue();
+    EXPECT_THAT(screen->failures, ElementsAre(FilingFailure::NoNetwork));
 }
 
 TEST_F(FilingHistoryTest, NetworkLostBeforeTheFallbackShowsTheWindowAlert) {

@@ -15,7 +15,7 @@ namespace {
 class GSTQRVCTest : public test::ScreenServices {
 protected:
     std::unique_ptr<GSTQRVC> sheet(bool tablet) {
-        return std::make_unique<GSTQRVC>(context(tablet), *qrImage(test::kUma), [] {});
+        return std::make_unique<GSTQRVC>(context(tablet), *qrImage(test::kUma), test::kUma, [] {});
     }
 };
 
@@ -63,6 +63,7 @@ TEST_F(GSTQRVCTest, SharesItsPictureAnchoredOnATablet) {
         ASSERT_EQ(share.items.size(), 1u);
         EXPECT_EQ(share.items[0].kind, ShareItem::Kind::Image);
         EXPECT_EQ(share.items[0].image.pixels, qrImage(test::kUma)->pixels);
+        EXPECT_EQ(share.items[0].text, test::kUma);
         EXPECT_EQ(share.presenter, "GSTQRVC");
         EXPECT_EQ(share.anchor.has_value(), tablet);
         if (tablet) {

@@ -15,10 +15,12 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -144,16 +146,23 @@ protected:
         settleAnimations();
     }
 
-    // The search screen over a lookup service at `base`; the portal's search is recorded.
-    void openSearchAt(const std::string& base) {
+    // The search screen over a lookup service at `base`, and filing services at `filingBase`
+    // (none: the sandbox's); the portal's search is recorded.
+    void openSearchAt(const std::string& base, const std::string& filingBase = {}) {
+        if (!filingBase.empty())
+            otherFilings =
+                std::make_unique<FilingHistory>(LookupContext{services.network, queue, platform,
+                                                              [] { return true; }, console.log()},
+                                                filingBase, filingBase);
         otherLookup = std::make_unique<TaxpayerLookup>(
             LookupContext{services.network, queue, platform, [] { return true; }, console.log()},
             base,
             TaxpayerLookup::PortalSearch{
                 "https://services.gst.gov.in/services/searchtp",
                 [this](const std::string& address) { portalOpened.push_back(address); }});
-        otherScreens = std::make_unique<LookupScreens>(LookupScreenContext{
-            store, queue, platform, reporter, *otherLookup, services.filings, false});
+        otherScreens = std::make_unique<LookupScreens>(
+            LookupScreenContext{store, queue, platform, reporter, *otherLookup,
+                                otherFilings ? *otherFilings : services.filings, false});
         QQmlEngine::setObjectOwnership(otherScreens.get(), QQmlEngine::CppOwnership);
         QMetaObject::invokeMethod(window, "openSearchWith",
                                   Q_ARG(velmora::LookupScreens*, otherScreens.get()));
@@ -216,6 +225,7 @@ protected:
     LookupScreens screens{LookupScreenContext{store, queue, platform, reporter, services.lookup,
                                               services.filings, false}};
     std::unique_ptr<TaxpayerLookup> otherLookup;
+    std::unique_ptr<FilingHistory> otherFilings;
     std::unique_ptr<LookupScreens> otherScreens;
     std::vector<std::string> portalOpened;
     QQmlApplicationEngine engine;
@@ -360,6 +370,63 @@ TEST_F(LookupScreensEndToEnd, MyGstinShowsItsDetailsAndItsQrCode) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !anywhere("vw_BG"); }, 3000));
 }
 
+// Share on the QR sheet is a save dialog: in the user's pictures folder (made when it is
+// missing), named after the GSTIN, with a Save button that writes the PNG and says where.
+TEST_F(LookupScreensEndToEnd, TheQrSheetSavesItsPictureAsTheGstin) {
+    ASSERT_TRUE(window);
+    TemporaryFolder home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home.path() / ".config").string()));
+    const QString pictures = QString::fromStdString((home.path() / "Pictures").string());
+
+    open("openMyGstin");
+    type("txtGST", test::kUma);
+    click(item("btnAdd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_info") == 9; }, 10000));
+    click(item("btnGenerate"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("btnShare") != nullptr; }));
+    settleAnimations();
+    click(anywhere("btnShare"));
+    QQuickItem* nameField = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        nameField = anywhere("fileNameTextField");
+        return nameField && nameField->isVisible();
+    }));
+    settleAnimations();
+    EXPECT_EQ(nameField->property("text").toString(), QString(test::kUma) + ".png");
+    auto* dialog = window->findChild<QObject*>("savePictureDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), pictures);
+    screenshot("lookup_qr_save_dialog");
+
+    // The dialog's own Save button.
+    QQuickItem* save = nullptr;
+    std::function<void(QQuickItem*)> findSave = [&](QQuickItem* root) {
+        if (root->inherits("QQuickAbstractButton") && root->isVisible() &&
+            root->property("text").toString() == "Save")
+            save = root;
+        for (auto* child : root->childItems())
+            findSave(child);
+    };
+    findSave(window->contentItem());
+    ASSERT_TRUE(save);
+    click(save);
+    const QString written = pictures + "/" + test::kUma + ".png";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(written); }, 5000));
+    EXPECT_THAT(decodeQr(QImage(written)), ElementsAre(test::kUma));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("toast")->opacity() == 1.0; }));
+    EXPECT_EQ(anywhere("toast")->property("text").toString(), "Saved to " + written);
+    screenshot("lookup_qr_saved");
+
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 TEST_F(LookupScreensEndToEnd, OutsideTextIsShownAsPlainText) {
     ASSERT_TRUE(window);
     const std::string markup = "<b>BOLD</b><img src=\"http://127.0.0.1:9/x.png\">";
@@ -476,6 +543,59 @@ TEST_F(LookupScreensEndToEnd, TheLoaderOffersCancelAfterThreeSeconds) {
     EXPECT_EQ(item("txtGST")->property("text").toString(), test::kUma);
     services.http.reset();
     held.stop();
+}
+
+// Filing services that are down, or not set up in this build, leave a message and Retry on the
+// filings tab rather than a blank page.
+TEST_F(LookupScreensEndToEnd, FilingsThatCannotLoadSayWhyAndRetry) {
+    ASSERT_TRUE(window);
+    struct Row {
+        std::string filingBase;
+        const char* reason;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {test::closedBaseAddress(), "Could not reach the filing service. Please try again later.",
+         "lookup_filings_failed"},
+        {"https://lookup.velmora.invalid",
+         "This build of Velmora has no filing service configured.", "lookup_filings_not_set_up"},
+    };
+    for (const Row& r : rows) {
+        openSearchAt(sandbox.baseAddress(), r.filingBase);
+        search(test::kUma);
+        EXPECT_FALSE(item("vwFilingsFailure")->isVisible());
+        click(item("segment_1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("vwFilingsFailure")->isVisible(); }, 10000))
+            << r.picture;
+        EXPECT_EQ(item("lblFilingsFailure")->property("text").toString(), r.reason);
+        EXPECT_FALSE(item("lblNoFilings")->isVisible());
+        screenshot(r.picture);
+        // Retry asks again: the message goes while it does, and comes back with the answer.
+        const std::size_t logged = console.lines().size();
+        click(item("btnRetryFilings"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("vwFilingsFailure")->isVisible(); }, 10000));
+        if (r.filingBase != "https://lookup.velmora.invalid") {
+            EXPECT_EQ(console.lines().size(), logged + 2); // both sources asked once more
+        }
+        EXPECT_FALSE(alertShown("Alert"));
+        back();
+        back();
+        ASSERT_EQ(depth(), 1);
+    }
+}
+
+// A long legal name stays whole in the details' title at a phone's width: two lines, smaller
+// if it must be.
+TEST_F(LookupScreensEndToEnd, ALongLegalNameIsShownWhole) {
+    ASSERT_TRUE(window);
+    window->resize(400, 860);
+    open("openSearch");
+    search(test::kSahyadri);
+    auto* title = item("navTitle");
+    EXPECT_EQ(title->property("text").toString(), "SAHYADRI KITCHENWARE PRIVATE LIMITED");
+    EXPECT_FALSE(title->property("truncated").toBool());
+    EXPECT_LE(title->property("lineCount").toInt(), 2);
+    screenshot("lookup_details_long_name");
 }
 
 TEST_F(LookupScreensEndToEnd, ATaxpayerWithoutFilingsSaysSo) {

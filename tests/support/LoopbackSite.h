@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -45,6 +46,8 @@ public:
             leaks_.push_back(req.get_param_value("data"));
             res.status = 204;
         });
+        server_.set_logger(
+            [this](const httplib::Request&, const httplib::Response&) { ++answered_; });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
@@ -56,6 +59,8 @@ public:
     LoopbackSite& operator=(const LoopbackSite&) = delete;
 
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // How many requests the site has answered so far.
+    int answered() const { return answered_; }
 
     // What pages sent to /leak, in order of arrival.
     std::vector<std::string> leaks() const {
@@ -99,6 +104,7 @@ private:
 
     httplib::Server server_;
     int port_ = 0;
+    std::atomic<int> answered_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<std::string> leaks_;

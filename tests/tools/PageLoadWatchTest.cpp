@@ -65,3 +65,38 @@ TEST_F(PageLoadWatchTest, FailureMessages) {
               "The site answered with an error (HTTP 503).");
     EXPECT_THAT(pageFailureMessage(Failure::Unavailable, 0), testing::HasSubstr("reinstall"));
 }
+
+// The web engine's network error codes are negative and are no HTTP statuses: each reads as
+// what went wrong, whichever domain the engine filed it under.
+TEST_F(PageLoadWatchTest, NetworkErrorCodesReadAsPlainMessages) {
+    struct Row {
+        Failure failure;
+        int code;
+        const char* message;
+    };
+    const Row rows[] = {
+        {Failure::Network, -102, "Could not connect to the site. Please try again later."},
+        {Failure::Network, -118, "Could not connect to the site. Please try again later."},
+        {Failure::Http, -312, "This address cannot be opened."},
+        {Failure::Network, -310, "The site redirected too many times, so the page was not opened."},
+        {Failure::Http, -324, "The site sent an empty response. Please try again later."},
+        {Failure::Network, -105,
+         "The site's address could not be found. Please check the address and your internet "
+         "connection."},
+        {Failure::Network, -802,
+         "The site's address could not be found. Please check the address and your internet "
+         "connection."},
+        {Failure::Network, -202,
+         "The site's security certificate could not be verified, so the page was not opened."},
+        {Failure::Http, -320, "The site's answer could not be read. Please try again later."},
+        {Failure::Network, -3,
+         "The page could not be loaded. Please check your internet connection and try again."},
+        {Failure::Http, 0,
+         "The page could not be loaded. Please check your internet connection and try again."},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(pageFailureMessage(r.failure, r.code), r.message) << r.code;
+        EXPECT_THAT(pageFailureMessage(r.failure, r.code), testing::Not(testing::HasSubstr("HTTP")))
+            << r.code;
+    }
+}

@@ -26,6 +26,25 @@ TEST(ZoomAndSnapFlowLayout, ItemSideAndInsetsLetTheEndsReachTheMiddle) {
     EXPECT_DOUBLE_EQ(layout.contentWidth(), 140 + 11 * 100 + 10 * 5 + 140);
 }
 
+// On a window far wider than a phone the side from the width would overflow the card: the items
+// stay square and, zoomed, inside the view's height.
+TEST(ZoomAndSnapFlowLayout, ItemsKeepTheirProportionsAtEveryWidth) {
+    const struct {
+        double windowWidth, viewHeight, side;
+    } rows[] = {{375, 150, 93.75},      {400, 150, 100},  {1366, 150, 125},
+                {1366, 100, 100 / 1.2}, {2560, 120, 100}, {375, 0, 0}};
+    for (const auto& row : rows) {
+        ZoomAndSnapFlowLayout layout(ZoomAndSnapFlowLayout::itemSide(row.windowWidth, false), 11);
+        layout.prepare(row.windowWidth - 24, row.viewHeight);
+        EXPECT_DOUBLE_EQ(layout.itemSide(), row.side) << row.windowWidth << " " << row.viewHeight;
+        EXPECT_LE(layout.itemSide() * (1 + ZoomAndSnapFlowLayout::zoomFactor),
+                  row.viewHeight + 1e-9);
+        // The ends still reach the middle.
+        EXPECT_DOUBLE_EQ(layout.sectionInsets().left, (row.windowWidth - 24 - row.side) / 2);
+        EXPECT_DOUBLE_EQ(layout.offsetCentring(10), 10 * (row.side + 5));
+    }
+}
+
 TEST(ZoomAndSnapFlowLayout, AFlingRestsOnTheNearerItem) {
     ZoomAndSnapFlowLayout layout(100, 11);
     layout.prepare(380, 150);

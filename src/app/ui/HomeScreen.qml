@@ -79,6 +79,12 @@ Item {
     // Typing goes to the calculator from the moment the home screen exists.
     Component.onCompleted: restoreFocus()
 
+    // The menu belongs to the calculator: over another screen its rows would stack a second rate
+    // editor or search over the first, which may hold unsaved edits.
+    readonly property bool atCalculator: navigation.depth === 1 && !navigation.busy && !toolsShown
+    readonly property bool toolsShown: toolsLoader.item !== null
+                                       && (toolsLoader.item as ToolsPresentation).visible
+
     function back() {
         if (navigation.depth > 1 && !navigation.busy)
             navigation.pop()
@@ -210,6 +216,7 @@ Item {
         focus: true
         // What a screen reader calls the open menu (on the item that shows it).
         Component.onCompleted: contentItem.parent.Accessible.name = qsTr("Menu")
+        interactive: sideMenu.opened || home.atCalculator
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
         background: Rectangle { color: Style.panel }
         onOpened: menuPanel.takeKeyboard()
@@ -231,10 +238,10 @@ Item {
         }
     }
 
-    // The menu from the keyboard, wherever the keyboard is.
+    // The menu from the keyboard, over the calculator as its button is.
     Shortcut {
         sequences: ["F10", "Ctrl+,"]
-        enabled: !sideMenu.opened && !home.presentedTools
+        enabled: !sideMenu.opened && home.atCalculator
         onActivated: home.calculator.menuTapped()
     }
 
@@ -261,7 +268,10 @@ Item {
 
     Connections {
         target: home.calculator
-        function onSideMenuRequested() { sideMenu.open() }
+        function onSideMenuRequested() {
+            if (home.atCalculator)
+                sideMenu.open()
+        }
         function onToolsRequested() { home.presentTools() }
         function onGameRequested(address) {
             const game = home.toolsScreens ? home.toolsScreens.newGameScreen(address) : null

@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
     QQuickWindow* root = nullptr;
     QtPlatformUi platform(queue,
                           {[&store] { return store.boolValue(PreferenceKey::darkDefault); },
-                           desktopHasMailHandler, settings.reviewStorePage,
+                           desktopHasMailHandler, standardErrorConsole(),
                            QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
                            [&root]() -> std::optional<KeyWindow> {
                                // The one window, once shown; desktops have no safe-area
@@ -176,8 +176,9 @@ int main(int argc, char* argv[]) {
     const NetworkManager network(http, queue, platform, isNetworkReachable);
     const LookupContext lookupContext{network, queue, platform, isNetworkReachable,
                                       standardErrorConsole()};
-    ToolsScreens toolsScreens({store, queue, platform, reporter, notifications, settings,
-                               standardErrorConsole(), tablet});
+    ToolsScreens toolsScreens(
+        {store, queue, platform, reporter, notifications, settings, standardErrorConsole(), tablet},
+        QString::fromStdString((dataFolder() / "game").string()));
     // Without a lookup service, the portal's public taxpayer search opens in the page viewer.
     const TaxpayerLookup lookup(lookupContext, settings.lookupServiceBase,
                                 {settings.servicesPortal + "/services/searchtp",

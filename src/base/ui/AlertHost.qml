@@ -213,8 +213,8 @@ Item {
                     contentItem: Text {
                         text: button.modelData
                         // An action that deletes something is drawn in the system red.
-                        color: dialog.destructiveStyles[button.index] ? (Style.dark ? "#FF453A" : "#FF3B30")
-                                                                      : Style.theme
+                        color: dialog.destructiveStyles[button.index] ? Style.destructive
+                                                                      : Style.accentText
                         font.pixelSize: 17
                         font.weight: button.index === dialog.defaultAction ? Font.DemiBold : Font.Normal
                         horizontalAlignment: Text.AlignHCenter

@@ -15,13 +15,15 @@ Item {
     property string kind: "digit"
     property color tint: Style.theme
     property color fill: kind === "equals" ? Style.theme : Style.raised
+    // A tint that reads on the key's face: glyphs at 3 : 1, words ("AC") at 4.5 : 1.
+    readonly property color readableTint: Style.inkOn(tint, fill, kind === "tinted" ? 4.5 : 3)
     // The first phase of the press animation: 0.1 s for equals, AC and the menu, else 0.05 s.
     property int pressDuration: 50
     property bool longPressEnabled: false
     property alias pressed: area.pressed
     property real fontSize: kind === "quiet" ? Style.smallKeySize : Style.keySize
-    property color textColor: kind === "equals" ? Style.themeText
-                              : (kind === "operator" || kind === "tinted") ? tint : Style.text
+    property color textColor: kind === "equals" ? Style.readableOn(fill)
+                              : (kind === "operator" || kind === "tinted") ? readableTint : Style.text
 
     signal tapped()
     signal longPressed()

@@ -33,7 +33,7 @@ Rectangle {
         contentItem: Icon {
             grid: 44
             path: "M26 12 L16 22 L26 32"
-            color: Style.theme
+            color: Style.accent
             strokeWidth: 2.5
         }
         background: Rectangle {
@@ -48,9 +48,17 @@ Rectangle {
         objectName: "navTitle"
         anchors.centerIn: parent
         width: parent.width - 2 * Math.max(56, trailingRow.width + 16)
+        // A long title (a taxpayer's legal name) takes two lines, smaller if it must, rather
+        // than losing its end.
+        height: parent.height - 4
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         text: bar.title
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 11
         elide: Text.ElideRight
         color: Style.text
         font.pixelSize: Style.tablet ? 22 : 17

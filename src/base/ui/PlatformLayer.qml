@@ -41,12 +41,14 @@ Item {
     Connections {
         target: layer.platform
         function onToastRequested(text) { toast.show(text) }
-        function onImageSaveRequested(shareId, suggestedFile) {
+        function onImageSaveRequested(shareId, folder, suggestedFile) {
             if (!saveDialog.item)
                 saveDialog.setSource("SavePictureDialog.qml", { "platform": layer.platform })
-            saveDialog.item.shareId = shareId
-            saveDialog.item.selectedFile = suggestedFile
-            saveDialog.item.open()
+            const dialog = saveDialog.item
+            dialog.shareId = shareId
+            dialog.currentFolder = folder
+            dialog.selectedFile = suggestedFile
+            dialog.open()
         }
     }
 

@@ -3,8 +3,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace velmora {
@@ -24,6 +27,29 @@ QImage toQImage(const GrayImage& gray) {
         std::copy_n(gray.pixels.data() + static_cast<size_t>(y) * gray.width, gray.width,
                     image.scanLine(y));
     return image;
+}
+
+// The user's pictures folder, made when it is missing; the home folder when it cannot be.
+QString pictureFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir().mkpath(pictures) && QFileInfo(pictures).isWritable())
+        return pictures;
+    return QDir::homePath();
+}
+
+// Writes the picture as PNG, whole or not at all; the reason when it could not.
+QString writePng(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace
@@ -99,20 +125,27 @@ void QtPlatformUi::presentShareSheet(std::vector<ShareItem> items, const std::st
     // the clipboard and is offered for saving. A tablet anchor has no meaning here.
     QStringList texts;
     QImage image;
+    QString pictureName;
     for (const auto& item : items) {
-        if (item.kind == ShareItem::Kind::Image)
+        if (item.kind == ShareItem::Kind::Image) {
             image = toQImage(item.image);
-        else
+            pictureName = QDir::cleanPath(qs(item.text)).section('/', -1);
+        } else {
             texts << qs(item.text);
+        }
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!image.isNull()) {
         clipboard->setImage(image);
         const int id = nextId_++;
         images_[id] = {image, std::move(completion)};
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        const QUrl suggested = QUrl::fromLocalFile(QDir(folder).filePath("velmora.png"));
-        whenLayerReady([this, id, suggested] { emit imageSaveRequested(id, suggested); });
+        const QString folder = pictureFolder();
+        if (pictureName.isEmpty() || pictureName == "." || pictureName == "..")
+            pictureName = "velmora";
+        const QUrl suggested = QUrl::fromLocalFile(QDir(folder).filePath(pictureName + ".png"));
+        whenLayerReady([this, id, folder, suggested] {
+            emit imageSaveRequested(id, QUrl::fromLocalFile(folder), suggested);
+        });
         return;
     }
     clipboard->setText(texts.join('\n'));
@@ -130,10 +163,13 @@ void QtPlatformUi::finishImageShare(int shareId, const QUrl& saveTo) {
     PendingImage pending = std::move(it->second);
     images_.erase(it);
     if (saveTo.isLocalFile()) {
-        if (pending.image.save(saveTo.toLocalFile(), "PNG"))
-            emit toastRequested(tr("Saved to %1").arg(saveTo.fileName()));
-        else
-            emit toastRequested(tr("Could not save %1").arg(saveTo.fileName()));
+        QString path = saveTo.toLocalFile();
+        if (QFileInfo(path).suffix().isEmpty())
+            path += ".png";
+        const QString error = writePng(pending.image, path);
+        emit toastRequested(
+            error.isEmpty() ? tr("Saved to %1").arg(QDir::toNativeSeparators(path))
+                            : tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), error));
     } else {
         emit toastRequested(tr("Picture copied to clipboard"));
     }
@@ -165,9 +201,11 @@ void QtPlatformUi::openExternal(const std::string& address, std::function<void(b
 }
 
 void QtPlatformUi::requestStoreReview() {
-    // No rating prompt on a desktop: the store page opens in the browser when one is configured.
-    if (!options_.storeReviewAddress.empty() && canOpenExternal(options_.storeReviewAddress))
-        openExternal(options_.storeReviewAddress, {});
+    // A review request is one the system may decline, and a desktop has no rating prompt to
+    // show: opening the store page here would start a browser nobody asked for and take the
+    // keyboard. People rate through "Rate Us", which opens the page on their word.
+    if (options_.console)
+        options_.console("Store review request declined: this desktop has no rating prompt");
 }
 
 bool QtPlatformUi::canSendMail() {

@@ -5,6 +5,7 @@
 // full-window busy overlay. Requests are signals and properties; QML answers through the
 // invokable methods. Handlers and completions run on the GUI thread via the main queue.
 
+#include "base/Console.h"
 #include "base/MainQueue.h"
 #include "base/PlatformUi.h"
 #include "base/ui/ClickSound.h"
@@ -36,8 +37,8 @@ public:
         std::function<bool()> darkAppearance;
         // Whether the desktop has a handler for mailto: addresses.
         std::function<bool()> mailHandlerExists;
-        // The store page opened in place of a store review prompt ("" = none configured).
-        std::string storeReviewAddress;
+        // Where the platform's own notes go (a declined store review request).
+        ConsoleSink console;
         QUrl clickSample;
         // The window alerts go over, once it exists.
         std::function<std::optional<KeyWindow>()> keyWindow;
@@ -86,7 +87,8 @@ signals:
                         const QStringList& actionTitles, const QList<bool>& cancelStyles,
                         const QList<bool>& destructiveStyles, int escapeAction);
     void toastRequested(const QString& text);
-    void imageSaveRequested(int shareId, const QUrl& suggestedFile);
+    // A save dialog for a shared picture, opening in `folder` with `suggestedFile` named.
+    void imageSaveRequested(int shareId, const QUrl& folder, const QUrl& suggestedFile);
     void loaderChanged();
 
 private:

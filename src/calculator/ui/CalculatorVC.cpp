@@ -6,6 +6,7 @@
 #include "base/PlatformUi.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
+#include "base/SwitchEvents.h"
 #include "base/UsageReporter.h"
 #include "base/UserFolders.h"
 #include "base/Utils.h"
@@ -413,10 +414,15 @@ bool CalculatorVC::keyPressed(int key, int modifiers, const QString& text) {
 
 void CalculatorVC::changeSetting(KeyboardCommand::Action action) {
     const auto onOff = [](bool on) { return on ? tr("on") : tr("off"); };
+    // A switch turned from the keyboard logs what the menu's switch logs.
+    const auto logSwitch = [this](std::string_view prefix, bool on) {
+        services_.reporter.logEvent(std::string(prefix) + (on ? "true" : "false"));
+    };
     QString told;
     switch (action) {
     case KeyboardCommand::Action::ToggleInterState:
         settings_.setInterState(!settings_.interState());
+        logSwitch(SwitchEvent::interState, settings_.interState());
         told = tr("Inter-state (IGST): %1").arg(onOff(settings_.interState()));
         break;
     case KeyboardCommand::Action::NextDecimals:
@@ -429,10 +435,12 @@ void CalculatorVC::changeSetting(KeyboardCommand::Action action) {
         break;
     case KeyboardCommand::Action::ToggleFullPrecision:
         settings_.setCarryFullPrecision(!settings_.carryFullPrecision());
+        logSwitch(SwitchEvent::carryFullPrecision, settings_.carryFullPrecision());
         told = tr("Carry full precision: %1").arg(onOff(settings_.carryFullPrecision()));
         break;
     case KeyboardCommand::Action::ToggleKeepTape:
         settings_.setKeepTape(!settings_.keepTape());
+        logSwitch(SwitchEvent::keepTape, settings_.keepTape());
         told = tr("Keep tape: %1").arg(onOff(settings_.keepTape()));
         break;
     default:

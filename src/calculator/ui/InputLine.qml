@@ -26,7 +26,7 @@ Item {
             objectName: "lblMemory"
             visible: inputLine.controller.memoryHeld
             text: "M"
-            color: Style.theme
+            color: Style.accentText
             font.family: Style.numberFont
             font.pixelSize: Style.smallKeySize
             font.weight: Font.DemiBold
@@ -38,7 +38,7 @@ Item {
             objectName: "lblInterState"
             visible: inputLine.controller.settings.interState
             text: "IGST"
-            color: Style.theme
+            color: Style.accentText
             font.family: Style.numberFont
             font.pixelSize: Style.smallKeySize
             font.weight: Font.DemiBold
@@ -50,7 +50,7 @@ Item {
             objectName: "lblGrandTotal"
             visible: inputLine.controller.grandTotalShown
             text: "GT"
-            color: Style.theme
+            color: Style.accentText
             font.family: Style.numberFont
             font.pixelSize: Style.smallKeySize
             font.weight: Font.DemiBold

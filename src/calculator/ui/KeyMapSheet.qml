@@ -129,7 +129,7 @@ Item {
                         Text {
                             width: Math.round(line.width * 0.42)
                             text: line.modelData[0].replace(/ \+ /g, "\u00a0+\u00a0")
-                            color: Style.theme
+                            color: Style.accentText
                             font.family: Style.numberFont
                             font.pixelSize: 14
                             wrapMode: Text.Wrap

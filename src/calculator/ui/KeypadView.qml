@@ -113,7 +113,7 @@ Rectangle {
                 height: 44
                 anchors.verticalCenter: parent.verticalCenter
                 onTapped: keypad.controller.menuTapped()
-                Icon { anchors.centerIn: parent; name: "ic_menu"; color: keypad.controller.themeColor }
+                Icon { anchors.centerIn: parent; name: "ic_menu"; color: Style.accent }
             }
 
             Item {
@@ -191,6 +191,24 @@ Rectangle {
                 spacing: keypad.gap
                 readonly property bool adding: index === 0
                 readonly property real rateWidth: (keypadColumn.width - 4 * keypad.gap) / 5
+                // One size for the row's four rates: the largest at which the widest title fits
+                // its key, so that "+3%" is not drawn larger than "+18%" beside it.
+                readonly property real rateFontSize: {
+                    let widest = 0
+                    for (let i = 0; i < 4; ++i)
+                        widest = Math.max(widest, rateMetrics.advanceWidth(rateRow.titleAt(i)))
+                    const fitting = Math.floor(Style.keySize * (rateWidth - 8) / widest)
+                    return widest > 0 ? Math.max(9, Math.min(Style.keySize, fitting)) : Style.keySize
+                }
+                function titleAt(i: int): string {
+                    return String(keypad.controller.rateTitles[i + (adding ? 0 : 4)] ?? "").replace("-", "−")
+                }
+                FontMetrics {
+                    id: rateMetrics
+                    font.family: Style.numberFont
+                    font.pixelSize: Style.keySize
+                    font.weight: Font.Medium
+                }
 
                 CalcKey {
                     objectName: rateRow.adding ? "btnPosGST" : "btnNegGST"
@@ -198,7 +216,7 @@ Rectangle {
                     kind: "quiet"
                     width: rateRow.rateWidth
                     height: keypad.rateKeyHeight
-                    textColor: Style.theme
+                    textColor: Style.accentText
                     onTapped: rateRow.adding ? keypad.controller.posGstTapped()
                                              : keypad.controller.negGstTapped()
                 }
@@ -209,8 +227,9 @@ Rectangle {
                         required property int index
                         readonly property int slot: index + (rateRow.adding ? 0 : 4)
                         objectName: "GstBtn" + slot
-                        title: String(keypad.controller.rateTitles[slot] ?? "").replace("-", "−")
+                        title: rateRow.titleAt(rateKey.index)
                         kind: "rate"
+                        fontSize: rateRow.rateFontSize
                         fill: Qt.tint(Style.raised, Qt.rgba(Style.theme.r, Style.theme.g, Style.theme.b, 0.10))
                         width: rateRow.rateWidth
                         height: keypad.rateKeyHeight
@@ -251,7 +270,7 @@ Rectangle {
                 id: btnReverse
                 objectName: "btnReverse"; title: qsTr("Undo"); kind: "quiet"
                 width: keypad.keyWidth; height: keypad.smallKeyHeight
-                textColor: keypad.controller.themeColor
+                textColor: Style.accentText
                 onTapped: keypad.controller.reversTapped()
             }
         }

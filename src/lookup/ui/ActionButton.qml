@@ -24,10 +24,14 @@ Button {
         id: reader
     }
 
+    // The platform's system blue and light grey.
+    readonly property color fill: button.look.highlighted ? (Style.dark ? "#0A84FF" : "#007AFF")
+                                                          : "#AAAAAA"
+
     contentItem: Text {
         text: button.text
         textFormat: Text.PlainText
-        color: "#FFFFFF"
+        color: Style.readableOn(button.fill)
         font.pixelSize: Style.tablet ? 20 : 16
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
@@ -37,8 +41,7 @@ Button {
 
     background: Rectangle {
         radius: 10
-        // The platform's system blue and light grey.
-        color: button.look.highlighted ? (Style.dark ? "#0A84FF" : "#007AFF") : "#AAAAAA"
+        color: button.fill
         border.width: button.visualFocus ? 2 : 0
         border.color: Style.text
         Rectangle {

@@ -49,7 +49,7 @@ Rectangle {
                 text: cell.status
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: Style.theme
+                color: Style.accentText
                 font.pixelSize: cell.tablet ? 19 : 15
                 font.weight: Font.DemiBold
             }

@@ -73,12 +73,12 @@ SwipeDelegate {
         width: 96
         height: cell.height
         anchors.right: parent ? parent.right : undefined
-        color: "#FF3B30"
+        color: Style.destructiveFill
         Text {
             anchors.centerIn: parent
             text: qsTr("Delete")
             textFormat: Text.PlainText
-            color: "#FFFFFF"
+            color: Style.readableOn(Style.destructiveFill)
             font.pixelSize: 16
             font.weight: Font.DemiBold
         }

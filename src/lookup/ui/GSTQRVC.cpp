@@ -16,10 +16,11 @@ QImage toQImage(const GrayImage& image) {
 
 } // namespace
 
-GSTQRVC::GSTQRVC(const LookupScreenContext& context, GrayImage image,
+GSTQRVC::GSTQRVC(const LookupScreenContext& context, GrayImage image, std::string gstin,
                  std::function<void()> onPresented, QObject* parent)
     : QObject(parent), context_(context), image_(std::move(image)), qimage_(toQImage(image_)),
-      onPresented_(std::move(onPresented)), sheetBottom_(hiddenBottom()) {}
+      gstin_(std::move(gstin)), onPresented_(std::move(onPresented)), sheetBottom_(hiddenBottom()) {
+}
 
 void GSTQRVC::setSheetBottom(double bottom) {
     if (bottom == sheetBottom_)
@@ -63,6 +64,7 @@ void GSTQRVC::shareTapped(const QRectF& button) {
     ShareItem item;
     item.kind = ShareItem::Kind::Image;
     item.image = image_;
+    item.text = gstin_;
     context_.ui.presentShareSheet({std::move(item)}, "GSTQRVC", anchor, {});
 }
 

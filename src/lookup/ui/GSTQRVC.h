@@ -27,9 +27,9 @@ public:
     static constexpr double kSlideSeconds = 0.3;
     static constexpr double kAppearDelaySeconds = 0.1;
 
-    // `onPresented` runs once the sheet has been presented.
-    GSTQRVC(const LookupScreenContext& context, GrayImage image, std::function<void()> onPresented,
-            QObject* parent = nullptr);
+    // `gstin` names the shared picture; `onPresented` runs once the sheet has been presented.
+    GSTQRVC(const LookupScreenContext& context, GrayImage image, std::string gstin,
+            std::function<void()> onPresented, QObject* parent = nullptr);
 
     const QImage& image() const { return qimage_; }
     const GrayImage& qrImage() const { return image_; }
@@ -58,6 +58,7 @@ private:
     LookupScreenContext context_;
     GrayImage image_;
     QImage qimage_;
+    std::string gstin_;
     std::function<void()> onPresented_;
     double sheetBottom_;
     bool closing_ = false;

@@ -20,7 +20,7 @@ TextField {
     placeholderTextColor: Style.secondaryText
     color: Style.text
     selectionColor: Style.theme
-    selectedTextColor: "#FFFFFF"
+    selectedTextColor: Style.onTheme
     font.pixelSize: Style.tablet ? 24 : 18
     font.family: Style.numberFont
     font.letterSpacing: 1

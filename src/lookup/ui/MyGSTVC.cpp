@@ -80,15 +80,16 @@ void MyGSTVC::showInvalidGstin() {
 }
 
 void MyGSTVC::showQrCode() {
-    auto image = qrImage(trimmedText());
+    const std::string gstin = trimmedText();
+    auto image = qrImage(gstin);
     if (!image) {
         showInvalidGstin();
         return;
     }
     auto& reporter = context_.reporter;
     emit presentQr(handOver(new GSTQRVC(
-        context_, std::move(*image), [&reporter] { reporter.logEvent("generate_qr_tapped"); },
-        this)));
+        context_, std::move(*image), gstin,
+        [&reporter] { reporter.logEvent("generate_qr_tapped"); }, this)));
 }
 
 } // namespace velmora

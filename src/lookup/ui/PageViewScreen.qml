@@ -120,4 +120,45 @@ Rectangle {
         color: Style.secondaryText
         font.pixelSize: Style.tablet ? 20 : 15
     }
+
+    // A fetch that brought no list says why and offers to try again.
+    Column {
+        objectName: "vwFilingsFailure"
+        anchors.top: tbl_fill.top
+        anchors.topMargin: Style.margin * 3
+        x: Style.margin + 4
+        width: parent.width - 2 * x
+        spacing: 14
+        visible: screen.controller.isFill && screen.controller.filingsFailure !== ""
+
+        Text {
+            width: parent.width
+            text: qsTr("Could not load filings")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.text
+            font.pixelSize: Style.tablet ? 22 : 18
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "lblFilingsFailure"
+            width: parent.width
+            text: screen.controller.filingsFailure
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryText
+            font.pixelSize: Style.tablet ? 20 : 15
+        }
+        ActionButton {
+            objectName: "btnRetryFilings"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 200)
+            text: qsTr("Retry")
+            look: ({ "enabled": true, "opacity": 1, "highlighted": true })
+            focusPolicy: Qt.StrongFocus
+            onClicked: screen.controller.retryFilings()
+        }
+    }
 }

@@ -10,6 +10,7 @@ public:
     explicit Filings(PageViewVC& screen) : screen_(screen) {}
     std::string presenterName() const override { return "PageViewVC"; }
     void reloadRows() override { screen_.reloadFilings(); }
+    void loadFailed(FilingFailure why) override { screen_.filingsFailed(why); }
 
 private:
     PageViewVC& screen_;
@@ -47,7 +48,36 @@ void PageViewVC::segmentTapped(int segment) {
         context_.filings.fetch(strGSTnumber_, fillState_);
 }
 
+void PageViewVC::retryFilings() {
+    if (filingsFailure_.isEmpty())
+        return;
+    setFilingsFailure({});
+    context_.filings.fetch(strGSTnumber_, fillState_);
+}
+
+void PageViewVC::filingsFailed(FilingFailure why) {
+    switch (why) {
+    case FilingFailure::NoNetwork:
+        setFilingsFailure(tr("Please check your internet connection and try again."));
+        break;
+    case FilingFailure::NotSetUp:
+        setFilingsFailure(tr("This build of Velmora has no filing service configured."));
+        break;
+    case FilingFailure::Unreachable:
+        setFilingsFailure(tr("Could not reach the filing service. Please try again later."));
+        break;
+    }
+}
+
+void PageViewVC::setFilingsFailure(const QString& failure) {
+    if (failure == filingsFailure_)
+        return;
+    filingsFailure_ = failure;
+    emit filingsFailureChanged();
+}
+
 void PageViewVC::reloadFilings() {
+    setFilingsFailure({});
     filings_.show(fillState_->fillArray, fillState_->isFirstCall);
     if (!filingsAnswered_) {
         filingsAnswered_ = true;

@@ -28,6 +28,8 @@ class PageViewVC : public QObject {
     Q_PROPERTY(velmora::FilingRowsModel* filings READ filings CONSTANT)
     // True once a source has answered with a filing list, even an empty one.
     Q_PROPERTY(bool filingsAnswered READ filingsAnswered NOTIFY filingsAnsweredChanged)
+    // Why the last fetch brought no list, for the person; empty while none failed.
+    Q_PROPERTY(QString filingsFailure READ filingsFailure NOTIFY filingsFailureChanged)
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
 
 public:
@@ -41,6 +43,7 @@ public:
     DetailRowsModel* details() { return &details_; }
     FilingRowsModel* filings() { return &filings_; }
     bool filingsAnswered() const { return filingsAnswered_; }
+    const QString& filingsFailure() const { return filingsFailure_; }
     bool tablet() const { return context_.tablet; }
 
     const nlohmann::json& gstDict() const { return gstDict_; }
@@ -48,14 +51,19 @@ public:
 
     // 0: registration details, 1: filings.
     Q_INVOKABLE void segmentTapped(int segment);
+    // Retry after a failed fetch: fetches the filings again.
+    Q_INVOKABLE void retryFilings();
 
 signals:
     void selectedSegmentChanged();
     void filingsAnsweredChanged();
+    void filingsFailureChanged();
 
 private:
     class Filings;
     void reloadFilings();
+    void filingsFailed(FilingFailure why);
+    void setFilingsFailure(const QString& failure);
 
     LookupScreenContext context_;
     nlohmann::json gstDict_;
@@ -63,6 +71,7 @@ private:
     QString title_;
     int segment_ = 0;
     bool filingsAnswered_ = false;
+    QString filingsFailure_;
     DetailRowsModel details_;
     FilingRowsModel filings_;
     // Shared with the fetch only weakly: an answer after the screen has gone finds nothing.

@@ -40,7 +40,7 @@ Item {
             y: parent.height * 0.1
             text: board.drawing.glyph
             textFormat: Text.PlainText
-            color: Style.theme
+            color: Style.accent
             font.pixelSize: parent.height * 0.2
         }
 
@@ -76,7 +76,7 @@ Item {
                         anchors.centerIn: parent
                         text: key.modelData
                         textFormat: Text.PlainText
-                        color: key.hot ? Style.themeText : Style.text
+                        color: key.hot ? Style.onTheme : Style.text
                         // Longer labels get smaller so that they stay inside the key.
                         font.pixelSize: Math.min(parent.height * 0.36,
                                                  parent.width * 1.3 / Math.max(3, text.length))

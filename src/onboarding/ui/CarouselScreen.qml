@@ -190,7 +190,7 @@ Rectangle {
         contentItem: Text {
             text: btnNext.text
             textFormat: Text.PlainText
-            color: Style.themeText
+            color: Style.onTheme
             font.pixelSize: 18
             font.bold: true
             horizontalAlignment: Text.AlignHCenter

@@ -56,7 +56,7 @@ Rectangle {
             contentItem: Text {
                 text: qsTr("Reset")
                 textFormat: Text.PlainText
-                color: Style.theme
+                color: Style.accentText
                 opacity: btnReset.enabled ? 1 : 0.4
                 font.pixelSize: Style.tablet ? 20 : 17
                 horizontalAlignment: Text.AlignHCenter

@@ -78,7 +78,7 @@ BottomSheet {
                                         width: choice.width / 9
                                         height: width * 0.7
                                         radius: 3
-                                        color: column.operators ? Style.theme : Style.secondaryText
+                                        color: column.operators ? Style.accent : Style.secondaryText
                                         opacity: column.operators ? 1 : 0.5
                                     }
                                 }

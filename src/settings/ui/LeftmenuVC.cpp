@@ -2,6 +2,7 @@
 
 #include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
+#include "tools/WebAddress.h"
 
 #include <QPointer>
 
@@ -32,7 +33,9 @@ void LeftmenuVC::viewDidLoad() {
     context_.notifications.addObserver(this, NotificationName::reloadMenu,
                                        [this](const auto&) { setupTable(); });
     model_.applyRegion(context_.region);
-    isBanner_ = context_.store.integerValue(PreferenceKey::isGame) == 1;
+    // A banner whose link cannot open would close the menu and show nothing.
+    isBanner_ = context_.store.integerValue(PreferenceKey::isGame) == 1 &&
+                isWebPageAddress(addressFor("game"));
     setupTable();
 }
 

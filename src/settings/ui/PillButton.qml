@@ -29,7 +29,7 @@ AbstractButton {
     contentItem: Text {
         text: button.text
         textFormat: Text.PlainText
-        color: button.filled || button.checked ? Style.themeText : Style.text
+        color: button.filled || button.checked ? Style.onTheme : Style.text
         opacity: button.enabled ? 1 : 0.6
         font.pixelSize: Style.tablet ? 20 : 16
         font.weight: Font.DemiBold

@@ -21,7 +21,7 @@ TextField {
     inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
     color: Style.text
     selectionColor: Style.theme
-    selectedTextColor: "#FFFFFF"
+    selectedTextColor: Style.onTheme
     font.pixelSize: Style.tablet ? 24 : 19
     font.family: Style.numberFont
     horizontalAlignment: TextInput.AlignHCenter

@@ -97,7 +97,7 @@ Item {
             height: width
             visible: !cell.isBanner
             path: MenuIcons.path(cell.title)
-            color: Style.theme
+            color: Style.accent
         }
 
         Text {
@@ -195,7 +195,7 @@ Item {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Style.theme }
-                GradientStop { position: 1; color: Qt.darker(Style.theme, 1.6) }
+                GradientStop { position: 1; color: Style.themeGradientEnd }
             }
             Icon {
                 x: 16 * cell.scale_
@@ -203,14 +203,14 @@ Item {
                 width: 40 * cell.scale_
                 height: width
                 path: MenuIcons.path("game")
-                color: "#FFFFFF"
+                color: Style.onTheme
             }
             Text {
                 x: 68 * cell.scale_
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Play a quick game")
                 textFormat: Text.PlainText
-                color: "#FFFFFF"
+                color: Style.onTheme
                 font.pixelSize: 17 * cell.scale_
                 font.weight: Font.DemiBold
             }

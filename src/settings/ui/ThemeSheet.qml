@@ -61,7 +61,7 @@ BottomSheet {
                 width: parent.width * 0.5
                 height: width
                 path: "M5 12.5 L10 17.5 L19 7"
-                color: "#FFFFFF"
+                color: Style.readableOn("#" + cell.modelData)
                 strokeWidth: 3
                 visible: cell.modelData === picker.controller.selectedTheme
             }

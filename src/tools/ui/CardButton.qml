@@ -19,7 +19,7 @@ Button {
     contentItem: Text {
         text: button.text
         textFormat: Text.PlainText
-        color: button.outlined ? "#0C88F6" : Style.themeText
+        color: button.outlined ? Style.ink("#0C88F6", 4.5) : Style.onTheme
         font.pixelSize: Style.tablet ? 19 : 15
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
@@ -30,7 +30,7 @@ Button {
         radius: height / 2
         color: button.outlined ? "transparent" : Style.theme
         border.width: button.outlined ? 1 : 0
-        border.color: "#0C88F6"
+        border.color: Style.ink("#0C88F6", 3)
         Rectangle {
             anchors.fill: parent
             anchors.margins: -3

@@ -24,13 +24,18 @@ Rectangle {
         onBack: screen.StackView.view.pop()
     }
 
-    SafeWebView {
+    // The web view comes from its own file, loaded only with a profile: without Qt WebEngine (a
+    // broken installation) there is none, and the failure below says what is missing.
+    Loader {
         id: webView
-        objectName: "webView"
+        objectName: "webViewLoader"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        controller: screen.controller
+        Component.onCompleted: {
+            if (screen.controller.profile)
+                webView.setSource("SafeWebView.qml", { "controller": screen.controller })
+        }
     }
 
     PageFailure {

@@ -33,7 +33,7 @@ AbstractButton {
                 width: parent.width * 0.55
                 height: width
                 path: ToolIcons.path("ic_invoice")
-                color: Style.themeText
+                color: Style.onTheme
             }
         }
         Column {

@@ -119,19 +119,22 @@ Rectangle {
 
             background: null
             contentItem: Item {
+                // Sized, not scaled: a scaled rounded rectangle leaves dark notches at its
+                // corners in the software renderer.
                 Rectangle {
+                    objectName: "imgApp"
                     anchors.centerIn: parent
-                    width: moreAppCell.width * 0.78
+                    width: Math.round(moreAppCell.width * 0.78 * moreAppCell.zoom)
                     height: width
                     radius: width * 0.22
+                    antialiasing: true
                     color: Style.theme
-                    scale: moreAppCell.zoom
                     Icon {
                         anchors.centerIn: parent
                         width: parent.width * 0.56
                         height: width
                         path: ToolIcons.path(moreAppCell.modelData)
-                        color: Style.themeText
+                        color: Style.onTheme
                     }
                 }
             }

@@ -11,8 +11,7 @@ constexpr std::string_view kScrollIndex = "scrollIndex";
 MoreAppCellController::MoreAppCellController(const ToolsScreenContext& context, double windowWidth,
                                              QObject* parent)
     : QObject(parent), context_(context), apps_(moreApps(context.settings)),
-      side_(ZoomAndSnapFlowLayout::itemSide(windowWidth, context.tablet)),
-      layout_(side_, apps_.size()),
+      layout_(ZoomAndSnapFlowLayout::itemSide(windowWidth, context.tablet), apps_.size()),
       autoScroll_(context.queue, apps_.size(),
                   [this](std::size_t index) { emit scrollRequested(static_cast<int>(index)); }) {
     for (const MoreApp& app : apps_)

@@ -23,7 +23,7 @@ class MoreAppCellController : public QObject {
     QML_UNCREATABLE("Made by ToolsListVC")
     Q_PROPERTY(QStringList appArray READ appArray CONSTANT)
     Q_PROPERTY(QString lblName READ lblName NOTIFY lblNameChanged)
-    Q_PROPERTY(double itemSide READ itemSide CONSTANT)
+    Q_PROPERTY(double itemSide READ itemSide NOTIFY layoutChanged)
     Q_PROPERTY(double sideInset READ sideInset NOTIFY layoutChanged)
     Q_PROPERTY(double spacing READ spacing CONSTANT)
     Q_PROPERTY(bool autoScrolling READ autoScrolling NOTIFY autoScrollingChanged)
@@ -35,7 +35,7 @@ public:
 
     const QStringList& appArray() const { return names_; }
     const QString& lblName() const { return lblName_; }
-    double itemSide() const { return side_; }
+    double itemSide() const { return layout_.itemSide(); }
     double sideInset() const { return layout_.sectionInsets().left; }
     static double spacing() { return ZoomAndSnapFlowLayout::minimumLineSpacing; }
     bool autoScrolling() const { return autoScroll_.running(); }
@@ -71,7 +71,6 @@ private:
     ToolsScreenContext context_;
     std::vector<MoreApp> apps_;
     QStringList names_;
-    double side_;
     ZoomAndSnapFlowLayout layout_;
     CarouselAutoScroll autoScroll_;
     QString lblName_;

@@ -21,7 +21,7 @@ Rectangle {
             width: card.controller.tablet ? 40 : 30
             height: width
             path: ToolIcons.path("ic_rate")
-            color: Style.theme
+            color: Style.accent
         }
         Text {
             width: parent.width

@@ -7,15 +7,16 @@ import Velmora.Tools
 // downloads other than PDF documents are refused, and no web channel is offered. A local file
 // (the one downloaded document on screen) reads no other file and reaches no other address, and
 // no page goes to any other local file. Its controller follows the load; the profile is the
-// tools' shared off-the-record one.
+// controller's (the tools' shared off-the-record one, or the game page's own). Made only when
+// the controller has a profile.
 WebEngineView {
     id: view
 
     required property WebPageVC controller
 
+    objectName: "webView"
     profile: view.controller.profile as WebEngineProfile
-    // Nothing loads without the tools' own profile: the page says what is missing instead.
-    url: view.controller.profile ? view.controller.address : "about:blank"
+    url: view.controller.address
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     settings.javascriptCanOpenWindows: false
     settings.errorPageEnabled: false
@@ -40,7 +41,7 @@ WebEngineView {
         function onShowFile(file: url) { view.url = file }
     }
 
-    // The profile is shared: only the page on screen answers its downloads.
+    // The tools' profile is shared: only the page on screen answers its downloads.
     Connections {
         target: view.profile
         enabled: view.visible

@@ -30,7 +30,7 @@ AbstractButton {
     contentItem: Text {
         text: choice.text
         textFormat: Text.PlainText
-        color: Style.theme
+        color: Style.accentText
         font.pixelSize: Style.tablet ? 20 : 17
         font.weight: choice.bold ? Font.DemiBold : Font.Normal
         horizontalAlignment: Text.AlignHCenter

@@ -33,21 +33,26 @@ AbstractButton {
             width: Math.min(tile.width, tile.height) * 0.3
             height: width
             path: ToolIcons.path(tile.iconName)
-            color: Style.theme
+            color: Style.accent
             strokeWidth: 1.7
         }
+        // The title in two lines at most, smaller where a narrow window leaves no room for
+        // its whole words ("Search Composition Taxpayer").
         Text {
+            objectName: "lblTitle"
             x: 6
             width: tile.width - 12
+            // Room for two lines: a title that would need a third is set smaller.
+            height: Math.ceil(font.pixelSize * 2.5)
             text: tile.title
             textFormat: Text.PlainText
             color: Style.text
             font.pixelSize: Style.tablet ? 17 : 13
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
         }
     }
 }

@@ -46,7 +46,7 @@ Rectangle {
             contentItem: Text {
                 text: "Cancel"
                 textFormat: Text.PlainText
-                color: Style.theme
+                color: Style.accentText
                 font.pixelSize: Style.tablet ? 20 : 17
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

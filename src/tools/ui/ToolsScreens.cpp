@@ -7,7 +7,7 @@ namespace velmora {
 GameWebVC* ToolsScreens::newGameScreen(const QString& link) {
     if (!acceptWebPageAddress(link.toStdString(), context_.console))
         return nullptr;
-    return handOver(new GameWebVC(context_, profile_, QUrl(link), this));
+    return handOver(new GameWebVC(context_, gameProfile_, QUrl(link), this));
 }
 
 void ToolsScreens::openPage(const QString& title, const QString& address) {

@@ -24,8 +24,11 @@ class ToolsScreens : public QObject {
     Q_PROPERTY(QUrl webScreen READ webScreen CONSTANT)
 
 public:
-    explicit ToolsScreens(const ToolsScreenContext& context, QObject* parent = nullptr)
-        : QObject(parent), context_(context) {}
+    // The game page keeps its cache and cookies in `gameStorage`, apart from the tools pages,
+    // which keep nothing; without one it keeps nothing either.
+    explicit ToolsScreens(const ToolsScreenContext& context, const QString& gameStorage = {},
+                          QObject* parent = nullptr)
+        : QObject(parent), context_(context), gameProfile_(gameStorage) {}
 
     // The catalogue for a window `windowWidth` wide (the carousel's icons are sized by it).
     Q_INVOKABLE velmora::ToolsListVC* newCatalogue(bool isFromMenu, double windowWidth) {
@@ -49,6 +52,7 @@ signals:
 private:
     ToolsScreenContext context_;
     WebProfile profile_;
+    WebProfile gameProfile_;
 };
 
 } // namespace velmora

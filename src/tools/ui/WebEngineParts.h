@@ -25,6 +25,9 @@ public:
     // A new off-the-record web profile, a child of `parent`, without a cache and refusing every
     // cookie, so each page is fetched afresh and nothing of a visit is kept or sent again.
     virtual QObject* newProfile(QObject* parent) = 0;
+    // A new web profile, a child of `parent`, that keeps its cache, cookies and site storage in
+    // `folder` from one run to the next, as pages that remember their state need.
+    virtual QObject* newStoredProfile(const QString& folder, QObject* parent) = 0;
     // `request` read as a download offer; nothing when it is none.
     virtual std::optional<Download> describe(QObject* request) const = 0;
     virtual void refuse(QObject* request) = 0;

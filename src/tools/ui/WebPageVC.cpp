@@ -60,8 +60,13 @@ void WebPageVC::loadingChanged(int status, int errorDomain, int errorCode) {
             watch_.failed(Failure::Certificate);
             break;
         case Info::HttpStatusCodeDomain:
-        case Info::HttpErrorDomain:
             watch_.failed(Failure::Http, errorCode);
+            break;
+        case Info::HttpErrorDomain:
+        case Info::ConnectionErrorDomain:
+        case Info::DnsErrorDomain:
+            // The engine's network error codes: no HTTP status among them.
+            watch_.failed(Failure::Network, errorCode);
             break;
         default:
             // A navigation that turned into a download ends as aborted; the download's own

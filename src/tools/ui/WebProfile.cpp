@@ -4,18 +4,22 @@
 
 namespace velmora {
 
-WebProfile::WebProfile() = default;
+WebProfile::WebProfile(QString storageFolder, PartsLoader loadParts)
+    : storageFolder_(std::move(storageFolder)),
+      loadParts_(loadParts ? std::move(loadParts) : PartsLoader(loadWebEngineParts)) {}
 WebProfile::~WebProfile() = default;
 
 WebEngineParts* WebProfile::parts() {
     if (!parts_)
-        parts_ = loadWebEngineParts(loadError_);
+        parts_ = loadParts_(loadError_);
     return parts_;
 }
 
 QObject* WebProfile::profile() {
     if (!profile_ && parts())
-        profile_.reset(parts_->newProfile(nullptr));
+        profile_.reset(storageFolder_.isEmpty()
+                           ? parts_->newProfile(nullptr)
+                           : parts_->newStoredProfile(storageFolder_, nullptr));
     return profile_.get();
 }
 

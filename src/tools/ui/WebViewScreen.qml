@@ -34,7 +34,16 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Share the page's address")
             onClicked: screen.controller.tapShare()
-            contentItem: Icon { name: "ic_share"; color: Style.theme }
+            // The icon at its own 24-point size, as the bar's other icons are, not stretched
+            // to the button.
+            contentItem: Item {
+                Icon {
+                    objectName: "imgShare"
+                    anchors.centerIn: parent
+                    name: "ic_share"
+                    color: Style.accent
+                }
+            }
             background: Rectangle {
                 radius: 10
                 color: "transparent"
@@ -44,13 +53,18 @@ Rectangle {
         }
     }
 
-    SafeWebView {
+    // The web view comes from its own file, loaded only with a profile: without Qt WebEngine (a
+    // broken installation) there is none, and the failure below says what is missing.
+    Loader {
         id: webView
-        objectName: "webView"
+        objectName: "webViewLoader"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        controller: screen.controller
+        Component.onCompleted: {
+            if (screen.controller.profile)
+                webView.setSource("SafeWebView.qml", { "controller": screen.controller })
+        }
     }
 
     PageFailure {

@@ -33,6 +33,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -90,7 +91,7 @@ private:
         platform = std::make_unique<QtPlatformUi>(
             qtQueue, QtPlatformUi::Options{[] { return true; },
                                            [] { return false; },
-                                           "",
+                                           {},
                                            QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
                                            {}});
         AppShell::Window size = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
@@ -632,6 +633,121 @@ private slots:
         QVERIFY(!store->boolValue(PreferenceKey::sound));
     }
 
+    // The menu opens over the calculator only. Over the rate editor (which may hold unsaved
+    // edits) or the tools, F10 and Ctrl+, do nothing and log nothing; a second rate editor is
+    // never stacked over the first.
+    void theMenuOpensOverTheCalculatorOnly() {
+        home();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QObject* navigation = window->findChild<QObject*>("navigationStack");
+        openMenu();
+        VELMORA_CLICK(window, "rowChangeGST");
+        QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        QTRY_VERIFY(!navigation->property("busy").toBool());
+        const std::size_t logged = reporter.events.size();
+        QTest::keyClick(window, Qt::Key_F10);
+        QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        QTest::qWait(400);
+        QVERIFY(!sideMenu()->property("visible").toBool());
+        QCOMPARE(navigation->property("depth").toInt(), 2);
+        QCOMPARE(reporter.events.size(), logged);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(window, "ChangeGSTVC"));
+        QTRY_VERIFY(!navigation->property("busy").toBool());
+        VELMORA_CLICK(window, "btnTools");
+        QTRY_VERIFY(findItem(window, "toolsPresentation") &&
+                    findItem(window, "toolsPresentation")->isVisible());
+        QTest::keyClick(window, Qt::Key_F10);
+        QTest::qWait(400);
+        QVERIFY(!sideMenu()->property("visible").toBool());
+
+        // Back on the calculator, F10 opens it again.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(window, "toolsPresentation")->isVisible());
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(sideMenu()->property("opened").toBool());
+    }
+
+    // The menu's closing line ends in a heart and the flag of India: drawn in colour by the
+    // colour emoji font, not as boxes in the text colour.
+    void theMenuFooterDrawsItsEmojiInColour() {
+        home();
+        openMenu();
+        QQuickItem* footer = menuRow("header5");
+        QVERIFY(footer);
+        QTest::qWait(200);
+        const QRectF area = footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height()));
+        const QImage picture = window->grabWindow().copy(area.toAlignedRect());
+        int coloured = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                coloured += c.hsvSaturation() > 120 && c.value() > 90;
+            }
+        uitest::screenshot(window, "menu_footer");
+        QVERIFY2(coloured > 40, qPrintable(QString::number(coloured) + " coloured pixels"));
+    }
+
+    // A desk setting turned from the keyboard logs what the same switch in the menu logs (the
+    // menu's decimals and rounding choices log nothing, and neither do their keys); F10 logs
+    // what a click on the menu button logs.
+    void deskSettingsLogTheSameFromTheKeyboardAsFromTheMenu() {
+        home();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto closeMenu = [this] {
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+            QTest::qWait(100); // the keyboard goes back to the calculator
+        };
+        struct Row {
+            Qt::Key key;
+            const char* name;
+        };
+        for (const Row& r : {Row{Qt::Key_I, "Inter-stateIGST"},
+                             Row{Qt::Key_F, "Carryfullprecision"}, Row{Qt::Key_K, "Keeptape"}}) {
+            reporter.events.clear();
+            QTest::keyClick(window, r.key, Qt::ControlModifier);
+            QTest::keyClick(window, r.key, Qt::ControlModifier);
+            const std::vector<std::string> byKeyboard = reporter.events;
+            openMenu();
+            QVERIFY(menuRow(QStringLiteral("row") + r.name));
+            reporter.events.clear();
+            VELMORA_CLICK(window, QStringLiteral("switch") + r.name);
+            queue.runDue(); // the menu shows the change once the main queue gets to it
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+            VELMORA_CLICK(window, QStringLiteral("switch") + r.name);
+            queue.runDue();
+            const auto joined = [](const std::vector<std::string>& events) {
+                QStringList out;
+                for (const auto& e : events)
+                    out << QString::fromStdString(e);
+                return out.join(", ");
+            };
+            QVERIFY2(byKeyboard == reporter.events,
+                     qPrintable(joined(byKeyboard) + " | " + joined(reporter.events)));
+            QCOMPARE(byKeyboard.size(), std::size_t(2));
+            closeMenu();
+        }
+        reporter.events.clear();
+        QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(store->stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
+        QVERIFY(reporter.events.empty());
+
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(sideMenu()->property("opened").toBool());
+        const std::vector<std::string> byKey = reporter.events;
+        closeMenu();
+        reporter.events.clear();
+        openMenu();
+        QCOMPARE(byKey, reporter.events);
+        QCOMPARE(byKey, std::vector<std::string>{"sidemenu_tapped"});
+    }
+
     // Open the menu, change the theme and the keypad mode, edit the rates: the calculator
     // follows each change.
     void personalisationEndToEnd() {
@@ -1011,6 +1127,7 @@ private slots:
 
     void darkModeSwitchTurnsTheWholeApplicationLight() {
         store->set(PreferenceKey::isGame, Value(1));
+        store->set(PreferenceKey::sideLink, Value("https://games.velmora.invalid/side"));
         home();
         openMenu();
         QVERIFY(findItem(window, "img_Banner"));
@@ -1065,6 +1182,7 @@ private slots:
     void sideMenuFitsSmallAndWideWindows() {
         QFETCH(QSize, size);
         store->set(PreferenceKey::isGame, Value(1));
+        store->set(PreferenceKey::sideLink, Value("https://games.velmora.invalid/side"));
         start(false);
         window->resize(size);
         scene->willConnect(std::nullopt);

@@ -55,7 +55,9 @@ private:
     void start() {
         platform = std::make_unique<QtPlatformUi>(
             qtQueue, QtPlatformUi::Options{
-                         [] { return true; }, [] { return false; }, "",
+                         [] { return true; },
+                         [] { return false; },
+                         {},
                          QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
                          [this]() -> std::optional<KeyWindow> {
                              if (!window || !window->isVisible())

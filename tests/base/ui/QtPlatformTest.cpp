@@ -7,6 +7,7 @@
 #include "support/UiTest.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,6 +25,15 @@ Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 
 using namespace velmora;
 
+// Stands in for the desktop's browser: records every web address handed to it.
+class BrowserStandIn : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
 class QtPlatformTest : public QObject {
     Q_OBJECT
 
@@ -34,6 +44,7 @@ private:
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* layer = nullptr;
+    QStringList consoleLines;
 
     QQuickItem* find(const char* name) { return uitest::findItem(window.get(), name); }
     void click(QQuickItem* item) {
@@ -61,7 +72,9 @@ private slots:
         platform = std::make_unique<QtPlatformUi>(
             queue, QtPlatformUi::Options{[this] { return dark; },
                                          [] { return false; },
-                                         "",
+                                         [this](const std::string& line) {
+                                             consoleLines << QString::fromStdString(line);
+                                         },
                                          QUrl("qrc:/qt/qml/Velmora/Base/sounds/click.wav"),
                                          {}});
         engine = std::make_unique<QQmlEngine>();
@@ -82,6 +95,7 @@ private slots:
 
     void cleanup() {
         styleSetter.reset();
+        consoleLines.clear();
         window.reset();
         engine.reset();
         platform.reset();
@@ -133,6 +147,24 @@ private slots:
         platform->openExternal("file:///etc/passwd", [&](bool opened) { outcome = opened; });
         QTRY_VERIFY(outcome.has_value());
         QCOMPARE(*outcome, false);
+    }
+
+    // A store review request is one the system may decline. A desktop has no rating prompt, so
+    // nothing opens and nothing takes the keyboard; one console line says so.
+    void storeReviewRequestOpensNothing() {
+        BrowserStandIn browser;
+        QDesktopServices::setUrlHandler("https", &browser, "open");
+        QDesktopServices::setUrlHandler("http", &browser, "open");
+        platform->requestStoreReview();
+        QTest::qWait(300);
+        const QList<QUrl> afterRequest = browser.opened;
+        // The stand-in does see what is opened.
+        platform->openExternal("https://store.example.invalid/app", {});
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(afterRequest, QList<QUrl>{});
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://store.example.invalid/app")});
+        QCOMPARE(consoleLines.size(), 1);
     }
 
     void alertShowsModalAndRunsTheHandlerAfterClosing() {
@@ -288,7 +320,7 @@ private slots:
         // shows as soon as it is there.
         delete layer;
         layer = nullptr;
-        QtPlatformUi early(queue, {[] { return true; }, [] { return false; }, "", {}, {}});
+        QtPlatformUi early(queue, {[] { return true; }, [] { return false; }, {}, {}, {}});
         early.presentAlert("Alert", "Asked for during launch", {{"OK", {}, {}}}, "CalculatorVC");
         QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Velmora/Base/PlatformLayer.qml"));
         auto* lateLayer = qobject_cast<QQuickItem*>(
@@ -313,6 +345,26 @@ private slots:
         QCOMPARE(toasts.at(0).at(0).toString(), QString("Copied to clipboard"));
         QTRY_VERIFY(completed);
         QTRY_COMPARE(find("toast")->opacity(), 1.0);
+    }
+
+    // A shared picture is offered for saving under the name it came with; a file that cannot be
+    // written is said, with the reason, and nothing is claimed saved.
+    void aPictureThatCannotBeWrittenSaysWhy() {
+        QSignalSpy asked(platform.get(), &QtPlatformUi::imageSaveRequested);
+        QSignalSpy toasts(platform.get(), &QtPlatformUi::toastRequested);
+        ShareItem picture{ShareItem::Kind::Image, "27AAPFU0939F1ZV", {2, 2, {0, 255, 255, 0}}};
+        platform->presentShareSheet({picture}, "GSTQRVC", std::nullopt, {});
+        QTRY_COMPARE(asked.count(), 1);
+        const QUrl folder = asked[0][1].toUrl();
+        QCOMPARE(asked[0][2].toUrl(),
+                 QUrl::fromLocalFile(folder.toLocalFile() + "/27AAPFU0939F1ZV.png"));
+        platform->finishImageShare(asked[0][0].toInt(),
+                                   QUrl::fromLocalFile("/nonexistent-folder/qr.png"));
+        QCOMPARE(toasts.count(), 1);
+        const QString told = toasts[0][0].toString();
+        QVERIFY2(told.startsWith("Could not save qr.png: ") &&
+                     told.size() > QString("Could not save qr.png: ").size(),
+                 qPrintable(told));
     }
 
     void loaderSwallowsClicksAndKeysUntilHidden() {

@@ -27,6 +27,8 @@
 #include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -461,6 +463,29 @@ private slots:
         QTRY_VERIFY(findItem(window.get(), "gameAnimation"));
         QQuickItem* animation = findItem(window.get(), "gameAnimation");
         QTRY_COMPARE(animation->property("status").toInt(), 2); // LottieAnimation.Ready
+        // The whole animation draws inside its key, frame after frame: the ball (orange, 30 of
+        // the 96 points of the drawing) is there whole wherever it is in its bounce.
+        QQuickItem* key = findItem(window.get(), "vw_game");
+        const QRectF keyArea = key->mapRectToScene(QRectF(0, 0, key->width(), key->height()));
+        const QRectF drawn =
+            animation->mapRectToScene(QRectF(0, 0, animation->width(), animation->height()));
+        QVERIFY(keyArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn));
+        QVERIFY(drawn.width() >= keyArea.width() - 1);
+        const double ballSide = 30.0 / 96 * drawn.width();
+        for (int frame = 0; frame < 6; ++frame) {
+            QTest::qWait(130);
+            const QImage picture = window->grabWindow().copy(keyArea.toAlignedRect());
+            int ball = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    ball += c.red() > 200 && c.green() > 110 && c.green() < 190 && c.blue() < 80;
+                }
+            // At least most of a disc of that side.
+            QVERIFY2(ball > 0.6 * 3.14159 * ballSide * ballSide / 4,
+                     qPrintable(QStringLiteral("frame %1: %2 ball pixels").arg(frame).arg(ball)));
+        }
+        shot("calculator_game_key");
         QString address;
         connect(vc.get(), &CalculatorVC::gameRequested, this,
                 [&](const QString& a) { address = a; });
@@ -1046,6 +1071,69 @@ private slots:
         shot("calculator_360x600_dark");
         resizeTo({1920, 1080});
         shot("calculator_1920x1080_dark");
+    }
+
+    // At the smallest window the rate keys of a row share one font size, at which each title
+    // fits its key whole (no key's title shrunk on its own).
+    void rateKeysShareOneFontSizeAcrossARow() {
+        show({400, 860});
+        resizeTo({360, 600});
+        for (int row = 0; row < 2; ++row) {
+            QList<double> sizes;
+            for (int slot = row * 4; slot < row * 4 + 4; ++slot) {
+                QQuickItem* key = findItem(window.get(), QStringLiteral("GstBtn%1").arg(slot));
+                QVERIFY(key);
+                sizes << key->property("fontSize").toDouble();
+                QQuickItem* title = nullptr;
+                for (QQuickItem* child : key->childItems())
+                    for (QQuickItem* inner : child->childItems())
+                        if (inner->inherits("QQuickText"))
+                            title = inner;
+                QVERIFY(title);
+                QVERIFY2(title->implicitWidth() <= title->width() + 0.5,
+                         qPrintable(QStringLiteral("%1: %2 wide in %3")
+                                        .arg(key->property("title").toString())
+                                        .arg(title->implicitWidth())
+                                        .arg(title->width())));
+            }
+            QVERIFY2(
+                std::all_of(sizes.begin(), sizes.end(), [&](double s) { return s == sizes[0]; }),
+                qPrintable(QString::number(row)));
+        }
+        shot("calculator_360x600_rate_keys");
+    }
+
+    // The yellow theme, the lightest of the eight: every key and mark reads in both appearances.
+    void screenshotsOfTheYellowTheme() {
+        show({400, 860});
+        vc->themeChosen("F1C51F");
+        queue->runDue();
+        longTape(4);
+        typeText("1000");
+        key(Qt::Key_M, Qt::ControlModifier);
+        key(Qt::Key_I, Qt::ControlModifier);
+        QTRY_VERIFY(shown("lblInterState"));
+        const auto luminanceOf = [](QColor c) {
+            const auto channel = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const auto ratio = [&](QColor a, QColor b) {
+            const double la = luminanceOf(a), lb = luminanceOf(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        for (bool dark : {true, false}) {
+            setStyle("dark", dark);
+            QQuickItem* equal = findItem(window.get(), "btnEqual");
+            QVERIFY(ratio(equal->property("textColor").value<QColor>(),
+                          equal->property("fill").value<QColor>()) >= 4.5);
+            QQuickItem* plus = findItem(window.get(), "btnArith0");
+            QVERIFY(ratio(plus->property("textColor").value<QColor>(),
+                          plus->property("fill").value<QColor>()) >= 3);
+            shot(dark ? "calculator_yellow_dark" : "calculator_yellow_light");
+        }
     }
 
     void tabletIdiomInAWideWindow() {

@@ -62,6 +62,7 @@ const QString kFooter = QString::fromUtf8(SideMenu::footerTitle.data());
 
 TEST_F(LeftmenuVCTest, GameSectionGoesInOnceHoweverOftenTheMenuReloads) {
     store.set(PreferenceKey::isGame, Value(1));
+    store.set(PreferenceKey::sideLink, Value("https://games.velmora.invalid/side"));
     load();
     const int count = model().rowCount();
     QSignalSpy inserted(&model(), &QAbstractItemModel::rowsInserted);
@@ -78,12 +79,29 @@ TEST_F(LeftmenuVCTest, GameSectionGoesInOnceHoweverOftenTheMenuReloads) {
     EXPECT_EQ(model().contentHeight(), 6 * 30 + 18 * 50 + 1 + 90);
 }
 
-TEST_F(LeftmenuVCTest, GameSectionOnlyWhenTheConfigurationSaysOne) {
-    for (int game : {0, 2}) {
-        store.set(PreferenceKey::isGame, Value(game));
+// The banner shows only where a tap on it can open its page: a banner that logs its event and
+// closes the menu with nothing to show would be a dead end.
+TEST_F(LeftmenuVCTest, GameSectionOnlyWhenTheConfigurationSaysOneWithAPageToOpen) {
+    struct Row {
+        int game;
+        const char* link; // nullptr: none stored
+        bool shown;
+    };
+    for (const Row& r :
+         {Row{0, "https://games.velmora.invalid/side", false},
+          Row{2, "https://games.velmora.invalid/side", false},
+          Row{1, "https://games.velmora.invalid/side", true},
+          Row{1, "http://games.velmora.invalid/side", true}, Row{1, nullptr, false},
+          Row{1, "", false}, Row{1, "games.velmora.invalid", false},
+          Row{1, "javascript:alert(1)", false}, Row{1, "file:///etc/passwd", false}}) {
+        store.set(PreferenceKey::isGame, Value(r.game));
+        if (r.link)
+            store.set(PreferenceKey::sideLink, Value(r.link));
+        else
+            store.remove(PreferenceKey::sideLink);
         load();
         notifications.post(NotificationName::reloadMenu);
-        EXPECT_EQ(bannerRow(), -1) << game;
+        EXPECT_EQ(bannerRow() >= 0, r.shown) << r.game << " " << (r.link ? r.link : "(none)");
     }
 }
 

@@ -8,8 +8,10 @@
 #include "support/UiTest.h"
 
 #include "base/ui/QtMainQueue.h"
+#include "support/TemporaryFolder.h"
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
+#include "tools/ui/WebViewVC.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
 #include <memory>
 
 #include <arpa/inet.h>
@@ -74,6 +77,7 @@ Window {
     }
     function setStyle(name: string, value: bool) { Style[name] = value }
     function popTools() { tools.stack.pop() }
+    function openPage(page: WebViewVC) { stack.push(screens.webScreen, { controller: page }) }
     function openGame(link: string): bool {
         const game = screens.newGameScreen(link)
         if (game)
@@ -113,7 +117,8 @@ protected:
 
     void load(bool tablet = false, QSize size = {375, 812}) {
         services.tablet = tablet;
-        screens = std::make_unique<ToolsScreens>(context());
+        screens = std::make_unique<ToolsScreens>(
+            context(), QString::fromStdString(gameStorage.path().string()));
         QQmlEngine::setObjectOwnership(screens.get(), QQmlEngine::CppOwnership);
         engine.addImportPath("qrc:/qt/qml");
         engine.setInitialProperties({{"screens", QVariant::fromValue(screens.get())}});
@@ -206,6 +211,7 @@ protected:
     }
 
     uitest::LoopbackSite site;
+    TemporaryFolder gameStorage;
     test::ToolsTestContext services;
     QtMainQueue queue;
     std::unique_ptr<ToolsScreens> screens;
@@ -313,18 +319,23 @@ TEST_F(ToolsEndToEnd, AMissingPageAndARefusedConnectionShowAMessageAndRetry) {
     EXPECT_TRUE(findItem(top(), "btnRetry")->isVisible());
     screenshot("tools-web-failed");
 
-    // Retry loads again, and fails again the same way.
+    // Retry loads again (the site is asked once more), and fails again the same way.
+    const int asked = site.answered();
     click("btnRetry");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site.answered() > asked; }, 30000));
     ASSERT_TRUE(pageSettled());
     EXPECT_TRUE(pageController()->property("failed").toBool());
+    EXPECT_THAT(findItem(top(), "lblFailure")->property("text").toString().toStdString(),
+                HasSubstr("HTTP 404"));
 
     QMetaObject::invokeMethod(window, "popTools");
     settle();
     openTile("GST Support", 1); // nothing listens there
     ASSERT_TRUE(pageSettled());
     EXPECT_TRUE(pageController()->property("failed").toBool());
-    EXPECT_THAT(findItem(top(), "lblFailure")->property("text").toString().toStdString(),
-                HasSubstr("internet connection"));
+    // The engine's connection error is said as such, never as an HTTP status.
+    EXPECT_EQ(findItem(top(), "lblFailure")->property("text").toString(),
+              "Could not connect to the site. Please try again later.");
     EXPECT_TRUE(findItem(top(), "btnRetry")->isVisible());
 }
 
@@ -372,6 +383,117 @@ TEST_F(ToolsEndToEnd, TheCarouselNamesTheCentredAppAndStopsAtTheFirstDrag) {
     QTest::qWait(1600);
     EXPECT_EQ(name->property("text").toString(), resting);
     EXPECT_FALSE(resting.isEmpty());
+}
+
+// At a phone's width every tile's title shows whole, in two lines at most.
+TEST_F(ToolsEndToEnd, TileTitlesShowWholeAtAPhonesWidth) {
+    load(false, {400, 860});
+    openCatalogue();
+    QStringList cut;
+    int titles = 0;
+    for (int section = 0; section < 4; ++section) {
+        showSection(section);
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == "lblTitle") {
+                ++titles;
+                if (item->property("truncated").toBool() || item->property("lineCount").toInt() > 2)
+                    cut << item->property("text").toString();
+            }
+            for (auto* child : item->childItems())
+                walk(child);
+        };
+        walk(anywhere("collectionView"));
+    }
+    EXPECT_GT(titles, 8);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
+    showSection(1);
+    screenshot("tools-catalogue-400");
+}
+
+// On a window as wide as a laptop's the icons stay square and whole inside the card.
+TEST_F(ToolsEndToEnd, TheCarouselKeepsItsProportionsOnAWideWindow) {
+    load(false, {1366, 768});
+    openCatalogue();
+    showSection(4);
+    auto* carousel = anywhere("collection_App");
+    ASSERT_TRUE(carousel);
+    const QRectF bounds =
+        carousel->mapRectToScene(QRectF(0, 0, carousel->width(), carousel->height()));
+    QTest::qWait(500);
+    int seen = 0;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == "imgApp") {
+            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (r.intersects(bounds)) {
+                ++seen;
+                EXPECT_DOUBLE_EQ(item->width(), item->height());
+                EXPECT_GE(r.top(), bounds.top() - 0.5);
+                EXPECT_LE(r.bottom(), bounds.bottom() + 0.5);
+            }
+        }
+        for (auto* child : item->childItems())
+            walk(child);
+    };
+    walk(carousel);
+    EXPECT_GE(seen, 5); // a wide card shows many apps at once
+    screenshot("tools-carousel-wide");
+}
+
+// Without Qt WebEngine (a broken installation) the page viewer says what is missing, with no
+// web view at all.
+TEST_F(ToolsEndToEnd, WithoutTheWebEngineThePageSaysWhatIsMissing) {
+    load();
+    WebProfile broken({}, [](QString& error) -> WebEngineParts* {
+        error = "libvelmora_web_engine.so: cannot open shared object file";
+        return nullptr;
+    });
+    auto* page = new WebViewVC(context(), broken, "GST Rates",
+                               QUrl(QString::fromStdString(site.base() + "/services/arnstatus")),
+                               screens.get());
+    QMetaObject::invokeMethod(window, "openPage", Q_ARG(velmora::WebViewVC*, page));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return top("navigationStack")->objectName() == "WebViewVC"; }));
+    settle();
+    EXPECT_FALSE(findItem(top("navigationStack"), "webView"));
+    EXPECT_TRUE(findItem(top("navigationStack"), "pageFailure")->isVisible());
+    EXPECT_THAT(
+        findItem(top("navigationStack"), "lblFailure")->property("text").toString().toStdString(),
+        HasSubstr("part of Velmora is missing"));
+    EXPECT_THAT(services.console, testing::Contains(HasSubstr("cannot open shared object")));
+    screenshot("tools-web-engine-missing");
+}
+
+// The game page keeps its cache and cookies in a profile of its own under the data folder; the
+// tools' pages stay off the record and keep nothing.
+TEST_F(ToolsEndToEnd, TheGamePageKeepsItsStateApartFromTheTools) {
+    load();
+    openCatalogue();
+    openTile("Track Application Status", 1);
+    ASSERT_TRUE(pageSettled());
+    QObject* tools = pageController()->property("profile").value<QObject*>();
+    ASSERT_TRUE(tools);
+    EXPECT_TRUE(tools->property("offTheRecord").toBool());
+
+    bool opened = false;
+    QMetaObject::invokeMethod(
+        window, "openGame", Q_RETURN_ARG(bool, opened),
+        Q_ARG(QString, QString::fromStdString(site.base() + "/services/arnstatus")));
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services.ui.loaderVisible; }, 30000));
+    QObject* game = pageController("navigationStack")->property("profile").value<QObject*>();
+    ASSERT_TRUE(game);
+    EXPECT_NE(game, tools);
+    const QString folder = QString::fromStdString(gameStorage.path().string());
+    EXPECT_FALSE(game->property("offTheRecord").toBool());
+    EXPECT_EQ(game->property("persistentStoragePath").toString(), folder);
+    EXPECT_TRUE(game->property("cachePath").toString().startsWith(folder));
+    EXPECT_NE(game->property("httpCacheType").toInt(), tools->property("httpCacheType").toInt());
+    EXPECT_NE(game->property("persistentCookiesPolicy").toInt(),
+              tools->property("persistentCookiesPolicy").toInt());
 }
 
 TEST_F(ToolsEndToEnd, AGameLinkOfAnotherSchemeOpensNothing) {

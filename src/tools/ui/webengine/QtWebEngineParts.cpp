@@ -23,6 +23,18 @@ public:
         return profile;
     }
 
+    QObject* newStoredProfile(const QString& folder, QObject* parent) override {
+        auto* profile = new QQuickWebEngineProfile(parent);
+        // A storage name makes it a profile on disk.
+        profile->setStorageName(QStringLiteral("velmora-game"));
+        profile->setOffTheRecord(false);
+        profile->setPersistentStoragePath(folder);
+        profile->setCachePath(folder + QStringLiteral("/cache"));
+        profile->setHttpCacheType(QQuickWebEngineProfile::DiskHttpCache);
+        profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::AllowPersistentCookies);
+        return profile;
+    }
+
     std::optional<Download> describe(QObject* request) const override {
         const auto* download = qobject_cast<QWebEngineDownloadRequest*>(request);
         if (!download)
