@@ -172,7 +172,7 @@ FocusScope {
             contentItem: Text {
                 text: btnSubmit.text
                 font: btnSubmit.font
-                color: Style.themeText
+                color: Style.onTheme
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
