@@ -45,6 +45,7 @@ bool isResultLine(std::string_view line) {
 
 void CalculatorEngine::reversTapped() {
     s_.isNGST = s_.isGST = s_.isMU = false;
+    s_.isPercentage = false;
     if (s_.groups.empty()) {
         if (s_.array.empty()) {
             s_.calculationString = s_.inputLine = "0";

@@ -118,6 +118,12 @@ const AddsUpCase kCases[] = {
      "12\n+ 3\n= 15\n+ GST 18% =  2.7\nCGST  9.0%  =  1.35\nSGST  9.0%  =  1.35\n= 17.7"},
     {"undo of a typed entry keeps it typed (as before)", kDefault, "100 +GST 5 = UNDO", "+ GST 5",
      "100"},
+    // Undo of a percent step on a continued calculation brings back its entry, which equals
+    // then adds as it would have before the percent key.
+    {"undo of a percent step after a GST step", kDefault, "100 +18% + 5 % UNDO =", "= 123",
+     "100\n+ GST  +18% =  18\nCGST  9.0%  =  9\nSGST  9.0%  =  9\n= 118\n+ 5\n= 123"},
+    {"and undo after it leaves the GST step whole", kDefault, "100 +18% + 5 % UNDO = UNDO", "+ 5",
+     "100\n+ GST  +18% =  18\nCGST  9.0%  =  9\nSGST  9.0%  =  9\n= 118"},
 
     // Nothing goes on from "Error" or "∞"; a digit starts afresh.
     {"operator after a mark-up error", kDefault, "9.336 MU 183 ×", "= Error",
