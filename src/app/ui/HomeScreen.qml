@@ -252,7 +252,8 @@ Item {
             const sheet = component.createObject(home, { "controller": controller }) as T.Popup
             if (sheet) {
                 ++home.sheetsOpen
-                sheet.closed.connect(() => --home.sheetsOpen)
+                // (A sheet may still close while the window is torn down.)
+                sheet.closed.connect(() => { if (home) --home.sheetsOpen })
             }
         } else {
             console.warn(component.errorString())

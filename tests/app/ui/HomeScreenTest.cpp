@@ -1212,7 +1212,7 @@ private slots:
         QVERIFY(sheet);
         QQuickItem* bg = findItem(window, "vw_BG");
         QVERIFY(bg->width() <= 560);
-        QCOMPARE(bg->mapToScene({0, bg->height()}).y(), double(size.height()));
+        QTRY_COMPARE(bg->mapToScene({0, bg->height()}).y(), double(size.height()));
         uitest::screenshot(window, "theme_picker_" + name.mid(5));
         closeSheet("ThemeVC");
 
