@@ -2,7 +2,9 @@
 //   build/release/bench/bench_tape --benchmark_repetitions=5
 //   --benchmark_report_aggregates_only=true
 // BM_KeyPressWithKeptTape is what a key costs while keeping is on (the save waits on the main
-// queue); BM_SaveKeptTape is the save that runs after a burst of keys, disk flush included.
+// queue); BM_SaveKeptTape is a whole save, disk flush included, as at quit;
+// BM_ScheduledSaveOnTheMainThread is what the save after a burst of keys holds the main thread
+// for (the encoding; the writing runs on the writer's thread).
 
 #include "BusyDayTape.h"
 
@@ -66,6 +68,26 @@ void BM_SaveKeptTape(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveKeptTape)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScheduledSaveOnTheMainThread(benchmark::State& state) {
+    velmora::TemporaryFolder folder;
+    velmora::ManualQueue queue;
+    CalculatorEngine engine("en_IN");
+    fillBusyDay(engine, static_cast<int>(state.range(0)));
+    velmora::TapeKeeper keeper(folder.path(), queue, {});
+    for (auto _ : state) {
+        keeper.changed(engine.state());
+        queue.advance(velmora::TapeKeeper::kSaveDelay);
+        state.PauseTiming();
+        keeper.flush(); // waits for the writer, so that each round starts alike
+        queue.runDue();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScheduledSaveOnTheMainThread)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_RestoreKeptTape(benchmark::State& state) {
     CalculatorEngine engine("en_IN");

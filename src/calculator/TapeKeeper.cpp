@@ -8,8 +8,12 @@ namespace velmora {
 TapeKeeper::TapeKeeper(std::filesystem::path folder, MainQueue& queue, ConsoleSink console,
                        SaveFailed saveFailed)
     : file_(std::move(folder), std::move(console), "tape.json", "the kept tape", kMaxBytes),
-      queue_(queue), saveFailed_(std::move(saveFailed)),
-      self_(std::make_shared<TapeKeeper*>(this)) {}
+      queue_(queue), saveFailed_(std::move(saveFailed)), self_(std::make_shared<TapeKeeper*>(this)),
+      writer_([this](const std::string& text) -> std::optional<std::string> {
+          if (file_.save(text))
+              return std::nullopt;
+          return file_.saveFailure();
+      }) {}
 
 TapeKeeper::~TapeKeeper() {
     // Whoever listened may be going too; a quit that cares asked flush() first.
@@ -72,34 +76,66 @@ std::optional<CalculatorState> TapeKeeper::restoreBefore(const CalculatorState& 
 }
 
 void TapeKeeper::changed(const CalculatorState& state) {
-    pending_ = &state;
+    state_ = &state;
+    dirty_ = true;
     if (scheduled_)
         return;
     scheduled_ = true;
     queue_.postAfter(kSaveDelay, [weak = std::weak_ptr<TapeKeeper*>(self_)] {
         if (std::shared_ptr<TapeKeeper*> keeper = weak.lock()) {
             (*keeper)->scheduled_ = false;
-            (*keeper)->flush();
+            (*keeper)->saveInBackground();
         }
     });
 }
 
+void TapeKeeper::saveInBackground() {
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    const std::uint64_t save = ++saves_;
+    writer_.submit(TapeDocument::encode(*state_),
+                   [this, save, weak = std::weak_ptr<TapeKeeper*>(self_)](
+                       const std::optional<std::string>& failure) {
+                       queue_.post([weak, save, failure] {
+                           if (std::shared_ptr<TapeKeeper*> keeper = weak.lock())
+                               (*keeper)->saved(save, failure);
+                       });
+                   });
+}
+
 bool TapeKeeper::flush() {
-    if (!pending_)
+    const bool written = writer_.settle();
+    if (!state_ || (!dirty_ && written && !failing_))
         return true;
-    const CalculatorState* state = pending_;
-    pending_ = nullptr;
-    const bool saved = file_.save(TapeDocument::encode(*state));
-    if (!saved && !failing_ && saveFailed_)
-        saveFailed_(file_.saveFailure());
-    failing_ = !saved;
-    if (!saved)
-        pending_ = state; // tried again with the next change, or at quit
-    return saved;
+    dirty_ = false;
+    const std::uint64_t save = ++saves_;
+    std::optional<std::string> failure;
+    if (!file_.save(TapeDocument::encode(*state_)))
+        failure = file_.saveFailure();
+    saved(save, failure);
+    return !failure;
+}
+
+void TapeKeeper::saved(std::uint64_t save, const std::optional<std::string>& failure) {
+    if (save <= heard_)
+        return;
+    heard_ = save;
+    if (!failure) {
+        failing_ = false;
+        failure_.clear();
+        return;
+    }
+    failure_ = *failure;
+    if (!failing_ && saveFailed_)
+        saveFailed_(failure_);
+    failing_ = true;
+    dirty_ = true; // tried again with the next change, or at quit
 }
 
 void TapeKeeper::forget() {
-    pending_ = nullptr;
+    dirty_ = false;
+    writer_.settle(true);
     if (file_.writable()) {
         std::error_code ignored;
         std::filesystem::remove(file_.documentPath(), ignored);

@@ -6,13 +6,17 @@
 //
 // A burst of keys is saved once: the first change schedules a save kSaveDelay seconds later on
 // the main queue and later changes ride along, so a key press itself never waits for the disk.
+// That save encodes the tape on the main thread and writes it on a thread of its own
+// (BackgroundWriter): the flush to disk of a long tape would otherwise hold up the next key.
 // A save that fails is tried again with the next change; the first failure of a run of them is
-// told (SaveFailed), so the person learns of it once rather than at every key.
+// told (SaveFailed, on the main queue), so the person learns of it once rather than at every key.
 
+#include "base/BackgroundWriter.h"
 #include "base/Console.h"
 #include "base/PreferenceFile.h"
 #include "calculator/CalculatorEngine.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,26 +49,38 @@ public:
     // it) with `current`'s calculations after it, and `current`'s line, memory and calculation
     // in progress; none when nothing is kept. A kept tape is never overwritten unread.
     std::optional<CalculatorState> restoreBefore(const CalculatorState& current);
-    // `state` changed; it must stay alive until saved (or this keeper is gone).
+    // `state` changed; it must stay alive as long as this keeper.
     void changed(const CalculatorState& state);
-    // Saves a waiting change at once; true when there was none or it is on disk.
+    // Saves a waiting change at once, after any save in progress; true when the tape as it
+    // stands is on disk.
     bool flush();
     // Why the last save failed; empty when it did not.
-    const std::string& saveFailure() const { return file_.saveFailure(); }
+    const std::string& saveFailure() const { return failure_; }
     // Keeping was switched off: nothing waits any more and the document is removed.
     void forget();
 
     const std::filesystem::path& documentPath() const { return file_.documentPath(); }
 
 private:
+    void saveInBackground();
+    // How save number `save` went; older news than a save already heard of is stale.
+    void saved(std::uint64_t save, const std::optional<std::string>& failure);
+
     PreferenceFile file_;
     MainQueue& queue_;
     SaveFailed saveFailed_;
-    const CalculatorState* pending_ = nullptr;
+    // The state last changed, and whether that change is not yet handed to a save.
+    const CalculatorState* state_ = nullptr;
+    bool dirty_ = false;
     bool scheduled_ = false;
     bool failing_ = false;
+    std::string failure_;
+    std::uint64_t saves_ = 0;
+    std::uint64_t heard_ = 0;
     // Scheduled saves hold it weakly, so that none runs after this keeper is gone.
     std::shared_ptr<TapeKeeper*> self_;
+    // Last, so that its thread stops before anything it writes with goes.
+    BackgroundWriter writer_;
 };
 
 } // namespace velmora

@@ -75,10 +75,39 @@ TEST_F(TapeKeeperTest, ABurstOfChangesIsSavedOnceAfterTheDelay) {
     EXPECT_FALSE(std::filesystem::exists(keeper.documentPath()));
     EXPECT_EQ(queue.pendingCount(), 1u);
     queue.advance(TapeKeeper::kSaveDelay);
+    ASSERT_TRUE(queue.waitAndRun()); // the writer's word that the save is done
     std::string problem;
     auto saved = TapeDocument::decode(readFile(keeper.documentPath()), problem);
     ASSERT_TRUE(saved) << problem;
     EXPECT_EQ(saved->groups.back().back(), "= 20");
+}
+
+// The save runs on the writer's thread; its failure is told once, on the main queue, and what
+// failed is saved by the next change or at quit.
+TEST_F(TapeKeeperTest, ASaveThatFailsInTheBackgroundIsToldOnceAndTriedAgain) {
+    std::vector<std::string> told;
+    CalculatorEngine engine("en_US");
+    TapeKeeper keeper(folder.path(), queue, sink,
+                      [&](const std::string& reason) { told.push_back(reason); });
+    const std::filesystem::path blocker = folder.path() / "tape.json.tmp" / "inside";
+    ASSERT_TRUE(std::filesystem::create_directories(blocker));
+    for (const char* keys : {"12 + 3 =", "+ 1 ="}) {
+        press(engine, keys);
+        keeper.changed(engine.state());
+        queue.advance(TapeKeeper::kSaveDelay);
+        ASSERT_TRUE(queue.waitAndRun());
+    }
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_FALSE(keeper.saveFailure().empty());
+    EXPECT_FALSE(keeper.flush());
+
+    std::filesystem::remove_all(blocker.parent_path());
+    EXPECT_TRUE(keeper.flush()); // what failed is saved now, with no change since
+    EXPECT_TRUE(keeper.saveFailure().empty());
+    std::string problem;
+    auto saved = TapeDocument::decode(readFile(keeper.documentPath()), problem);
+    ASSERT_TRUE(saved) << problem;
+    EXPECT_EQ(saved->groups.back().back(), "= 16");
 }
 
 TEST_F(TapeKeeperTest, AllClearIsKeptToo) {

@@ -939,12 +939,14 @@ private slots:
         typeText("12+3");
         key(Qt::Key_Return);
         queue->advance(1);
+        QVERIFY(queue->waitAndRun()); // the save runs on a thread of its own
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0][0].toString().startsWith("The tape could not be saved: "),
                  qPrintable(told[0][0].toString()));
         typeText("+1");
         key(Qt::Key_Return);
         queue->advance(1);
+        QVERIFY(queue->waitAndRun());
         QCOMPARE(told.size(), 1); // once, not at every change
         QVERIFY(!vc->settings()->saveTapeNow());
         QVERIFY(!vc->settings()->tapeSaveFailure().isEmpty());
