@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Key-to-pixel latency under Xvfb, side by side with SpeedCrunch (Debian package speedcrunch):
 # a key press sent through XTEST to the first damage of the window (../shared/tools/keylat.c),
-# for Velmora with an empty tape and with a kept tape of 10,000 calculations, and for
-# SpeedCrunch when it is installed; the programs take turns, round after round, so that every
+# for Velmora with an empty tape, with a kept tape of 10,000 calculations, and with that tape
+# scrolled a page at a time (Page Up/Down), and for SpeedCrunch when it is installed; the programs take turns, round after round, so that every
 # figure is taken in the same minutes as the others. After its keys each run stays idle 10 s,
 # and the CPU time it uses meanwhile is printed (/proc/PID/stat).
 #
@@ -67,8 +67,8 @@ unset QT_QPA_PLATFORM
 
 # One run: starts the program, waits for its window, times the keys, then the idle CPU.
 # Prints "median p90 misses idle-cpu-percent".
-run() { # home, program...
-  local dir=$work/$1; shift
+run() { # keys, home, program...
+  local run_keys=$1 dir=$work/$2; shift 2
   XDG_CONFIG_HOME=$dir/config XDG_DATA_HOME=$dir/data XDG_STATE_HOME=$dir/state \
     XDG_RUNTIME_DIR=$dir/run HOME=$dir "$@" >/dev/null 2>&1 &
   local pid=$! window=
@@ -79,7 +79,7 @@ run() { # home, program...
   done
   sleep 3 # the first frames and whatever the program does right after its start
   local line
-  line=$("$work/keylat" -w "$window" -n "$presses" -s 150 -k "$keys" || true)
+  line=$("$work/keylat" -w "$window" -n "$presses" -s 150 -k "$run_keys" || true)
   local before after
   before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   sleep 10
@@ -93,11 +93,13 @@ run() { # home, program...
 
 median() { sort -n | awk '{a[NR]=$1} END {if (!NR) print "-"; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
-labels=("velmora, empty tape" "velmora, 10,000 calculations")
-commands=("empty $velmora" "long $velmora")
+# The last Velmora run scrolls the long tape a page up and down with every key, so that the
+# figure is the key-to-pixel time of the tape moving.
+labels=("velmora, empty tape" "velmora, 10,000 calculations" "velmora, 10,000, Page Up/Down")
+commands=("$keys empty $velmora" "$keys long $velmora" "Prior,Prior,Next,Next long $velmora")
 if command -v speedcrunch >/dev/null; then
   labels+=("speedcrunch, empty history")
-  commands+=("empty speedcrunch")
+  commands+=("$keys empty speedcrunch")
 else
   echo "(speedcrunch not installed: bench/keylat.sh --install for the side-by-side figure)"
 fi
@@ -106,7 +108,7 @@ echo "== key to first damage on Xvfb $DISPLAY: $presses keys ($keys) a run, $rou
 echo "   load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 for round in $(seq "$rounds"); do
   for i in "${!commands[@]}"; do
-    # shellcheck disable=SC2086 # the home and the program, split on purpose
+    # shellcheck disable=SC2086 # the keys, the home and the program, split on purpose
     result=$(run ${commands[$i]})
     echo "$result" >> "$work/results.$i"
     read -r med p90 misses idle <<<"$result"
