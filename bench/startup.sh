@@ -61,27 +61,28 @@ sleep 1
 export DISPLAY=$display
 unset QT_QPA_PLATFORM
 
-measure() { # label, command...
-  local label=$1; shift
-  local maps=() rss=()
-  for _ in $(seq "$runs"); do
-    local line
-    line=$("$mapwatch" --settle 2000 -- "$@" 2>/dev/null | tail -1)
-    maps+=("$(sed 's/.*"map_ms": \([0-9.-]*\).*/\1/' <<<"$line")")
-    rss+=("$(sed 's/.*"peak_rss_kib": \([0-9]*\).*/\1/' <<<"$line")")
-  done
-  local m r
-  m=$(printf '%s\n' "${maps[@]}" | median)
-  r=$(printf '%s\n' "${rss[@]}" | median)
-  printf '  %-34s first window mapped: median %6.1f ms   peak RSS: median %6.1f MiB\n' \
-    "$label" "$m" "$(awk -v k="$r" 'BEGIN {print k/1024}')"
-}
-
-echo "== Xvfb $display, no GPU ($runs runs each)"
-measure "velmora (its own choice)" "$velmora"
-measure "velmora on OpenGL (llvmpipe)" env QSG_RHI_BACKEND=opengl "$velmora"
+# The programs take turns, run after run, so that a minute of a busier machine weighs on each
+# alike. Each prints "map-ms peak-rss-kib" per run into its own file.
+labels=("velmora (its own choice)" "velmora on OpenGL (llvmpipe)")
+commands=("$velmora" "env QSG_RHI_BACKEND=opengl $velmora")
 if command -v speedcrunch >/dev/null; then
-  measure "speedcrunch" speedcrunch
-else
-  echo "  (speedcrunch not installed: apt-get install speedcrunch for the side-by-side figure)"
+  labels+=("speedcrunch")
+  commands+=("speedcrunch")
 fi
+echo "== Xvfb $display, no GPU ($runs runs each, taking turns)"
+for _ in $(seq "$runs"); do
+  for i in "${!commands[@]}"; do
+    # shellcheck disable=SC2086 # the command and its words, split on purpose
+    line=$("$mapwatch" --settle 2000 -- ${commands[$i]} 2>/dev/null | tail -1)
+    printf '%s %s\n' "$(sed 's/.*"map_ms": \([0-9.-]*\).*/\1/' <<<"$line")" \
+      "$(sed 's/.*"peak_rss_kib": \([0-9]*\).*/\1/' <<<"$line")" >> "$home/maps.$i"
+  done
+done
+for i in "${!commands[@]}"; do
+  m=$(cut -d' ' -f1 "$home/maps.$i" | median)
+  r=$(cut -d' ' -f2 "$home/maps.$i" | median)
+  printf '  %-34s first window mapped: median %6.1f ms   peak RSS: median %6.1f MiB\n' \
+    "${labels[$i]}" "$m" "$(awk -v k="$r" 'BEGIN {print k/1024}')"
+done
+command -v speedcrunch >/dev/null ||
+  echo "  (speedcrunch not installed: apt-get install speedcrunch for the side-by-side figure)"
