@@ -24,6 +24,13 @@ std::string readFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Runs the main queue until `done` holds: what the writer's thread posts arrives in real time.
+bool runUntil(ManualQueue& queue, const std::function<bool()>& done) {
+    for (int i = 0; i < 1000 && !done(); ++i)
+        queue.waitAndRun(std::chrono::milliseconds(10));
+    return done();
+}
+
 void expectSameState(const CalculatorState& a, const CalculatorState& b) {
     EXPECT_EQ(TapeDocument::encode(a), TapeDocument::encode(b));
     EXPECT_EQ(a.groups, b.groups);
@@ -75,7 +82,8 @@ TEST_F(TapeKeeperTest, ABurstOfChangesIsSavedOnceAfterTheDelay) {
     EXPECT_FALSE(std::filesystem::exists(keeper.documentPath()));
     EXPECT_EQ(queue.pendingCount(), 1u);
     queue.advance(TapeKeeper::kSaveDelay);
-    ASSERT_TRUE(queue.waitAndRun()); // the writer's word that the save is done
+    // Written on the writer's thread: the document appears whole, by a rename.
+    ASSERT_TRUE(runUntil(queue, [&] { return std::filesystem::exists(keeper.documentPath()); }));
     std::string problem;
     auto saved = TapeDocument::decode(readFile(keeper.documentPath()), problem);
     ASSERT_TRUE(saved) << problem;
@@ -91,15 +99,18 @@ TEST_F(TapeKeeperTest, ASaveThatFailsInTheBackgroundIsToldOnceAndTriedAgain) {
                       [&](const std::string& reason) { told.push_back(reason); });
     const std::filesystem::path blocker = folder.path() / "tape.json.tmp" / "inside";
     ASSERT_TRUE(std::filesystem::create_directories(blocker));
-    for (const char* keys : {"12 + 3 =", "+ 1 ="}) {
-        press(engine, keys);
-        keeper.changed(engine.state());
-        queue.advance(TapeKeeper::kSaveDelay);
-        ASSERT_TRUE(queue.waitAndRun());
-    }
-    EXPECT_EQ(told.size(), 1u);
+    press(engine, "12 + 3 =");
+    keeper.changed(engine.state());
+    queue.advance(TapeKeeper::kSaveDelay);
+    ASSERT_TRUE(runUntil(queue, [&] { return !told.empty(); }));
     EXPECT_FALSE(keeper.saveFailure().empty());
-    EXPECT_FALSE(keeper.flush());
+
+    press(engine, "+ 1 =");
+    keeper.changed(engine.state());
+    queue.advance(TapeKeeper::kSaveDelay);
+    EXPECT_FALSE(keeper.flush()); // after the save in the background, which failed too
+    queue.runDue();
+    EXPECT_EQ(told.size(), 1u);
 
     std::filesystem::remove_all(blocker.parent_path());
     EXPECT_TRUE(keeper.flush()); // what failed is saved now, with no change since

@@ -3,12 +3,15 @@
 // which have no QObject parent), click and drag them, and save screenshots for people to see.
 
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace velmora::uitest {
 
@@ -28,6 +31,34 @@ inline QQuickItem* findItem(QQuickWindow* window, const QString& name) {
         return item;
     return findItem(window->contentItem(), name);
 }
+
+// Sets properties of the shared Style, as the application's window does.
+class StyleSetter {
+public:
+    // False (with the reason in `error`) when the setter could not be made.
+    bool set(QQmlEngine& engine, const char* property, const QVariant& value,
+             QString* error = nullptr) {
+        if (!setter_) {
+            QQmlComponent component(&engine);
+            component.setData("import QtQuick\nimport Velmora.Base\nQtObject { "
+                              "function set(name, value) { Style[name] = value } }",
+                              QUrl());
+            setter_.reset(component.create());
+            if (!setter_) {
+                if (error)
+                    *error = component.errorString();
+                return false;
+            }
+        }
+        return QMetaObject::invokeMethod(setter_.get(), "set", Q_ARG(QVariant, QString(property)),
+                                         Q_ARG(QVariant, value));
+    }
+    // Before the engine goes.
+    void reset() { setter_.reset(); }
+
+private:
+    std::unique_ptr<QObject> setter_;
+};
 
 inline QPoint centreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

@@ -52,19 +52,11 @@ private:
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, uitest::centreOf(item));
     }
 
-    std::unique_ptr<QObject> styleSetter;
+    uitest::StyleSetter styleSetter;
     // Sets a property of the shared Style, as the application's window does.
     void setStyle(const char* property, const QVariant& value) {
-        if (!styleSetter) {
-            QQmlComponent component(engine.get());
-            component.setData("import QtQuick\nimport Velmora.Base\nQtObject { "
-                              "function set(name, value) { Style[name] = value } }",
-                              QUrl());
-            styleSetter.reset(component.create());
-            QVERIFY2(styleSetter, qPrintable(component.errorString()));
-        }
-        QMetaObject::invokeMethod(styleSetter.get(), "set", Q_ARG(QVariant, QString(property)),
-                                  Q_ARG(QVariant, value));
+        QString error;
+        QVERIFY2(styleSetter.set(*engine, property, value, &error), qPrintable(error));
     }
 
 private slots:

@@ -65,19 +65,11 @@ private:
         store->set(PreferenceKey::isShowCaseForTable, Value(true));
     }
 
-    std::unique_ptr<QObject> styleSetter;
+    uitest::StyleSetter styleSetter;
     // Sets a property of the shared Style, as the application's window does.
     void setStyle(const char* property, const QVariant& value) {
-        if (!styleSetter) {
-            QQmlComponent component(engine.get());
-            component.setData("import QtQuick\nimport Velmora.Base\nQtObject { "
-                              "function set(name, value) { Style[name] = value } }",
-                              QUrl());
-            styleSetter.reset(component.create());
-            QVERIFY2(styleSetter, qPrintable(component.errorString()));
-        }
-        QMetaObject::invokeMethod(styleSetter.get(), "set", Q_ARG(QVariant, QString(property)),
-                                  Q_ARG(QVariant, value));
+        QString error;
+        QVERIFY2(styleSetter.set(*engine, property, value, &error), qPrintable(error));
     }
 
     void show(QSize size = {400, 860}, bool tablet = false) {
@@ -939,16 +931,19 @@ private slots:
         typeText("12+3");
         key(Qt::Key_Return);
         queue->advance(1);
-        QVERIFY(queue->waitAndRun()); // the save runs on a thread of its own
-        QCOMPARE(told.size(), 1);
+        // The save runs on a thread of its own, which posts how it went.
+        QVERIFY(QTest::qWaitFor([&] {
+            queue->runDue();
+            return told.size() == 1;
+        }));
         QVERIFY2(told[0][0].toString().startsWith("The tape could not be saved: "),
                  qPrintable(told[0][0].toString()));
         typeText("+1");
         key(Qt::Key_Return);
         queue->advance(1);
-        QVERIFY(queue->waitAndRun());
+        QVERIFY(!vc->settings()->saveTapeNow()); // after the save in the background
+        queue->runDue();
         QCOMPARE(told.size(), 1); // once, not at every change
-        QVERIFY(!vc->settings()->saveTapeNow());
         QVERIFY(!vc->settings()->tapeSaveFailure().isEmpty());
 
         QVERIFY(QDir(blocker).removeRecursively());
