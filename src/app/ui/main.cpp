@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName("Velmora");
     QGuiApplication::setDesktopFileName(desktopId());
     QGuiApplication::setApplicationVersion(VELMORA_VERSION);
-    installAccessibleButtons();
+    installAccessibleItems();
 
     const LaunchOptions options = parseLaunchOptions(programArguments(app.arguments()));
     if (!options.error.empty()) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAccessibleActionInterface>
-#include <QAccessibleObject>
+#include "base/ui/LeafAccessibility.h"
 
-class QQuickItem;
+#include <QAccessibleActionInterface>
 
 namespace velmora {
 
@@ -12,30 +11,20 @@ namespace velmora {
 // would be announced as one to press. Items that declare `reportsEnabledState: true` (and have
 // no accessible children) get this interface instead of Qt's own; installAccessibleButtons()
 // puts it in place before the first window shows.
-class ButtonAccessibility : public QAccessibleObject, public QAccessibleActionInterface {
+class ButtonAccessibility : public LeafAccessibility, public QAccessibleActionInterface {
 public:
-    explicit ButtonAccessibility(QQuickItem* button);
+    explicit ButtonAccessibility(QQuickItem* button) : LeafAccessibility(button) {}
 
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
     QAccessible::Role role() const override { return QAccessible::Button; }
-    QAccessible::State state() const override;
-    QRect rect() const override;
     void* interface_cast(QAccessible::InterfaceType kind) override;
 
     QStringList actionNames() const override;
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QQuickItem* button() const;
 };
 
-void installAccessibleButtons();
+// Puts our own interfaces (buttons, labels) ahead of Qt Quick's; before the first window shows.
+void installAccessibleItems();
 
 } // namespace velmora

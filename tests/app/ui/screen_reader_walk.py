@@ -392,6 +392,11 @@ def walk_screen(s, c, shots, screen, label):
     _, unnamed = report_counts(label, nodes)
     c.check(f"{screen}: every showing control has a name", not unnamed,
             "; ".join(n.describe() for n in unnamed[:8]))
+    # A reader that reads a label's text, not its name (flat review), finds its words there.
+    empty = [n for n in nodes if n.showing and n.role == "label" and n.name.strip()
+             and not (n.text() or "").strip()]
+    c.check(f"{screen}: every showing label has its words as its text", not empty,
+            "; ".join(n.describe() for n in empty[:8]))
     return nodes
 
 
