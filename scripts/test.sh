@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
 jobs=$(nproc)
+# Paths in compile commands are taken relative to the tree (and the build folder is left out of
+# the hash), so that a clone elsewhere reuses what ccache kept from an earlier build.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 echo "== format"
 find src tests bench -name '*.cpp' -o -name '*.h' | sort |
