@@ -24,6 +24,8 @@ packages=(
   # the tape's save dialog (Qt Quick's own file dialog lists folders with this)
   qml6-module-qt-labs-folderlistmodel
   libgl-dev fonts-dejavu-core xvfb x11-utils
+  # the translations: lupdate and lrelease, and a Devanagari font for the Hindi texts
+  qt6-l10n-tools fonts-noto-core
   # what the package lists for Velmora to run: Wayland, the menu footer's emoji, the mail program
   qt6-wayland fonts-noto-color-emoji xdg-utils
   # the Debian package: made (dpkg-shlibdeps, fakeroot, rsvg-convert for the icon), checked

@@ -13,6 +13,8 @@ inline constexpr std::string_view themePopUp = "themePopUp";
 inline constexpr std::string_view swichCalcMode = "swichCalcMode";
 // The side menu stored one of the calculator's own settings: the calculator reads them again.
 inline constexpr std::string_view deskSettingsChanged = "deskSettingsChanged";
+// The side menu stored another language: the application shows its texts in it.
+inline constexpr std::string_view languageChanged = "languageChanged";
 // A home-screen quick action for the calculator; its type is under the user-info key below.
 inline constexpr std::string_view shortCutType = "shortCutType";
 inline constexpr std::string_view shortCutTypeKey = shortCutType;

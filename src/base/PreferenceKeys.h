@@ -47,5 +47,7 @@ inline constexpr std::string_view rounding = "rounding";
 inline constexpr std::string_view carryFullPrecision = "carryFullPrecision";
 // Boolean, absent = false: the tape is saved on every change and restored at start.
 inline constexpr std::string_view keepTape = "keepTape";
+// String "system", "en" or "hi", absent = "system": the language of the user interface.
+inline constexpr std::string_view language = "language";
 
 } // namespace velmora::PreferenceKey

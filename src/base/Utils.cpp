@@ -1,4 +1,5 @@
 #include "base/Utils.h"
+#include "base/Translatable.h"
 
 #include "base/DateText.h"
 
@@ -26,14 +27,16 @@ int hexDigit(char16_t c) {
 
 void Utils::showAlert(const std::string& title, const std::string& message,
                       const std::string& presenter) {
-    ui_.presentAlert(title, message, {{"OK", AlertAction::Style::Default, nullptr}}, presenter);
+    ui_.presentAlert(title, message,
+                     {{VELMORA_TEXT("Base", "OK"), AlertAction::Style::Default, nullptr}},
+                     presenter);
 }
 
 void Utils::showWindowAlert(const std::string& message) {
     auto window = ui_.keyWindow();
     if (!window || window->rootIsPresenting)
         return;
-    showAlert("Alert", message, window->rootScreen);
+    showAlert(VELMORA_TEXT("Base", "Alert"), message, window->rootScreen);
 }
 
 void Utils::requestReviewLater() {

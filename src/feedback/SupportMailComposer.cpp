@@ -1,4 +1,5 @@
 #include "feedback/SupportMailComposer.h"
+#include "base/Translatable.h"
 
 #include "base/PlatformUi.h"
 #include "base/UsageReporter.h"
@@ -19,7 +20,9 @@ void SupportMailComposer::composeSupportMail(const std::string& presenter) {
     handOver(mail_.mailtoAddress(""), [this, presenter](bool handedOver) {
         if (!handedOver)
             Utils(platform_, queue_)
-                .showAlert("Alert", "Mail not setup, please set and try again.", presenter);
+                .showAlert(VELMORA_TEXT("Feedback", "Alert"),
+                           VELMORA_TEXT("Feedback", "Mail not setup, please set and try again."),
+                           presenter);
     });
 }
 
@@ -29,7 +32,9 @@ void SupportMailComposer::composeFeedbackMail(const std::string& text, const std
         if (!handedOver) {
             reporter_.logEvent("not_mail_configure");
             Utils(platform_, queue_)
-                .showAlert("Mail Error", "No mail program is set up on this computer.", presenter);
+                .showAlert(VELMORA_TEXT("Feedback", "Mail Error"),
+                           VELMORA_TEXT("Feedback", "No mail program is set up on this computer."),
+                           presenter);
             return;
         }
         reporter_.logEvent("open_feedback_mail_from_popup");

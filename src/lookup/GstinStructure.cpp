@@ -1,5 +1,6 @@
 #include "lookup/GstinStructure.h"
 
+#include "base/Translatable.h"
 #include "lookup/GstinInputRules.h"
 
 #include <array>
@@ -15,60 +16,60 @@ constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The GST portal's list of state and union-territory codes. 25 and 28 stay for registrations
 // made before Daman and Diu merged into 26 and Andhra Pradesh was divided (37).
 constexpr std::array<std::pair<std::string_view, std::string_view>, 40> kStates{{
-    {"01", "Jammu and Kashmir"},
-    {"02", "Himachal Pradesh"},
-    {"03", "Punjab"},
-    {"04", "Chandigarh"},
-    {"05", "Uttarakhand"},
-    {"06", "Haryana"},
-    {"07", "Delhi"},
-    {"08", "Rajasthan"},
-    {"09", "Uttar Pradesh"},
-    {"10", "Bihar"},
-    {"11", "Sikkim"},
-    {"12", "Arunachal Pradesh"},
-    {"13", "Nagaland"},
-    {"14", "Manipur"},
-    {"15", "Mizoram"},
-    {"16", "Tripura"},
-    {"17", "Meghalaya"},
-    {"18", "Assam"},
-    {"19", "West Bengal"},
-    {"20", "Jharkhand"},
-    {"21", "Odisha"},
-    {"22", "Chhattisgarh"},
-    {"23", "Madhya Pradesh"},
-    {"24", "Gujarat"},
-    {"25", "Daman and Diu"},
-    {"26", "Dadra and Nagar Haveli and Daman and Diu"},
-    {"27", "Maharashtra"},
-    {"28", "Andhra Pradesh (Before Division)"},
-    {"29", "Karnataka"},
-    {"30", "Goa"},
-    {"31", "Lakshadweep"},
-    {"32", "Kerala"},
-    {"33", "Tamil Nadu"},
-    {"34", "Puducherry"},
-    {"35", "Andaman and Nicobar Islands"},
-    {"36", "Telangana"},
-    {"37", "Andhra Pradesh"},
-    {"38", "Ladakh"},
-    {"97", "Other Territory"},
-    {"99", "Centre Jurisdiction"},
+    {"01", VELMORA_TEXT("Lookup", "Jammu and Kashmir")},
+    {"02", VELMORA_TEXT("Lookup", "Himachal Pradesh")},
+    {"03", VELMORA_TEXT("Lookup", "Punjab")},
+    {"04", VELMORA_TEXT("Lookup", "Chandigarh")},
+    {"05", VELMORA_TEXT("Lookup", "Uttarakhand")},
+    {"06", VELMORA_TEXT("Lookup", "Haryana")},
+    {"07", VELMORA_TEXT("Lookup", "Delhi")},
+    {"08", VELMORA_TEXT("Lookup", "Rajasthan")},
+    {"09", VELMORA_TEXT("Lookup", "Uttar Pradesh")},
+    {"10", VELMORA_TEXT("Lookup", "Bihar")},
+    {"11", VELMORA_TEXT("Lookup", "Sikkim")},
+    {"12", VELMORA_TEXT("Lookup", "Arunachal Pradesh")},
+    {"13", VELMORA_TEXT("Lookup", "Nagaland")},
+    {"14", VELMORA_TEXT("Lookup", "Manipur")},
+    {"15", VELMORA_TEXT("Lookup", "Mizoram")},
+    {"16", VELMORA_TEXT("Lookup", "Tripura")},
+    {"17", VELMORA_TEXT("Lookup", "Meghalaya")},
+    {"18", VELMORA_TEXT("Lookup", "Assam")},
+    {"19", VELMORA_TEXT("Lookup", "West Bengal")},
+    {"20", VELMORA_TEXT("Lookup", "Jharkhand")},
+    {"21", VELMORA_TEXT("Lookup", "Odisha")},
+    {"22", VELMORA_TEXT("Lookup", "Chhattisgarh")},
+    {"23", VELMORA_TEXT("Lookup", "Madhya Pradesh")},
+    {"24", VELMORA_TEXT("Lookup", "Gujarat")},
+    {"25", VELMORA_TEXT("Lookup", "Daman and Diu")},
+    {"26", VELMORA_TEXT("Lookup", "Dadra and Nagar Haveli and Daman and Diu")},
+    {"27", VELMORA_TEXT("Lookup", "Maharashtra")},
+    {"28", VELMORA_TEXT("Lookup", "Andhra Pradesh (Before Division)")},
+    {"29", VELMORA_TEXT("Lookup", "Karnataka")},
+    {"30", VELMORA_TEXT("Lookup", "Goa")},
+    {"31", VELMORA_TEXT("Lookup", "Lakshadweep")},
+    {"32", VELMORA_TEXT("Lookup", "Kerala")},
+    {"33", VELMORA_TEXT("Lookup", "Tamil Nadu")},
+    {"34", VELMORA_TEXT("Lookup", "Puducherry")},
+    {"35", VELMORA_TEXT("Lookup", "Andaman and Nicobar Islands")},
+    {"36", VELMORA_TEXT("Lookup", "Telangana")},
+    {"37", VELMORA_TEXT("Lookup", "Andhra Pradesh")},
+    {"38", VELMORA_TEXT("Lookup", "Ladakh")},
+    {"97", VELMORA_TEXT("Lookup", "Other Territory")},
+    {"99", VELMORA_TEXT("Lookup", "Centre Jurisdiction")},
 }};
 
 // The fourth letter of a PAN names the kind of holder.
 constexpr std::array<std::pair<char, std::string_view>, 10> kHolders{{
-    {'P', "Individual"},
-    {'C', "Company"},
-    {'F', "Firm"},
-    {'H', "HUF"},
-    {'A', "Association of persons"},
-    {'T', "Trust"},
-    {'B', "Body of individuals"},
-    {'L', "Local authority"},
-    {'J', "Artificial juridical person"},
-    {'G', "Government"},
+    {'P', VELMORA_TEXT("Lookup", "Individual")},
+    {'C', VELMORA_TEXT("Lookup", "Company")},
+    {'F', VELMORA_TEXT("Lookup", "Firm")},
+    {'H', VELMORA_TEXT("Lookup", "HUF")},
+    {'A', VELMORA_TEXT("Lookup", "Association of persons")},
+    {'T', VELMORA_TEXT("Lookup", "Trust")},
+    {'B', VELMORA_TEXT("Lookup", "Body of individuals")},
+    {'L', VELMORA_TEXT("Lookup", "Local authority")},
+    {'J', VELMORA_TEXT("Lookup", "Artificial juridical person")},
+    {'G', VELMORA_TEXT("Lookup", "Government")},
 }};
 
 bool isDigit(char c) {
@@ -84,24 +85,28 @@ bool isAlphanumeric(char c) {
     return isDigit(c) || isUpper(c);
 }
 
-// What each position may hold, and how to say so when it does not.
+// What each position may hold, and how to say so when it does not ("%1" is the position).
 struct PositionRule {
     bool (*accepts)(char);
     const char* wanted;
 };
 
-constexpr PositionRule kDigit{isDigit, "a digit"};
-constexpr PositionRule kLetter{isUpper, "a letter"};
-constexpr PositionRule kEither{isAlphanumeric, "a digit or a letter"};
+constexpr const char* kDigitWanted = VELMORA_TEXT("Lookup", "Character %1 should be a digit");
+constexpr const char* kEitherWanted =
+    VELMORA_TEXT("Lookup", "Character %1 should be a digit or a letter");
+constexpr PositionRule kDigit{isDigit, kDigitWanted};
+constexpr PositionRule kLetter{isUpper, VELMORA_TEXT("Lookup", "Character %1 should be a letter")};
+constexpr PositionRule kEither{isAlphanumeric, kEitherWanted};
 constexpr PositionRule kEntity{[](char c) { return isUpper(c) || (isDigit(c) && c != '0'); },
-                               "1–9 or a letter"};
+                               VELMORA_TEXT("Lookup", "Character %1 should be 1–9 or a letter")};
 constexpr PositionRule kHolder{[](char c) {
                                    for (const auto& [letter, name] : kHolders)
                                        if (letter == c)
                                            return true;
                                    return false;
                                },
-                               "a PAN holder kind (P, C, F, H, A, T, B, L, J or G)"};
+                               VELMORA_TEXT("Lookup", "Character %1 should be a PAN holder kind "
+                                                      "(P, C, F, H, A, T, B, L, J or G)")};
 
 using Layout = std::array<PositionRule, kLength>;
 
@@ -117,12 +122,25 @@ std::string registrationKindOf(char c) {
     case 'Z':
         return "";
     case 'D':
-        return "Tax deductor";
+        return VELMORA_TEXT("Lookup", "Tax deductor");
     case 'C':
-        return "Tax collector";
+        return VELMORA_TEXT("Lookup", "Tax collector");
     default:
-        return "Special registration";
+        return VELMORA_TEXT("Lookup", "Special registration");
     }
+}
+
+// The text with its "%1" replaced by `value`.
+std::string filledIn(std::string text, const std::string& value) {
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+void setProblem(GstinStructure& out, const char* text, std::string value = {}) {
+    out.problemText = text;
+    out.problemValue = std::move(value);
+    out.problem = filledIn(out.problemText, out.problemValue);
 }
 
 std::string upperCase(std::string_view text) {
@@ -159,16 +177,18 @@ std::optional<std::string> gstStateName(std::string_view code) {
 GstinStructure GstinStructure::read(std::string_view gstin) {
     GstinStructure out;
     if (auto count = GstinInputRules::characterCount(gstin); count != kLength) {
-        out.problem = "A GSTIN has 15 characters, not " + std::to_string(count);
+        setProblem(out, VELMORA_TEXT("Lookup", "A GSTIN has 15 characters, not %1"),
+                   std::to_string(count));
         return out;
     }
     if (gstin.size() != kLength) {
-        out.problem = "Only digits and capital letters belong in a GSTIN";
+        setProblem(out,
+                   VELMORA_TEXT("Lookup", "Only digits and capital letters belong in a GSTIN"));
         return out;
     }
     for (std::size_t i = 0; i < kLength; ++i) {
         if (!isAlphanumeric(gstin[i]) && !isLower(gstin[i])) {
-            out.problem = "Character " + std::to_string(i + 1) + " should be a digit or a letter";
+            setProblem(out, kEitherWanted, std::to_string(i + 1));
             return out;
         }
     }
@@ -200,30 +220,32 @@ GstinStructure GstinStructure::read(std::string_view gstin) {
     // One problem at a time, the likeliest cause first: capitals, then the characters from the
     // left, then the sum of them all.
     if (text != gstin)
-        out.problem = "GSTINs are written in capitals";
+        setProblem(out, VELMORA_TEXT("Lookup", "GSTINs are written in capitals"));
     else if (misplaced < 2)
-        out.problem = "Character " + std::to_string(misplaced + 1) + " should be a digit";
+        setProblem(out, kDigitWanted, std::to_string(misplaced + 1));
     else if (!out.state)
-        out.problem = "Unknown state code " + out.stateCode;
+        setProblem(out, VELMORA_TEXT("Lookup", "Unknown state code %1"), out.stateCode);
     else if (misplaced < kLength)
-        out.problem =
-            "Character " + std::to_string(misplaced + 1) + " should be " + layout[misplaced].wanted;
+        setProblem(out, layout[misplaced].wanted, std::to_string(misplaced + 1));
     else if (!out.checkMatches)
-        out.problem =
-            std::string("Check character should be ") + *out.expectedCheck + " — a typing mistake?";
+        setProblem(out, VELMORA_TEXT("Lookup", "Check character should be %1 — a typing mistake?"),
+                   std::string(1, *out.expectedCheck));
     out.wellFormed = out.problem.empty();
     return out;
 }
 
-std::string GstinStructure::advisory() const {
+std::string GstinStructure::advisory(const Translate& translate) const {
+    const auto shown = [&translate](const std::string& text) {
+        return translate ? translate(text) : text;
+    };
     if (!wellFormed)
-        return problem;
-    std::string line = *state;
+        return filledIn(shown(problemText), problemValue);
+    std::string line = shown(*state);
     if (form == Form::UinOrNonResident)
-        return line + " · UIN or non-resident";
-    line += " · " + *holder + " · PAN " + pan;
+        return line + " · " + shown(VELMORA_TEXT("Lookup", "UIN or non-resident"));
+    line += " · " + shown(*holder) + " · PAN " + pan;
     if (!registrationKind.empty())
-        line += " · " + registrationKind;
+        line += " · " + shown(registrationKind);
     return line;
 }
 

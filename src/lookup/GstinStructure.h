@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct GstinStructure {
     bool wellFormed = false;
     // What is wrong, as one sentence for the person typing; empty when well formed.
     std::string problem;
+    // The same sentence as a text to translate, with "%1" where `problemValue` goes.
+    std::string problemText;
+    std::string problemValue;
     // The parts that could be read; absent (or empty) when they could not. Letter case does not
     // stop the reading, so a GSTIN typed in lower case still shows its state and PAN.
     std::optional<Form> form;
@@ -38,8 +42,10 @@ struct GstinStructure {
     std::optional<char> expectedCheck;
     bool checkMatches = false;
 
-    // "Maharashtra · Firm · PAN AAPFU0939F" for a well-formed GSTIN, else the problem.
-    std::string advisory() const;
+    // "Maharashtra · Firm · PAN AAPFU0939F" for a well-formed GSTIN, else the problem; each text
+    // of it through `translate` (the screen's language), the PAN and the figures as they are.
+    using Translate = std::function<std::string(const std::string& text)>;
+    std::string advisory(const Translate& translate = {}) const;
 };
 
 // The check character of a GSTIN's first fourteen characters (0–9 and A–Z); nothing when one of

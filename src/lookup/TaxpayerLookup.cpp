@@ -1,4 +1,5 @@
 #include "lookup/TaxpayerLookup.h"
+#include "base/Translatable.h"
 
 #include "base/BuildSettings.h"
 #include "base/Utils.h"
@@ -110,7 +111,7 @@ void TaxpayerLookup::showFailure(const LookupContext& context, const PortalSearc
         if (portal.open)
             actions.push_back({kSearchOnPortalAction, AlertAction::Style::Default,
                                [portal] { portal.open(portal.address); }});
-        actions.push_back({"OK", AlertAction::Style::Cancel, {}});
+        actions.push_back({VELMORA_TEXT("Lookup", "OK"), AlertAction::Style::Cancel, {}});
         context.ui.presentAlert(kNotSetUpTitle, kNotSetUpMessage, std::move(actions), screen);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Translatable.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -20,9 +22,15 @@ TaxpayerRecord cleanRecord(const nlohmann::json& answer);
 enum class DetailForm { own, details };
 
 inline constexpr std::array<const char*, 9> kDetailRowLabels = {
-    "Legal Name of Business", "Trade Name of Business",      "Date of Registration",
-    "State Jurisdiction",     "Centre Jurisdiction",         "Constitution of Business",
-    "Taxpayer Type",          "Nature of Business Activity", "GSTIN Status"};
+    VELMORA_TEXT("Lookup", "Legal Name of Business"),
+    VELMORA_TEXT("Lookup", "Trade Name of Business"),
+    VELMORA_TEXT("Lookup", "Date of Registration"),
+    VELMORA_TEXT("Lookup", "State Jurisdiction"),
+    VELMORA_TEXT("Lookup", "Centre Jurisdiction"),
+    VELMORA_TEXT("Lookup", "Constitution of Business"),
+    VELMORA_TEXT("Lookup", "Taxpayer Type"),
+    VELMORA_TEXT("Lookup", "Nature of Business Activity"),
+    VELMORA_TEXT("Lookup", "GSTIN Status")};
 
 // The nine row values in the order of kDetailRowLabels, or nothing when the record lacks a key
 // of the form or holds a value of the wrong kind.

@@ -1,4 +1,5 @@
 #include "onboarding/CarouselPages.h"
+#include "base/Translatable.h"
 
 #include <cmath>
 
@@ -8,22 +9,36 @@ namespace {
 
 std::vector<CarouselPage> tipsPages() {
     return {
-        {"Delete & AC", "Single tap to delete an entry & long press to clear all calculation.",
+        {VELMORA_TEXT("Onboarding", "Delete & AC"),
+         VELMORA_TEXT("Onboarding",
+                      "Single tap to delete an entry & long press to clear all calculation."),
          "board_1"},
-        {"Share Calculation", "Double click on calculation area to copy or share to the world.",
+        {VELMORA_TEXT("Onboarding", "Share Calculation"),
+         VELMORA_TEXT("Onboarding",
+                      "Double click on calculation area to copy or share to the world."),
          "board_2"},
-        {"MR & MC", "Single tap to recall memory(MR) & long press to clear memory(MC).", "board_3"},
-        {"UNDO", "Use it simply to UNDO your wrong or unwanted calculations.", "board_4"},
+        {VELMORA_TEXT("Onboarding", "MR & MC"),
+         VELMORA_TEXT("Onboarding",
+                      "Single tap to recall memory(MR) & long press to clear memory(MC)."),
+         "board_3"},
+        {VELMORA_TEXT("Onboarding", "UNDO"),
+         VELMORA_TEXT("Onboarding", "Use it simply to UNDO your wrong or unwanted calculations."),
+         "board_4"},
     };
 }
 
 std::vector<CarouselPage> featurePages() {
     return {
-        {"Calculate GST With regular\nbusiness calculations.", "", "in_board_1"},
-        {"Get GST details for your business\n& your competitor's.", "", "in_board_2"},
-        {"Toolkit with 20+ GST & E-way\nbill tools to save time.", "", "in_board_3"},
-        {"Get a record of GST filing\nhistory in one-click.", "", "in_board_4"},
-        {"Your feedback helps us to grow\nour product better", "", "in_board_5"},
+        {VELMORA_TEXT("Onboarding", "Calculate GST With regular\nbusiness calculations."), "",
+         "in_board_1"},
+        {VELMORA_TEXT("Onboarding", "Get GST details for your business\n& your competitor's."), "",
+         "in_board_2"},
+        {VELMORA_TEXT("Onboarding", "Toolkit with 20+ GST & E-way\nbill tools to save time."), "",
+         "in_board_3"},
+        {VELMORA_TEXT("Onboarding", "Get a record of GST filing\nhistory in one-click."), "",
+         "in_board_4"},
+        {VELMORA_TEXT("Onboarding", "Your feedback helps us to grow\nour product better"), "",
+         "in_board_5"},
     };
 }
 
@@ -53,7 +68,8 @@ bool CarouselPages::advance() {
 }
 
 std::string CarouselPages::buttonTitle() const {
-    return kind_ == CarouselKind::Tips && onLastPage() ? "Continue" : "Next";
+    return kind_ == CarouselKind::Tips && onLastPage() ? VELMORA_TEXT("Onboarding", "Continue")
+                                                       : VELMORA_TEXT("Onboarding", "Next");
 }
 
 bool CarouselPages::pageIndicatorVisible() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Translatable.h"
+
 #include <string>
 
 namespace velmora {
@@ -11,10 +13,12 @@ class PlatformUi;
 // screen, so not at all while another screen covers the root: the next activation tries again.
 class ForcedUpdate {
 public:
-    static constexpr const char* kTitle = "\"Velmora\" needs to be updated";
-    static constexpr const char* kMessage = "To continue with the app, please update to latest "
-                                            "app; we have resolved some critical issues.";
-    static constexpr const char* kUpdate = "Update";
+    static constexpr const char* kTitle =
+        VELMORA_TEXT("Onboarding", "\"Velmora\" needs to be updated");
+    static constexpr const char* kMessage =
+        VELMORA_TEXT("Onboarding", "To continue with the app, please update to latest app; we "
+                                   "have resolved some critical issues.");
+    static constexpr const char* kUpdate = VELMORA_TEXT("Onboarding", "Update");
 
     ForcedUpdate(PlatformUi& ui, std::string storePage)
         : ui_(ui), storePage_(std::move(storePage)) {}

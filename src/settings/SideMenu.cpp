@@ -1,7 +1,10 @@
 #include "settings/SideMenu.h"
+#include "base/Translatable.h"
 
+#include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/SwitchEvents.h"
+#include "settings/Language.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,45 +33,77 @@ MenuRow deskSwitchRow(std::string title, std::string_view key, std::string_view 
 }
 
 MenuRow choiceRow(std::string title, std::string_view key, std::string defaultValue,
-                  std::vector<std::pair<std::string, std::string>> values) {
+                  std::vector<std::pair<std::string, std::string>> values,
+                  std::string_view notification = NotificationName::deskSettingsChanged) {
     return {std::move(title),
             MenuAccessory::ModeLabel,
             "choicePicker",
             {},
             {},
-            MenuChoice{std::string(key), std::move(defaultValue), std::move(values)}};
+            MenuChoice{std::string(key), std::move(defaultValue), std::move(values),
+                       std::string(notification)}};
 }
 
 } // namespace
 
 SideMenu::SideMenu() {
     sections_ = {
-        {"GST OPTION",
-         {arrowRow("GST Search", "gstSearch", "open_gstVerify_from_sidemenu"),
-          arrowRow("GST Tools", "tools", "open_gstTools_from_sidemenu")}},
-        {"GENERAL",
-         {{"Calculator Theme", MenuAccessory::ThemeSwatch, "themePicker", {}, {}, {}},
-          arrowRow("Change GST %", "rateEditor", "open_changeGST_from_sidemenu"),
-          {"Keypad Mode", MenuAccessory::ModeLabel, "keypadModePicker", {}, {}, {}},
-          switchRow("Dark Mode", PreferenceKey::darkDefault, "darkmode_enable_", "appearance"),
-          switchRow("Keypad sound", PreferenceKey::sound, "sound_enable_")}},
-        {"DESK",
-         {deskSwitchRow("Inter-state (IGST)", PreferenceKey::interState, SwitchEvent::interState),
-          choiceRow("Decimals", PreferenceKey::decimals, "2",
-                    {{"float", "Float"}, {"4", "4"}, {"3", "3"}, {"2", "2"}, {"0", "0"}}),
-          choiceRow("Rounding", PreferenceKey::rounding, "half-even",
-                    {{"half-even", "Half-even"},
-                     {"half-up", "Half-up (5/4)"},
-                     {"cut", "Cut"},
-                     {"up", "Up"}}),
-          deskSwitchRow("Carry full precision", PreferenceKey::carryFullPrecision,
-                        SwitchEvent::carryFullPrecision),
-          deskSwitchRow("Keep tape", PreferenceKey::keepTape, SwitchEvent::keepTape)}},
-        {"OTHER",
-         {arrowRow("Rate Us", "rateUs"), arrowRow("Share", "share"), arrowRow("Help", "help"),
-          arrowRow("More Apps", "moreApps")}},
-        {"LEGAL",
-         {arrowRow("Privacy Policy", "privacyPolicy"), arrowRow("Terms Of Use", "termsOfUse")}},
+        {VELMORA_TEXT("Settings", "GST OPTION"),
+         {arrowRow(VELMORA_TEXT("Settings", "GST Search"), "gstSearch",
+                   "open_gstVerify_from_sidemenu"),
+          arrowRow(VELMORA_TEXT("Settings", "GST Tools"), "tools", "open_gstTools_from_sidemenu")}},
+        {VELMORA_TEXT("Settings", "GENERAL"),
+         {{VELMORA_TEXT("Settings", "Calculator Theme"),
+           MenuAccessory::ThemeSwatch,
+           "themePicker",
+           {},
+           {},
+           {}},
+          arrowRow(VELMORA_TEXT("Settings", "Change GST %"), "rateEditor",
+                   "open_changeGST_from_sidemenu"),
+          {VELMORA_TEXT("Settings", "Keypad Mode"),
+           MenuAccessory::ModeLabel,
+           "keypadModePicker",
+           {},
+           {},
+           {}},
+          switchRow(VELMORA_TEXT("Settings", "Dark Mode"), PreferenceKey::darkDefault,
+                    "darkmode_enable_", "appearance"),
+          switchRow(VELMORA_TEXT("Settings", "Keypad sound"), PreferenceKey::sound,
+                    "sound_enable_"),
+          // Each language by its own name, so that it can be found whatever the menu shows.
+          choiceRow(VELMORA_TEXT("Settings", "Language"), PreferenceKey::language,
+                    std::string(Language::system),
+                    {{std::string(Language::system), VELMORA_TEXT("Settings", "System")},
+                     {std::string(Language::english), VELMORA_TEXT("Settings", "English")},
+                     {std::string(Language::hindi), VELMORA_TEXT("Settings", "हिन्दी")}},
+                    NotificationName::languageChanged)}},
+        {VELMORA_TEXT("Settings", "DESK"),
+         {deskSwitchRow(VELMORA_TEXT("Settings", "Inter-state (IGST)"), PreferenceKey::interState,
+                        SwitchEvent::interState),
+          choiceRow(VELMORA_TEXT("Settings", "Decimals"), PreferenceKey::decimals, "2",
+                    {{"float", VELMORA_TEXT("Settings", "Float")},
+                     {"4", "4"},
+                     {"3", "3"},
+                     {"2", "2"},
+                     {"0", "0"}}),
+          choiceRow(VELMORA_TEXT("Settings", "Rounding"), PreferenceKey::rounding, "half-even",
+                    {{"half-even", VELMORA_TEXT("Settings", "Half-even")},
+                     {"half-up", VELMORA_TEXT("Settings", "Half-up (5/4)")},
+                     {"cut", VELMORA_TEXT("Settings", "Cut")},
+                     {"up", VELMORA_TEXT("Settings", "Up")}}),
+          deskSwitchRow(VELMORA_TEXT("Settings", "Carry full precision"),
+                        PreferenceKey::carryFullPrecision, SwitchEvent::carryFullPrecision),
+          deskSwitchRow(VELMORA_TEXT("Settings", "Keep tape"), PreferenceKey::keepTape,
+                        SwitchEvent::keepTape)}},
+        {VELMORA_TEXT("Settings", "OTHER"),
+         {arrowRow(VELMORA_TEXT("Settings", "Rate Us"), "rateUs"),
+          arrowRow(VELMORA_TEXT("Settings", "Share"), "share"),
+          arrowRow(VELMORA_TEXT("Settings", "Help"), "help"),
+          arrowRow(VELMORA_TEXT("Settings", "More Apps"), "moreApps")}},
+        {VELMORA_TEXT("Settings", "LEGAL"),
+         {arrowRow(VELMORA_TEXT("Settings", "Privacy Policy"), "privacyPolicy"),
+          arrowRow(VELMORA_TEXT("Settings", "Terms Of Use"), "termsOfUse")}},
         {std::string(footerTitle), {}, true, false},
     };
 }
@@ -100,8 +135,9 @@ bool SideMenu::insertGameSection() {
     MenuSection game{
         "", {{"", MenuAccessory::Banner, "game", "open_game_from_sidemenu", {}, {}}}, false, true};
     // Right before "OTHER", or last when there is none.
-    const auto at = std::find_if(sections_.begin(), sections_.end(),
-                                 [](const MenuSection& s) { return s.title == "OTHER"; });
+    const auto at = std::find_if(sections_.begin(), sections_.end(), [](const MenuSection& s) {
+        return s.title == VELMORA_TEXT("Settings", "OTHER");
+    });
     sections_.insert(at, std::move(game));
     return true;
 }

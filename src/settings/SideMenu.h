@@ -4,6 +4,8 @@
 // preference they turn on and off. To add a row, add it to the table in SideMenu.cpp; a row
 // whose action the menu does not carry out itself is handed to the application by name.
 
+#include "base/Translatable.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,6 +32,8 @@ struct MenuChoice {
     std::string key;
     std::string defaultValue;
     std::vector<std::pair<std::string, std::string>> values; // stored value, label
+    // Posted once a value is stored: who applies the setting listens for it.
+    std::string notification;
 
     const std::string& label(const std::string& value) const;
 };
@@ -68,7 +72,8 @@ public:
     // The menu without the game section.
     SideMenu();
 
-    static constexpr std::string_view footerTitle = "MADE WITH ❤️ IN INDIA 🇮🇳";
+    static constexpr std::string_view footerTitle =
+        VELMORA_TEXT("Settings", "MADE WITH ❤️ IN INDIA 🇮🇳");
 
     // Any region but India drops the closing line; no region keeps it.
     void applyRegion(std::string_view region);

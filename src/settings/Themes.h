@@ -2,6 +2,8 @@
 // The keypad's theme colours: six upper-case hexadecimal digits without "#". The choice is stored
 // under "themeColor" by the calculator when the theme picker reports a tap.
 
+#include "base/Translatable.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -18,7 +20,10 @@ inline constexpr std::array<std::string_view, 8> arrColor = {
 inline constexpr std::string_view defaultTheme = arrColor[0];
 // What each colour is called where it cannot be seen (a screen reader), in the same order.
 inline constexpr std::array<std::string_view, 8> colourNames = {
-    "Blue", "Teal", "Orange", "Purple", "Red", "Sky blue", "Yellow", "Pink"};
+    VELMORA_TEXT("Settings", "Blue"),   VELMORA_TEXT("Settings", "Teal"),
+    VELMORA_TEXT("Settings", "Orange"), VELMORA_TEXT("Settings", "Purple"),
+    VELMORA_TEXT("Settings", "Red"),    VELMORA_TEXT("Settings", "Sky blue"),
+    VELMORA_TEXT("Settings", "Yellow"), VELMORA_TEXT("Settings", "Pink")};
 
 // The stored theme colour, or the default when none is stored. A stored colour outside the list
 // is returned as it is.

@@ -1,4 +1,5 @@
 #include "tools/PageLoadWatch.h"
+#include "base/Translatable.h"
 
 namespace velmora {
 
@@ -49,8 +50,8 @@ std::string networkFailureMessage(int netError) {
     case -105: // NAME_NOT_RESOLVED
     case -137: // NAME_RESOLUTION_FAILED
     case -800: // DNS_MALFORMED_RESPONSE and the rest of the DNS range
-        return "The site's address could not be found. Please check the address and your "
-               "internet connection.";
+        return VELMORA_TEXT("Tools", "The site's address could not be found. Please check the "
+                                     "address and your internet connection.");
     case -7:   // TIMED_OUT
     case -100: // CONNECTION_CLOSED
     case -101: // CONNECTION_RESET
@@ -59,18 +60,21 @@ std::string networkFailureMessage(int netError) {
     case -104: // CONNECTION_FAILED
     case -109: // ADDRESS_UNREACHABLE
     case -118: // CONNECTION_TIMED_OUT
-        return "Could not connect to the site. Please try again later.";
+        return VELMORA_TEXT("Tools", "Could not connect to the site. Please try again later.");
     case -107: // SSL_PROTOCOL_ERROR
     case -113: // SSL_VERSION_OR_CIPHER_MISMATCH
-        return "A secure connection to the site could not be made, so the page was not opened.";
+        return VELMORA_TEXT(
+            "Tools",
+            "A secure connection to the site could not be made, so the page was not opened.");
     case -310: // TOO_MANY_REDIRECTS
-        return "The site redirected too many times, so the page was not opened.";
+        return VELMORA_TEXT("Tools",
+                            "The site redirected too many times, so the page was not opened.");
     case -324: // EMPTY_RESPONSE
-        return "The site sent an empty response. Please try again later.";
+        return VELMORA_TEXT("Tools", "The site sent an empty response. Please try again later.");
     case -300: // INVALID_URL
     case -301: // DISALLOWED_URL_SCHEME
     case -312: // UNSAFE_PORT
-        return "This address cannot be opened.";
+        return VELMORA_TEXT("Tools", "This address cannot be opened.");
     default:
         break;
     }
@@ -79,8 +83,11 @@ std::string networkFailureMessage(int netError) {
     if (netError <= -200 && netError > -300)
         return pageFailureMessage(PageLoadWatch::Failure::Certificate, 0);
     if (netError <= -300 && netError > -400)
-        return "The site's answer could not be read. Please try again later.";
-    return "The page could not be loaded. Please check your internet connection and try again.";
+        return VELMORA_TEXT("Tools",
+                            "The site's answer could not be read. Please try again later.");
+    return VELMORA_TEXT(
+        "Tools",
+        "The page could not be loaded. Please check your internet connection and try again.");
 }
 
 } // namespace
@@ -89,17 +96,19 @@ std::string pageFailureMessage(PageLoadWatch::Failure failure, int code) {
     using Failure = PageLoadWatch::Failure;
     switch (failure) {
     case Failure::TimedOut:
-        return "The page took too long to load.";
+        return VELMORA_TEXT("Tools", "The page took too long to load.");
     case Failure::Certificate:
-        return "The site's security certificate could not be verified, so the page was not "
-               "opened.";
+        return VELMORA_TEXT("Tools", "The site's security certificate could not be verified, so "
+                                     "the page was not opened.");
     case Failure::Http:
         // Only a real status is one: anything else is the engine's own error.
         if (code >= 100 && code <= 999)
             return "The site answered with an error (HTTP " + std::to_string(code) + ").";
         break;
     case Failure::Unavailable:
-        return "Web pages cannot be shown: part of Velmora is missing. Please reinstall Velmora.";
+        return VELMORA_TEXT(
+            "Tools",
+            "Web pages cannot be shown: part of Velmora is missing. Please reinstall Velmora.");
     case Failure::Network:
         break;
     }

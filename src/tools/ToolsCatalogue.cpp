@@ -1,4 +1,5 @@
 #include "tools/ToolsCatalogue.h"
+#include "base/Translatable.h"
 
 #include "tools/WebAddress.h"
 
@@ -17,31 +18,31 @@ struct Link {
 
 // clang-format off
 const Link kGstLinks[] = {
-    {"Track Application Status", &BuildSettings::servicesPortal, "/services/arnstatus"},
-    {"GST Rates", &BuildSettings::gstManualSite,
+    {VELMORA_TEXT("Tools", "Track Application Status"), &BuildSettings::servicesPortal, "/services/arnstatus"},
+    {VELMORA_TEXT("Tools", "GST Rates"), &BuildSettings::gstManualSite,
      "/kvicres/update/MARKETING/GST%20MANNUAL%20FOR%20MARKET.pdf"},
-    {"Locate GST Practitioner", &BuildSettings::servicesPortal, "/services/locategstp"},
-    {"Create Challan", &BuildSettings::paymentPortal, "/payment/"},
-    {"New Registration", &BuildSettings::registrationPortal, "/registration/"},
-    {"Track Payment Status", &BuildSettings::paymentPortal, "/payment/trackpayment"},
-    {"Search Composition Taxpayer", &BuildSettings::servicesPortal, "/services/listoftaxpayer"},
-    {"Holiday List", &BuildSettings::servicesPortal, "/services/holiday"},
-    {"Grievance or Complaint", &BuildSettings::servicesPortal, "/services/grievance"},
-    {"GST Awareness Campaign", &BuildSettings::mainPortal, "/newsandupdates"},
-    {"GST Support", &BuildSettings::mainPortal, "/contact"},
+    {VELMORA_TEXT("Tools", "Locate GST Practitioner"), &BuildSettings::servicesPortal, "/services/locategstp"},
+    {VELMORA_TEXT("Tools", "Create Challan"), &BuildSettings::paymentPortal, "/payment/"},
+    {VELMORA_TEXT("Tools", "New Registration"), &BuildSettings::registrationPortal, "/registration/"},
+    {VELMORA_TEXT("Tools", "Track Payment Status"), &BuildSettings::paymentPortal, "/payment/trackpayment"},
+    {VELMORA_TEXT("Tools", "Search Composition Taxpayer"), &BuildSettings::servicesPortal, "/services/listoftaxpayer"},
+    {VELMORA_TEXT("Tools", "Holiday List"), &BuildSettings::servicesPortal, "/services/holiday"},
+    {VELMORA_TEXT("Tools", "Grievance or Complaint"), &BuildSettings::servicesPortal, "/services/grievance"},
+    {VELMORA_TEXT("Tools", "GST Awareness Campaign"), &BuildSettings::mainPortal, "/newsandupdates"},
+    {VELMORA_TEXT("Tools", "GST Support"), &BuildSettings::mainPortal, "/contact"},
 };
 
 const Link kEwayLinks[] = {
-    {"E-Way Login", &BuildSettings::ewayBillPortal, "/login.aspx"},
-    {"E-Way Registration", &BuildSettings::ewayBillPortal, "/account/ewbuserregistration.aspx"},
-    {"E-Way Bill Print", &BuildSettings::ewayBillPortal, "/Others/EBPrintnew.aspx"},
-    {"Taxpayer Search", &BuildSettings::ewayBillPortal, "/Others/TaxPayerSearch.aspx"},
-    {"Transporters Search", &BuildSettings::ewayBillPortal, "/Others/TransportersSearch.aspx"},
-    {"Product Search", &BuildSettings::ewayBillPortal, "/Others/ProductSearch.aspx"},
-    {"Laws", nullptr, ""},
-    {"Enrollment For Transporters", &BuildSettings::ewayBillPortal, "/Account/Enrolment.aspx"},
-    {"User Manual", &BuildSettings::ewayBillDocsSite, "/documents/usermanual_ewb.pdf"},
-    {"FAQs", &BuildSettings::ewayBillDocsSite, "/html/faq.html"},
+    {VELMORA_TEXT("Tools", "E-Way Login"), &BuildSettings::ewayBillPortal, "/login.aspx"},
+    {VELMORA_TEXT("Tools", "E-Way Registration"), &BuildSettings::ewayBillPortal, "/account/ewbuserregistration.aspx"},
+    {VELMORA_TEXT("Tools", "E-Way Bill Print"), &BuildSettings::ewayBillPortal, "/Others/EBPrintnew.aspx"},
+    {VELMORA_TEXT("Tools", "Taxpayer Search"), &BuildSettings::ewayBillPortal, "/Others/TaxPayerSearch.aspx"},
+    {VELMORA_TEXT("Tools", "Transporters Search"), &BuildSettings::ewayBillPortal, "/Others/TransportersSearch.aspx"},
+    {VELMORA_TEXT("Tools", "Product Search"), &BuildSettings::ewayBillPortal, "/Others/ProductSearch.aspx"},
+    {VELMORA_TEXT("Tools", "Laws"), nullptr, ""},
+    {VELMORA_TEXT("Tools", "Enrollment For Transporters"), &BuildSettings::ewayBillPortal, "/Account/Enrolment.aspx"},
+    {VELMORA_TEXT("Tools", "User Manual"), &BuildSettings::ewayBillDocsSite, "/documents/usermanual_ewb.pdf"},
+    {VELMORA_TEXT("Tools", "FAQs"), &BuildSettings::ewayBillDocsSite, "/html/faq.html"},
 };
 // clang-format on
 
@@ -78,14 +79,14 @@ std::string lowerWithUnderscores(std::string_view title) {
 
 ToolsCatalogue::ToolsCatalogue(const BuildSettings& settings)
     : ewayBillPortal_(settings.ewayBillPortal), ewayBillDocsSite_(settings.ewayBillDocsSite) {
-    arrSection.emplace_back("My GST");
-    arrRow.push_back({"My GST Number", "GST Search"});
+    arrSection.emplace_back(VELMORA_TEXT("Tools", "My GST"));
+    arrRow.push_back({VELMORA_TEXT("Tools", "My GST Number"), VELMORA_TEXT("Tools", "GST Search")});
     arrRedirect.push_back({"", ""});
-    addLinkSection(*this, "GST & More", kGstLinks, settings);
-    addLinkSection(*this, "E-Way Bill", kEwayLinks, settings);
-    addCardSection(*this, "GST Invoice", invoiceCard);
-    addCardSection(*this, "More Apps", moreCard);
-    addCardSection(*this, "Rate Us", rateCard);
+    addLinkSection(*this, VELMORA_TEXT("Tools", "GST & More"), kGstLinks, settings);
+    addLinkSection(*this, VELMORA_TEXT("Tools", "E-Way Bill"), kEwayLinks, settings);
+    addCardSection(*this, VELMORA_TEXT("Tools", "GST Invoice"), invoiceCard);
+    addCardSection(*this, VELMORA_TEXT("Tools", "More Apps"), moreCard);
+    addCardSection(*this, VELMORA_TEXT("Tools", "Rate Us"), rateCard);
 }
 
 std::optional<std::size_t> ToolsCatalogue::removeRatingSection() {
@@ -128,11 +129,13 @@ ToolSelection ToolsCatalogue::select(std::size_t section, std::size_t row) const
 std::vector<SheetItem> ToolsCatalogue::lawsSheet() const {
     using Kind = SheetItem::Kind;
     return {
-        {"Rules", Kind::Page, ewayBillDocsSite_ + "/documents/EWBRules.pdf"},
-        {"Forms", Kind::FormSheet, {}},
-        {"Notification", Kind::Page, ewayBillPortal_ + "/Others/NotificationsSearch.aspx?id=N"},
-        {"Circulars", Kind::Page, ewayBillPortal_ + "/Others/NotificationsSearch.aspx?id=C"},
-        {"Cancel", Kind::Cancel, {}},
+        {VELMORA_TEXT("Tools", "Rules"), Kind::Page, ewayBillDocsSite_ + "/documents/EWBRules.pdf"},
+        {VELMORA_TEXT("Tools", "Forms"), Kind::FormSheet, {}},
+        {VELMORA_TEXT("Tools", "Notification"), Kind::Page,
+         ewayBillPortal_ + "/Others/NotificationsSearch.aspx?id=N"},
+        {VELMORA_TEXT("Tools", "Circulars"), Kind::Page,
+         ewayBillPortal_ + "/Others/NotificationsSearch.aspx?id=C"},
+        {VELMORA_TEXT("Tools", "Cancel"), Kind::Cancel, {}},
     };
 }
 
@@ -144,7 +147,7 @@ std::vector<SheetItem> ToolsCatalogue::formSheet() const {
         items.push_back(
             {form, SheetItem::Kind::Page, ewayBillDocsSite_ + "/Documents/GST_" + file + ".pdf"});
     }
-    items.push_back({"Cancel", SheetItem::Kind::Cancel, {}});
+    items.push_back({VELMORA_TEXT("Tools", "Cancel"), SheetItem::Kind::Cancel, {}});
     return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 using namespace velmora;
@@ -76,6 +77,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"27AAPFU0939F13V", "Character 14 should be a letter", false},
                     Row{"0717UN100157UNO", "Character 7 should be a letter", false},
                     Row{"0717UNO0A157UNO", "Character 9 should be a digit", false}));
+
+// The screen shows the advisory in its language: every word through the translation, the PAN,
+// the position and the check character as they are.
+TEST(GstinStructure, AdvisoryInAnotherLanguage) {
+    const std::map<std::string, std::string> hindi = {
+        {"Maharashtra", "महाराष्ट्र"},
+        {"Firm", "फर्म"},
+        {"Tax deductor", "कर कटौतीकर्ता"},
+        {"Government", "सरकार"},
+        {"UIN or non-resident", "UIN या अनिवासी"},
+        {"Character %1 should be a letter", "वर्ण %1 में अक्षर होना चाहिए"},
+        {"Check character should be %1 — a typing mistake?", "जाँच वर्ण %1 होना चाहिए"},
+    };
+    const auto translate = [&hindi](const std::string& text) {
+        const auto it = hindi.find(text);
+        return it == hindi.end() ? "?" + text : it->second;
+    };
+    struct Case {
+        const char* gstin;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{"27AAPFU0939F1ZV", "महाराष्ट्र · फर्म · PAN AAPFU0939F"},
+             Case{"27AAAGM1234A1D9", "महाराष्ट्र · सरकार · PAN AAAGM1234A · कर कटौतीकर्ता"},
+             Case{"27AAPF10939F1ZV", "वर्ण 7 में अक्षर होना चाहिए"},
+             Case{"27AAPFU0939F1ZA", "जाँच वर्ण V होना चाहिए"},
+         })
+        EXPECT_EQ(GstinStructure::read(c.gstin).advisory(translate), c.shown) << c.gstin;
+}
 
 TEST(GstinStructure, ReadsTheParts) {
     auto firm = GstinStructure::read("27AAPFU0939F1ZV");

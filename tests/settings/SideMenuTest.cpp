@@ -2,6 +2,7 @@
 #include "settings/KeypadMode.h"
 #include "settings/Themes.h"
 
+#include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 
@@ -33,11 +34,12 @@ TEST(SideMenu, SectionsAndRowsInDisplayOrder) {
     for (const MenuItem& item : menu.items())
         if (item.kind == MenuItem::Kind::Row)
             rows.push_back(menu.row(item).title);
-    EXPECT_EQ(rows, (std::vector<std::string>{
-                        "GST Search", "GST Tools", "Calculator Theme", "Change GST %",
-                        "Keypad Mode", "Dark Mode", "Keypad sound", "Inter-state (IGST)",
-                        "Decimals", "Rounding", "Carry full precision", "Keep tape", "Rate Us",
-                        "Share", "Help", "More Apps", "Privacy Policy", "Terms Of Use"}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"GST Search", "GST Tools", "Calculator Theme",
+                                        "Change GST %", "Keypad Mode", "Dark Mode", "Keypad sound",
+                                        "Language", "Inter-state (IGST)", "Decimals", "Rounding",
+                                        "Carry full precision", "Keep tape", "Rate Us", "Share",
+                                        "Help", "More Apps", "Privacy Policy", "Terms Of Use"}));
     // The closing line is a header alone.
     EXPECT_EQ(menu.items().back().kind, MenuItem::Kind::Header);
     EXPECT_TRUE(menu.sections().back().footer);
@@ -106,6 +108,25 @@ TEST(SideMenu, ChoiceRowsNameTheirSettingDefaultAndLabels) {
         EXPECT_EQ(l.choice.label(l.stored), l.shown) << l.stored;
     EXPECT_EQ(decimals.choice->values.size(), 5u);
     EXPECT_EQ(rounding.choice->values.size(), 4u);
+    // The calculator applies these two.
+    EXPECT_EQ(decimals.choice->notification, NotificationName::deskSettingsChanged);
+    EXPECT_EQ(rounding.choice->notification, NotificationName::deskSettingsChanged);
+}
+
+TEST(SideMenu, LanguageRowOffersTheSystemsAndEachLanguageByItsOwnName) {
+    const SideMenu menu;
+    const MenuRow& language = menu.sections()[1].rows.back();
+    EXPECT_EQ(language.title, "Language");
+    ASSERT_TRUE(language.choice);
+    EXPECT_EQ(language.action, "choicePicker");
+    EXPECT_EQ(language.choice->key, PreferenceKey::language);
+    EXPECT_EQ(language.choice->defaultValue, "system");
+    EXPECT_EQ(language.choice->values,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"system", "System"}, {"en", "English"}, {"hi", "हिन्दी"}}));
+    // The application, not the calculator, applies it.
+    EXPECT_EQ(language.choice->notification, NotificationName::languageChanged);
+    EXPECT_EQ(language.choice->label(""), "System");
 }
 
 TEST(SideMenu, RegionRuleKeepsTheClosingLineForIndiaOrNoRegion) {
@@ -161,7 +182,7 @@ TEST(SideMenu, HeightsOfHeadersAndRows) {
         EXPECT_EQ(menu.contentHeight(tablet), sum);
     }
     // Six headers of 30, eighteen rows of 50, a game header of 1 and a banner of 90.
-    EXPECT_EQ(menu.contentHeight(false), 6 * 30 + 18 * 50 + 1 + 90);
+    EXPECT_EQ(menu.contentHeight(false), 6 * 30 + 19 * 50 + 1 + 90);
 }
 
 TEST(SideMenu, RegionOfALocaleName) {

@@ -56,11 +56,13 @@ bool AppShell::mayClose() {
         return true;
     const std::string reason = calculator_->settings()->tapeSaveFailure().toStdString();
     platform_.presentAlert(
-        "The tape could not be saved",
-        "The latest calculations are not kept (" + reason +
-            "). Quit anyway and lose them, or keep the window open and try again?",
-        {{"Keep the window open", AlertAction::Style::Cancel, {}},
-         {"Quit anyway", AlertAction::Style::Destructive,
+        tr("The tape could not be saved").toStdString(),
+        tr("The latest calculations are not kept (%1). Quit anyway and lose them, or keep the "
+           "window open and try again?")
+            .arg(QString::fromStdString(reason))
+            .toStdString(),
+        {{tr("Keep the window open").toStdString(), AlertAction::Style::Cancel, {}},
+         {tr("Quit anyway").toStdString(), AlertAction::Style::Destructive,
           [this] {
               closingUnsaved_ = true;
               emit closeRequested();

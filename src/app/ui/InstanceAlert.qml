@@ -15,7 +15,7 @@ Window {
     minimumWidth: 300
     minimumHeight: 170
     visible: true
-    title: "Velmora"
+    title: "Velmora" // not translated: the product's name
     color: Style.panel
 
     Column {
@@ -26,7 +26,7 @@ Window {
         Text {
             objectName: "lblTitle"
             width: parent.width
-            text: "Alert"
+            text: qsTr("Alert")
             textFormat: Text.PlainText
             color: Style.text
             font.pixelSize: 17
@@ -46,9 +46,9 @@ Window {
         Button {
             objectName: "btnOK"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "OK"
+            text: qsTr("OK")
             focus: true
-            Accessible.name: "OK"
+            Accessible.name: qsTr("OK")
             onClicked: alert.close()
             Keys.onReturnPressed: alert.close()
             Keys.onEnterPressed: alert.close()

@@ -34,7 +34,7 @@ Rectangle {
         anchors.top: mark.bottom
         anchors.topMargin: 20
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Velmora"
+        text: "Velmora" // not translated: the product's name
         color: Style.text
         font.pixelSize: 26
         font.weight: Font.DemiBold

@@ -29,7 +29,7 @@ Window {
     height: shell.windowHeight
     minimumWidth: shell.minimumWidth
     minimumHeight: shell.minimumHeight
-    title: "Velmora"
+    title: "Velmora" // not translated: the product's name
     color: Style.window
     visible: true
 

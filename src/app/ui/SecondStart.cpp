@@ -11,6 +11,7 @@ namespace velmora {
 
 namespace {
 constexpr const char* kNoAnswer =
+    // not translated: said on the terminal, before any translation is loaded
     "Velmora is already running but does not answer. Close it and start Velmora again.";
 }
 

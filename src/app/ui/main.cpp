@@ -11,6 +11,7 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/CompileAhead.h"
 #include "app/ui/FontWarmUp.h"
+#include "app/ui/LanguageSwitch.h"
 #include "app/ui/LaunchSequence.h"
 #include "app/ui/PresentedOverRoot.h"
 #include "app/ui/QtLaunchPlatform.h"
@@ -128,6 +129,9 @@ int main(int argc, char* argv[]) {
     PreferenceStore store(configFolder());
     QtMainQueue queue;
     NotificationCenter notifications;
+    // Before any screen is made, so that every text is shown in the chosen language.
+    LanguageSwitch language(store, notifications);
+    language.setEngine(&*engine);
     LaunchReporter reporter;
     const BuildSettings settings = BuildSettings::fromEnvironment();
     QQuickWindow* root = nullptr;
@@ -183,8 +187,9 @@ int main(int argc, char* argv[]) {
     const TaxpayerLookup lookup(lookupContext, settings.lookupServiceBase,
                                 {settings.servicesPortal + "/services/searchtp",
                                  [&toolsScreens](const std::string& address) {
-                                     toolsScreens.openPage("Search Taxpayer",
-                                                           QString::fromStdString(address));
+                                     toolsScreens.openPage(
+                                         QT_TRANSLATE_NOOP("Tools", "Search Taxpayer"),
+                                         QString::fromStdString(address));
                                  }});
     const FilingHistory filings(lookupContext, settings.lookupServiceBase,
                                 settings.overviewServiceBase);

@@ -1,5 +1,7 @@
 #include "base/ui/QtPlatformUi.h"
 
+#include "base/ui/CoreText.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -79,16 +81,16 @@ void QtPlatformUi::presentAlert(const std::string& title, const std::string& mes
     QList<bool> cancel;
     QList<bool> destructive;
     for (const auto& action : actions) {
-        titles << qs(action.title);
+        titles << coreText(action.title);
         cancel << (action.style == AlertAction::Style::Cancel);
         destructive << (action.style == AlertAction::Style::Destructive);
     }
     const int escape = escapeAction(actions);
     alerts_[id] = std::move(actions);
-    whenLayerReady(
-        [this, id, title = qs(title), message = qs(message), titles, cancel, destructive, escape] {
-            emit alertRequested(id, title, message, titles, cancel, destructive, escape);
-        });
+    whenLayerReady([this, id, title = coreText(title), message = coreText(message), titles, cancel,
+                    destructive, escape] {
+        emit alertRequested(id, title, message, titles, cancel, destructive, escape);
+    });
 }
 
 void QtPlatformUi::whenLayerReady(std::function<void()> request) {

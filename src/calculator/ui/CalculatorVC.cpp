@@ -484,8 +484,10 @@ void CalculatorVC::showFirstTips() {
     auto& store = services_.store;
     if (store.has(PreferenceKey::isShowCase))
         return;
-    sequence = {{"btnReverse", "Undo", "Click to undo your calculations.", false},
-                {"btnTools", "GST Tools", "Explore handy and useful GST Tools.", false}};
+    sequence = {{"btnReverse", tr("Undo").toStdString(),
+                 tr("Click to undo your calculations.").toStdString(), false},
+                {"btnTools", tr("GST Tools").toStdString(),
+                 tr("Explore handy and useful GST Tools.").toStdString(), false}};
     store.set(PreferenceKey::isShowCase, Value(true));
     Tip first = sequence.front();
     sequence.erase(sequence.begin());
@@ -500,10 +502,11 @@ void CalculatorVC::showTableTip() {
     services_.queue.postAfter(0.2, [this, self] {
         if (!self)
             return;
-        sequence.push_back(
-            {"vw_Pick", "Drag Keypad", "Drag your keypad with simply swipe up & down.", true});
-        sequence.push_back({"tblCalculation:0", "Share Calculations",
-                            "Double click on calculation to share.", false});
+        sequence.push_back({"vw_Pick", tr("Drag Keypad").toStdString(),
+                            tr("Drag your keypad with simply swipe up & down.").toStdString(),
+                            true});
+        sequence.push_back({"tblCalculation:0", tr("Share Calculations").toStdString(),
+                            tr("Double click on calculation to share.").toStdString(), false});
         if (!tip_) {
             Tip next = sequence.front();
             sequence.erase(sequence.begin());

@@ -81,18 +81,18 @@ QStringList DeskSettings::roundingChoices() {
 }
 
 QString DeskSettings::decimalsLabel(const QString& name) {
-    return name == QStringLiteral("float") ? QStringLiteral("Float") : name;
+    return name == QStringLiteral("float") ? tr("Float") : name;
 }
 
 QString DeskSettings::roundingLabel(const QString& name) {
     if (name == QStringLiteral("half-even"))
-        return QStringLiteral("Half-even");
+        return tr("Half-even");
     if (name == QStringLiteral("half-up"))
-        return QStringLiteral("Half-up (5/4)");
+        return tr("Half-up (5/4)");
     if (name == QStringLiteral("cut"))
-        return QStringLiteral("Cut");
+        return tr("Cut");
     if (name == QStringLiteral("up"))
-        return QStringLiteral("Up");
+        return tr("Up");
     return name;
 }
 

@@ -37,7 +37,7 @@ Item {
         Text {
             objectName: "lblInterState"
             visible: inputLine.controller.settings.interState
-            text: "IGST"
+            text: "IGST" // not translated: a tax's name, as the tape writes it
             color: Style.accentText
             font.family: Style.numberFont
             font.pixelSize: Style.smallKeySize
@@ -49,7 +49,7 @@ Item {
         Text {
             objectName: "lblGrandTotal"
             visible: inputLine.controller.grandTotalShown
-            text: "GT"
+            text: "GT" // not translated: the key's name, as the tape writes it
             color: Style.accentText
             font.family: Style.numberFont
             font.pixelSize: Style.smallKeySize

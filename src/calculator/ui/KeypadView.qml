@@ -212,7 +212,7 @@ Rectangle {
 
                 CalcKey {
                     objectName: rateRow.adding ? "btnPosGST" : "btnNegGST"
-                    title: rateRow.adding ? "+GST" : "−GST"
+                    title: rateRow.adding ? "+GST" : "−GST" // not translated: as the tape writes them
                     kind: "quiet"
                     width: rateRow.rateWidth
                     height: keypad.rateKeyHeight

@@ -118,6 +118,7 @@ bool writeTapePdf(const QString& path, const std::vector<TapeLine>& lines,
     }
     probe.close();
     QPdfWriter writer(path);
+    // not translated: the document's title, read by programs as much as by people
     writer.setTitle(QStringLiteral("Velmora tape"));
     writer.setCreator(QStringLiteral("Velmora"));
     writer.setPageSize(QPageSize(QPageSize::A4));

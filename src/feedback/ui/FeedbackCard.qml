@@ -103,7 +103,7 @@ FocusScope {
             font.pixelSize: Style.tablet ? 20 : 15
 
             // A new message fades in over the old one.
-            property string next: screen.controller.message
+            property string next: qsTranslate("Feedback", screen.controller.message)
             onNextChanged: fade.restart()
             Component.onCompleted: showNext()
             function showNext() { lblStatus.text = lblStatus.next }
@@ -163,7 +163,7 @@ FocusScope {
             width: parent.width - 40
             height: Style.tablet ? 60 : 50
             y: card.height - height - (Style.tablet ? 30 : 20)
-            text: screen.controller.buttonTitle
+            text: qsTranslate("Feedback", screen.controller.buttonTitle)
             Accessible.name: text
             enabled: screen.controller.buttonEnabled
             opacity: screen.controller.buttonOpacity

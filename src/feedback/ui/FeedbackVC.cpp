@@ -50,9 +50,10 @@ void FeedbackVC::submitTapped(const QString& text) {
     if (state_.buttonTitle == "Feedback") {
         if (text.isEmpty()) {
             Utils(services_.platform, services_.queue)
-                .showAlert("No Feedback?",
-                           "Your feedback is much appreciated and will help us improve our app. "
-                           "Please describe your feedback.",
+                .showAlert(tr("No Feedback?").toStdString(),
+                           tr("Your feedback is much appreciated and will help us improve our "
+                              "app. Please describe your feedback.")
+                               .toStdString(),
                            "FeedbackVC");
             return;
         }

@@ -85,10 +85,11 @@ void GSTverfyVC::deleteRow(int row) {
             saved.removeDisplayed(row);
         self->reloadRows();
     };
-    context_.ui.presentAlert("Remove List?", "You can't restore list after delete.",
-                             {{"Cancel", AlertAction::Style::Cancel, {}},
-                              {"Delete", AlertAction::Style::Destructive, std::move(remove)}},
-                             kPresenter);
+    context_.ui.presentAlert(
+        tr("Remove List?").toStdString(), tr("You can't restore list after delete.").toStdString(),
+        {{tr("Cancel").toStdString(), AlertAction::Style::Cancel, {}},
+         {tr("Delete").toStdString(), AlertAction::Style::Destructive, std::move(remove)}},
+        kPresenter);
 }
 
 } // namespace velmora

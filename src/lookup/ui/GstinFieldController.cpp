@@ -1,5 +1,6 @@
 #include "lookup/ui/GstinFieldController.h"
 
+#include "base/ui/CoreText.h"
 #include "lookup/GstinInputRules.h"
 #include "lookup/GstinStructure.h"
 
@@ -40,7 +41,8 @@ void GstinFieldController::updateAdvisory() {
     // Read as it will be sent: without the white space around it.
     if (GstinInputRules::characterCount(typedText()) == GstinInputRules::kGstinLength) {
         auto gstin = GstinStructure::read(trimmedText());
-        advisory = QString::fromStdString(gstin.advisory());
+        advisory = QString::fromStdString(gstin.advisory(
+            [](const std::string& text) { return coreText("Lookup", text).toStdString(); }));
         problem = !gstin.wellFormed;
     }
     if (advisory == advisory_ && problem == advisoryIsProblem_)

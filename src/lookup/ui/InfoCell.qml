@@ -23,7 +23,7 @@ Rectangle {
         Text {
             objectName: "lblType"
             width: parent.width
-            text: cell.label
+            text: qsTranslate("Lookup", cell.label)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Style.secondaryText

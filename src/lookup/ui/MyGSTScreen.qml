@@ -56,7 +56,7 @@ Rectangle {
                 id: btnAdd
                 objectName: "btnAdd"
                 width: (parent.width - parent.spacing) / 2
-                text: screen.controller.addReadsUpdate ? "Update GSTIN" : qsTr("Add GSTIN")
+                text: screen.controller.addReadsUpdate ? qsTr("Update GSTIN") : qsTr("Add GSTIN")
                 look: screen.controller.addLook
                 onClicked: screen.controller.buttonTapped(MyGSTVC.AddTag)
             }

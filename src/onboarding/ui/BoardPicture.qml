@@ -13,15 +13,15 @@ Item {
     property bool playing: false
 
     readonly property var drawing: ({
-        "board_1": { "glyph": "⌫", "caption": "tap · hold", "keys": ["C", "AC", "÷", "×"], "hot": 0 },
-        "board_2": { "glyph": "↗", "caption": "double click the tape", "keys": ["+", "=", "%", "MU"], "hot": -1 },
-        "board_3": { "glyph": "M", "caption": "tap · hold", "keys": ["MR", "MC", "M+", "M−"], "hot": 0 },
-        "board_4": { "glyph": "↶", "caption": "step back", "keys": ["7", "8", "9", "UNDO"], "hot": 3 },
+        "board_1": { "glyph": "⌫", "caption": qsTr("tap · hold"), "keys": ["C", "AC", "÷", "×"], "hot": 0 },
+        "board_2": { "glyph": "↗", "caption": qsTr("double click the tape"), "keys": ["+", "=", "%", "MU"], "hot": -1 },
+        "board_3": { "glyph": "M", "caption": qsTr("tap · hold"), "keys": ["MR", "MC", "M+", "M−"], "hot": 0 },
+        "board_4": { "glyph": "↶", "caption": qsTr("step back"), "keys": ["7", "8", "9", "UNDO"], "hot": 3 },
         "in_board_1": { "glyph": "₹", "caption": "+18%  = 1,180", "keys": ["+3%", "+5%", "+12%", "+18%"], "hot": 3 },
-        "in_board_2": { "glyph": "✓", "caption": "27AAPFU0939F1ZV", "keys": ["GSTIN", "PAN", "State", "Status"], "hot": 0 },
-        "in_board_3": { "glyph": "⚒", "caption": "20+ tools", "keys": ["E-way", "Return", "Track", "Forms"], "hot": 1 },
-        "in_board_4": { "glyph": "▤", "caption": "GSTR-1 · GSTR-3B", "keys": ["Apr", "May", "Jun", "Jul"], "hot": 2 },
-        "in_board_5": { "glyph": "★", "caption": "★★★★★", "keys": ["Rate", "Mail", "Store", "Share"], "hot": 0 }
+        "in_board_2": { "glyph": "✓", "caption": "27AAPFU0939F1ZV", "keys": ["GSTIN", "PAN", qsTr("State"), qsTr("Status")], "hot": 0 },
+        "in_board_3": { "glyph": "⚒", "caption": qsTr("20+ tools"), "keys": [qsTr("E-way"), qsTr("Return"), qsTr("Track"), qsTr("Forms")], "hot": 1 },
+        "in_board_4": { "glyph": "▤", "caption": "GSTR-1 · GSTR-3B", "keys": [qsTr("Apr"), qsTr("May"), qsTr("Jun"), qsTr("Jul")], "hot": 2 },
+        "in_board_5": { "glyph": "★", "caption": "★★★★★", "keys": [qsTr("Rate"), qsTr("Mail"), qsTr("Store"), qsTr("Share")], "hot": 0 }
     })[board.picture] || { "glyph": "", "caption": "", "keys": [], "hot": -1 }
 
     Accessible.role: Accessible.Graphic

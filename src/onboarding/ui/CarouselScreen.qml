@@ -16,7 +16,7 @@ Rectangle {
     color: Style.window
     focus: true
     Accessible.role: Accessible.Pane
-    Accessible.name: screen.controller.tips ? "Tips" : "Welcome to Velmora"
+    Accessible.name: screen.controller.tips ? qsTr("Tips") : qsTr("Welcome to Velmora")
 
     Component.onCompleted: {
         screen.controller.screenLoaded()
@@ -68,7 +68,7 @@ Rectangle {
         spacing: 0
         model: screen.controller.pictures
         Accessible.role: Accessible.List
-        Accessible.name: "Pages"
+        Accessible.name: qsTr("Pages")
 
         delegate: Item {
             id: cell
@@ -121,8 +121,8 @@ Rectangle {
                 spacing: 8
                 visible: screen.controller.pageIndicatorVisible
                 Accessible.role: Accessible.Indicator
-                Accessible.name: "Page " + (screen.controller.scrolIndex + 1) + " of "
-                                 + collection.count
+                Accessible.name: qsTr("Page %1 of %2").arg(screen.controller.scrolIndex + 1)
+                                                      .arg(collection.count)
                 Repeater {
                     model: collection.count
                     delegate: Rectangle {
@@ -141,7 +141,7 @@ Rectangle {
             id: lblTitle
             objectName: "lblTitle"
             width: parent.width
-            text: screen.controller.title
+            text: qsTranslate("Onboarding", screen.controller.title)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -158,7 +158,7 @@ Rectangle {
             objectName: "lblDesc"
             visible: screen.controller.tips
             width: parent.width
-            text: screen.controller.desc
+            text: qsTranslate("Onboarding", screen.controller.desc)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -175,8 +175,8 @@ Rectangle {
         anchors.bottomMargin: 36
         width: Math.min(parent.width - 48, 360)
         height: 52
-        text: screen.controller.buttonTitle
-        Accessible.name: screen.controller.buttonTitle
+        text: qsTranslate("Onboarding", screen.controller.buttonTitle)
+        Accessible.name: text
         focusPolicy: Qt.NoFocus
         transformOrigin: Item.Center
 

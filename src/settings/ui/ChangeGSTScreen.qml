@@ -136,7 +136,7 @@ Rectangle {
                         required property int index
                         required property string modelData
                         objectName: "preset" + index
-                        text: modelData
+                        text: qsTranslate("Settings", modelData)
                         onClicked: {
                             screen.controller.choosePreset(index)
                             screen.resumeTyping()

@@ -51,7 +51,8 @@ void ChangeGSTVC::saveTapped() {
         return RateEntryRules::isRateFilled(text);
     });
     if (!allFilled) {
-        Utils(context_.ui, context_.queue).showWindowAlert("Please fill in all fields.");
+        Utils(context_.ui, context_.queue)
+            .showWindowAlert(tr("Please fill in all fields.").toStdString());
         return;
     }
     RateEntryRules::storeRates(context_.store, texts_);

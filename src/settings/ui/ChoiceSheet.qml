@@ -15,7 +15,7 @@ BottomSheet {
     objectName: "choiceSheet"
     screenName: "ChoiceVC"
     sheet: controller
-    title: controller.title
+    title: qsTranslate("Settings", controller.title)
     sheetHeight: (controller.tablet ? 150 : 120) + choices.height
 
     Column {
@@ -30,14 +30,16 @@ BottomSheet {
                 id: choice
                 required property string modelData
                 required property int index
-                objectName: "choice" + modelData.replace(/[^A-Za-z0-9]/g, "")
+                // Named by its label ("choiceFloat"), or by its place where the label has no
+                // Latin letters ("हिन्दी" is "choice2").
+                objectName: "choice" + (modelData.replace(/[^A-Za-z0-9]/g, "") || index)
                 width: choices.width
                 height: picker.controller.tablet ? 48 : 36
                 checked: index === picker.controller.selectedIndex
                 focus: checked
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
-                Accessible.name: modelData
+                Accessible.name: qsTranslate("Settings", modelData)
                 Accessible.checked: checked
                 KeyNavigation.down: index + 1 < choices.children.length - 1 ? choices.children[index + 1] : null
                 KeyNavigation.up: index > 0 ? choices.children[index - 1] : null
@@ -53,7 +55,7 @@ BottomSheet {
                     border.color: choice.visualFocus ? Style.text : Style.theme
                 }
                 contentItem: Text {
-                    text: choice.modelData
+                    text: qsTranslate("Settings", choice.modelData)
                     textFormat: Text.PlainText
                     color: Style.text
                     font.pixelSize: picker.controller.tablet ? 20 : 16

@@ -1,7 +1,5 @@
 #include "settings/ui/ChoiceVC.h"
 
-#include "base/NotificationNames.h"
-
 namespace velmora {
 
 ChoiceVC::ChoiceVC(const SettingsContext& context, QString title, MenuChoice choice,
@@ -45,7 +43,7 @@ void ChoiceVC::choose(int index) {
         emit selectionChanged();
     }
     context_.store.set(choice_.key, Value(choice_.values[static_cast<std::size_t>(index)].first));
-    context_.notifications.post(NotificationName::deskSettingsChanged);
+    context_.notifications.post(choice_.notification);
 }
 
 } // namespace velmora

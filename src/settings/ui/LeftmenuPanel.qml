@@ -58,7 +58,7 @@ Rectangle {
         Text {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: "Velmora"
+            text: "Velmora" // not translated: the product's name
             textFormat: Text.PlainText
             Accessible.role: Accessible.Heading
             Accessible.name: text

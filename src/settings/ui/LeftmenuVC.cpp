@@ -10,8 +10,10 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* shareText = "Hey! I recommend you to download the best GST & VAT Calculator "
-                                  "App. I loved it’s Dark Mode!\n\n Download Now:!";
+constexpr const char* shareText =
+    QT_TRANSLATE_NOOP("velmora::LeftmenuVC", "Hey! I recommend you to download the best GST & VAT "
+                                             "Calculator App. I loved it’s Dark Mode!\n\n "
+                                             "Download Now:!");
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -121,7 +123,7 @@ void LeftmenuVC::switchValueDidChange(int index, bool on) {
 void LeftmenuVC::share() {
     ShareItem text;
     text.kind = ShareItem::Kind::Text;
-    text.text = shareText;
+    text.text = tr(shareText).toStdString();
     ShareItem link;
     link.kind = ShareItem::Kind::Address;
     link.text = context_.settings.appStorePage;

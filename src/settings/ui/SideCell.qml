@@ -37,8 +37,12 @@ Item {
     // One object per row for a screen reader: a heading, a button that tells the value it
     // shows ("Keypad Mode", "Right") or, for a switch row, the check box itself.
     Accessible.role: isHeader ? Accessible.Heading : (isSwitch ? Accessible.CheckBox : Accessible.Button)
-    Accessible.name: isBanner ? qsTr("Game") : title
-    Accessible.description: valueText
+    // The menu's texts come from its table in English and show in the language in force.
+    readonly property string shownTitle: qsTranslate("Settings", title)
+    readonly property string shownValue: qsTranslate("Settings", valueText)
+
+    Accessible.name: isBanner ? qsTr("Game") : shownTitle
+    Accessible.description: shownValue
     Accessible.checked: isSwitch && switchOn
     function accessiblePressAction() {
         if (cell.isSwitch)
@@ -61,7 +65,7 @@ Item {
             width: parent.width - (cell.centred ? 0 : 2 * x)
             height: parent.height - y
             visible: parent.height > 2
-            text: cell.title
+            text: cell.shownTitle
             textFormat: Text.PlainText
             color: Style.secondaryText
             font.pixelSize: 15 * cell.scale_
@@ -106,10 +110,13 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: trailing.x - x - 8
             visible: !cell.isBanner
-            text: cell.title
+            text: cell.shownTitle
             textFormat: Text.PlainText
             color: Style.text
             font.pixelSize: 16 * cell.scale_
+            // A longer title (in Hindi) takes a second line rather than being cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
 
@@ -134,7 +141,7 @@ Item {
                 objectName: "lblMode"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: cell.accessory === SideMenuModel.ModeLabel
-                text: cell.modeText
+                text: qsTranslate("Settings", cell.modeText)
                 textFormat: Text.PlainText
                 color: Style.secondaryText
                 font.pixelSize: 15 * cell.scale_
@@ -170,7 +177,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     // Named as its row, which is what a screen reader meets in its place.
-                    Accessible.name: cell.title
+                    Accessible.name: cell.shownTitle
                     Accessible.ignored: true
                     onClicked: cell.switchToggled(!switchMode.checked)
                 }

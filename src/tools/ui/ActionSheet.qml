@@ -61,7 +61,7 @@ Popup {
                     delegate: SheetChoice {
                         required property int index
                         width: group.width
-                        text: sheet.items[index]
+                        text: qsTranslate("Tools", sheet.items[index])
                         onClicked: sheet.choose(index)
                     }
                 }
@@ -70,7 +70,7 @@ Popup {
 
         SheetChoice {
             width: parent.width
-            text: sheet.items.length > 0 ? sheet.items[sheet.items.length - 1] : ""
+            text: sheet.items.length > 0 ? qsTranslate("Tools", sheet.items[sheet.items.length - 1]) : ""
             bold: true
             radius: 14
             onClicked: sheet.choose(sheet.items.length - 1)

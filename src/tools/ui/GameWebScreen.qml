@@ -42,7 +42,7 @@ Rectangle {
         objectName: "pageFailure"
         anchors.fill: webView
         visible: screen.controller.failed
-        message: screen.controller.message
+        message: qsTranslate("Tools", screen.controller.message)
         onRetry: screen.controller.retry()
     }
 

@@ -38,13 +38,13 @@ Rectangle {
             spacing: 16
             CardButton {
                 objectName: "btnNo"
-                text: "No"
+                text: qsTr("No")
                 outlined: true
                 onClicked: card.controller.noTapped()
             }
             CardButton {
                 objectName: "btnYes"
-                text: "Yes"
+                text: qsTr("Yes")
                 onClicked: card.controller.yesTapped()
             }
         }

@@ -13,7 +13,7 @@ AbstractButton {
     objectName: "tile_" + title
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
-    Accessible.name: title
+    Accessible.name: qsTranslate("Tools", title)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -44,7 +44,7 @@ AbstractButton {
             width: tile.width - 12
             // Room for two lines: a title that would need a third is set smaller.
             height: Math.ceil(font.pixelSize * 2.5)
-            text: tile.title
+            text: qsTranslate("Tools", tile.title)
             textFormat: Text.PlainText
             color: Style.text
             font.pixelSize: Style.tablet ? 17 : 13

@@ -41,10 +41,10 @@ Rectangle {
             width: implicitContentWidth + 16
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
-            Accessible.name: "Cancel"
+            Accessible.name: qsTr("Cancel")
             onClicked: screen.controller.tapCancel()
             contentItem: Text {
-                text: "Cancel"
+                text: qsTr("Cancel")
                 textFormat: Text.PlainText
                 color: Style.accentText
                 font.pixelSize: Style.tablet ? 20 : 17
@@ -99,7 +99,7 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 4
                     width: parent.width - 28
-                    text: section.title
+                    text: qsTranslate("Tools", section.title)
                     textFormat: Text.PlainText
                     color: Style.secondaryText
                     font.pixelSize: Style.tablet ? 18 : 14
@@ -181,7 +181,7 @@ Rectangle {
     ActionSheet {
         id: formSheet
         objectName: "formSheet"
-        title: "Select Form"
+        title: qsTr("Select Form")
         items: screen.controller.formItems
         onChosen: (index) => screen.controller.formItemChosen(index)
     }

@@ -22,7 +22,7 @@ Rectangle {
     NavBar {
         id: bar
         width: parent.width
-        title: screen.controller.header
+        title: qsTranslate("Tools", screen.controller.header)
         onBack: screen.StackView.view.pop()
 
         AbstractButton {
@@ -71,7 +71,7 @@ Rectangle {
         objectName: "pageFailure"
         anchors.fill: webView
         visible: screen.controller.failed
-        message: screen.controller.message
+        message: qsTranslate("Tools", screen.controller.message)
         onRetry: screen.controller.retry()
     }
 

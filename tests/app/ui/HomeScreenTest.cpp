@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/LanguageSwitch.h"
 #include "app/ui/PresentedOverRoot.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/WindowFrameKeeper.h"
@@ -13,6 +14,7 @@
 #include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
+#include "base/Utils.h"
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"
@@ -20,6 +22,7 @@
 #include "feedback/SupportMailComposer.h"
 #include "feedback/ui/FeedbackScreens.h"
 #include "lookup/FilingHistory.h"
+#include "lookup/LookupAlerts.h"
 #include "lookup/TaxpayerLookup.h"
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
@@ -85,6 +88,8 @@ private:
     // Where the calculator keeps its tape, when keeping is on.
     std::filesystem::path tapeFolder;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    // The language as the person chooses it; the environment names none, so English until then.
+    std::unique_ptr<LanguageSwitch> language;
     QQuickWindow* window = nullptr;
 
     void start(bool tablet, std::optional<WindowFrame> frame = std::nullopt) {
@@ -108,6 +113,9 @@ private:
             SceneDelegate::Services{*store, queue, notifications, reporter}, *shell, tablet);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->addImportPath("qrc:/qt/qml");
+        language = std::make_unique<LanguageSwitch>(
+            *store, notifications, [](const char*) { return std::optional<std::string>(); });
+        language->setEngine(engine.get());
         lookupScreens = std::make_unique<LookupScreens>(
             LookupScreenContext{*store, qtQueue, recording, reporter, lookup, filings, tablet});
         feedbackScreens = std::make_unique<FeedbackScreens>(
@@ -229,6 +237,7 @@ private slots:
     }
     void cleanup() {
         engine.reset();
+        language.reset();
         lookupScreens.reset();
         feedbackScreens.reset();
         settingsScreens.reset();
@@ -1123,6 +1132,166 @@ private slots:
         QTRY_COMPARE(
             uitest::findItem(menuRow("rowDecimals"), "lblMode")->property("text").toString(),
             QString("0"));
+    }
+
+    // The side menu's "Language": Hindi shows at once on every open screen, the choice is kept,
+    // and the tape reads as it did; English brings the source texts back.
+    void languageRowSwitchesTheOpenScreensAtOnce() {
+        home();
+        typeText("1000");
+        VELMORA_CLICK(window, "GstBtn3");
+        const QStringList lines = tape();
+        QCOMPARE(uitest::accessibleName(findItem(window, "btnMenu")), QString("Menu"));
+        openMenu();
+        QQuickItem* row = menuRow("rowLanguage");
+        QVERIFY(row);
+        QCOMPARE(row->property("shownTitle").toString(), QString("Language"));
+        QCOMPARE(uitest::findItem(row, "lblMode")->property("text").toString(), QString("System"));
+        VELMORA_CLICK(window, "rowLanguage");
+        QVERIFY(sheetUp("ChoiceVC"));
+        VELMORA_CLICK(window, "choice2"); // हिन्दी, named by its place
+        QCOMPARE(store->stringValue(PreferenceKey::language), std::optional<std::string>("hi"));
+        QCOMPARE(language->language(), QString("hi"));
+        // The picker itself, and the calculator under it, read Hindi now.
+        QCOMPARE(findItem(window, "btnDone")->property("text").toString(), QString("हो गया"));
+        QCOMPARE(uitest::accessibleName(findItem(window, "btnMenu")), QString("मेनू"));
+        QCOMPARE(uitest::accessibleName(findItem(window, "choiceSystem")), QString("सिस्टम"));
+        uitest::screenshot(window, "hindi_language_picker");
+        QCOMPARE(tape(), lines);
+        closeSheet("ChoiceVC");
+        openMenu();
+        queue.runDue();
+        row = menuRow("rowLanguage");
+        QCOMPARE(row->property("shownTitle").toString(), QString("भाषा"));
+        QTRY_COMPARE(uitest::findItem(row, "lblMode")->property("text").toString(),
+                     QString("हिन्दी"));
+        QCOMPARE(menuRow("rowDarkMode")->property("shownTitle").toString(), QString("डार्क मोड"));
+
+        VELMORA_CLICK(window, "rowLanguage");
+        QVERIFY(sheetUp("ChoiceVC"));
+        VELMORA_CLICK(window, "choiceEnglish");
+        QCOMPARE(findItem(window, "btnDone")->property("text").toString(), QString("Done"));
+        QCOMPARE(uitest::accessibleName(findItem(window, "btnMenu")), QString("Menu"));
+        QCOMPARE(tape(), lines);
+        closeSheet("ChoiceVC");
+    }
+
+    // Every screen in Hindi, on the smallest window and on a laptop's, saved for people to look
+    // at; and texts from the core (menu rows, alerts, tools) translated where they show.
+    void everyScreenInHindi_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x600") << QSize(360, 600);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void everyScreenInHindi() {
+        QFETCH(QSize, size);
+        store->set(PreferenceKey::language, Value(std::string("hi")));
+        start(false);
+        window->resize(size);
+        scene->willConnect(std::nullopt);
+        queue.runDue();
+        QTRY_COMPARE(findItem(window, "CalculatorVC")->width(), double(size.width()));
+        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        const auto shot = [&](const char* name) {
+            QTest::qWait(100);
+            uitest::screenshot(window, QStringLiteral("hindi_") + name + suffix);
+        };
+        typeText("1000");
+        VELMORA_CLICK(window, "GstBtn3");
+        QVERIFY(tape().join('|').contains("CGST")); // the tape keeps its own words
+        shot("calculator");
+
+        openMenu();
+        QCOMPARE(menuRow("rowCalculatorTheme")->property("shownTitle").toString(),
+                 QString("कैलकुलेटर थीम"));
+        shot("menu");
+        QVERIFY(menuRow("rowLanguage"));
+        shot("menu_middle");
+        QVERIFY(menuRow("header5"));
+        shot("menu_end");
+        QVERIFY(menuRow("rowLanguage"));
+        VELMORA_CLICK(window, "rowLanguage");
+        QVERIFY(sheetUp("ChoiceVC"));
+        shot("language_picker");
+        closeSheet("ChoiceVC");
+        openMenu();
+        QVERIFY(menuRow("rowRounding"));
+        VELMORA_CLICK(window, "rowRounding");
+        QVERIFY(sheetUp("ChoiceVC"));
+        shot("rounding_picker");
+        closeSheet("ChoiceVC");
+        openMenu();
+        QVERIFY(menuRow("rowCalculatorTheme"));
+        VELMORA_CLICK(window, "rowCalculatorTheme");
+        queue.runDue();
+        QVERIFY(sheetUp("ThemeVC"));
+        shot("theme_picker");
+        closeSheet("ThemeVC");
+        openMenu();
+        QVERIFY(menuRow("rowKeypadMode"));
+        VELMORA_CLICK(window, "rowKeypadMode");
+        queue.advance(0.1);
+        QVERIFY(sheetUp("KeypadModeVC"));
+        shot("keypad_mode_picker");
+        closeSheet("KeypadModeVC");
+        openMenu();
+        QVERIFY(menuRow("rowChangeGST"));
+        VELMORA_CLICK(window, "rowChangeGST");
+        QTRY_VERIFY(findItem(window, "ChangeGSTVC"));
+        QTest::qWait(400);
+        shot("rate_editor");
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(window, "ChangeGSTVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+
+        emit shell->calculator()->keyMapRequested();
+        QTRY_VERIFY(window->findChild<QObject*>("keyMapSheet") &&
+                    window->findChild<QObject*>("keyMapSheet")->property("opened").toBool());
+        shot("key_map");
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QObject*>("keyMapSheet") ||
+                    !window->findChild<QObject*>("keyMapSheet")->property("visible").toBool());
+
+        openMenu();
+        VELMORA_CLICK(window, "rowGSTTools");
+        QTRY_VERIFY(findItem(window, "ToolsListVC"));
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        shot("tools");
+        VELMORA_CLICK(window, "tile_My GST Number");
+        QTRY_VERIFY(findItem(window, "MyGSTVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        shot("my_gstin");
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QTRY_VERIFY(!findItem(window, "MyGSTVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QTRY_VERIFY(!findItem(window, "ToolsListVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+
+        openSearchScreen();
+        shot("gstin_search");
+        // An alert the lookup raises, in the core's words, shown in Hindi.
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        Utils(*platform, queue).showAlert(kNoInternetTitle, kCheckConnectionMessage, "GSTverfyVC");
+        QTRY_VERIFY(window->findChild<QObject*>("alertDialog")->property("opened").toBool());
+        QCOMPARE(window->findChild<QObject*>("alertDialog")->property("alertTitle").toString(),
+                 QString("इंटरनेट कनेक्शन नहीं है"));
+        shot("alert");
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QObject*>("alertDialog")->property("visible").toBool());
+        VELMORA_CLICK(window, "btnBack");
+        QTRY_VERIFY(!findItem(window, "GSTverfyVC"));
+
+        feedbackScreens->presentRatingCard();
+        QTRY_VERIFY(findItem(window, "FeedbackVC"));
+        queue.advance(0.1);
+        QTest::qWait(500);
+        shot("rating_card");
+        QTest::keyClick(window, Qt::Key_Escape);
+        queue.advance(0.3);
+        QTRY_VERIFY(!feedbackScreens->card());
     }
 
     void darkModeSwitchTurnsTheWholeApplicationLight() {

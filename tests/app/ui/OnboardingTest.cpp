@@ -4,6 +4,7 @@
 
 #include "app/SceneDelegate.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/LanguageSwitch.h"
 #include "app/ui/PresentedOverRoot.h"
 #include "base/ManualQueue.h"
 #include "base/NotificationCenter.h"
@@ -240,6 +241,54 @@ private slots:
         uitest::screenshot(window, "forced_update_alert");
         // An activation meanwhile finds the root covered: no second alert.
         QVERIFY(!ForcedUpdate(*platform, "https://store.velmora.invalid/app/velmora").show());
+    }
+
+    // Both carousels and the forced-update alert in Hindi, as a Hindi desktop shows them, on the
+    // smallest window and on a laptop's; saved for people to look at.
+    void carouselsAndAlertInHindi_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x600") << QSize(360, 600);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void carouselsAndAlertInHindi() {
+        QFETCH(QSize, size);
+        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        const LanguageSwitch hindi(*store, notifications, [](const char* name) {
+            return std::string(name) == "LANG" ? std::optional<std::string>("hi_IN.UTF-8")
+                                               : std::nullopt;
+        });
+        QCOMPARE(hindi.language(), QString("hi"));
+        for (const char* where : {"IN", "DE"}) {
+            region = where;
+            start();
+            window->resize(size);
+            // The tips carousel, or the features one.
+            QTRY_VERIFY(findItem(window, region == "IN" ? "ViewController" : "OnboardingVC"));
+            QTRY_COMPARE(findItem(window, "collection_onBoard")->width(), double(size.width()));
+            QCOMPARE(button(), QString("आगे"));
+            for (int i = 0; i < shell->onboarding()->arrTitle().size(); ++i) {
+                QVERIFY(restsOn(i));
+                QTest::qWait(100);
+                uitest::screenshot(window, QStringLiteral("hindi_onboarding_%1_%2%3")
+                                               .arg(region == "IN" ? "tips" : "features")
+                                               .arg(i + 1)
+                                               .arg(suffix));
+                QTest::keyClick(window, Qt::Key_Right);
+            }
+            cleanup();
+            store->remove(PreferenceKey::intro);
+        }
+        store->set(PreferenceKey::intro, Value(true));
+        start();
+        window->resize(size);
+        QTRY_VERIFY(findItem(window, "CalculatorVC"));
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        QVERIFY(ForcedUpdate(*platform, "https://store.velmora.invalid/app/velmora").show());
+        QTRY_COMPARE(findItem(window, "alertTitle")->property("text").toString(),
+                     QString("\"Velmora\" को अपडेट करना ज़रूरी है"));
+        QTest::qWait(300);
+        uitest::screenshot(window, "hindi_forced_update_alert" + suffix);
     }
 
     void aResizedWindowKeepsThePage() {

@@ -76,7 +76,7 @@ TEST_F(LeftmenuVCTest, GameSectionGoesInOnceHoweverOftenTheMenuReloads) {
     ASSERT_GT(banner, 0);
     EXPECT_EQ(at(banner, SideMenuModel::ItemHeightRole).toDouble(), 90);
     EXPECT_EQ(at(banner - 1, SideMenuModel::ItemHeightRole).toDouble(), 1);
-    EXPECT_EQ(model().contentHeight(), 6 * 30 + 18 * 50 + 1 + 90);
+    EXPECT_EQ(model().contentHeight(), 6 * 30 + 19 * 50 + 1 + 90);
 }
 
 // The banner shows only where a tap on it can open its page: a banner that logs its event and

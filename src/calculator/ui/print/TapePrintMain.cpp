@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         return EmptyTape;
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Velmora tape"));
+    printer.setDocName(QStringLiteral("Velmora tape")); // not translated: as the PDF's title
     if (options.isSet(toPdf)) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(options.value(toPdf));
