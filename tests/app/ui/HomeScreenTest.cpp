@@ -1209,31 +1209,25 @@ private slots:
         shot("menu_middle");
         QVERIFY(menuRow("header5"));
         shot("menu_end");
-        QVERIFY(menuRow("rowLanguage"));
-        VELMORA_CLICK(window, "rowLanguage");
-        QVERIFY(sheetUp("ChoiceVC"));
-        shot("language_picker");
-        closeSheet("ChoiceVC");
-        openMenu();
-        QVERIFY(menuRow("rowRounding"));
-        VELMORA_CLICK(window, "rowRounding");
-        QVERIFY(sheetUp("ChoiceVC"));
-        shot("rounding_picker");
-        closeSheet("ChoiceVC");
-        openMenu();
-        QVERIFY(menuRow("rowCalculatorTheme"));
-        VELMORA_CLICK(window, "rowCalculatorTheme");
-        queue.runDue();
-        QVERIFY(sheetUp("ThemeVC"));
-        shot("theme_picker");
-        closeSheet("ThemeVC");
-        openMenu();
-        QVERIFY(menuRow("rowKeypadMode"));
-        VELMORA_CLICK(window, "rowKeypadMode");
-        queue.advance(0.1);
-        QVERIFY(sheetUp("KeypadModeVC"));
-        shot("keypad_mode_picker");
-        closeSheet("KeypadModeVC");
+        // The pickers the menu opens over the calculator.
+        struct Picker {
+            const char* row;
+            const char* sheet;
+            const char* shot;
+        };
+        for (const Picker& p : {Picker{"rowLanguage", "ChoiceVC", "language_picker"},
+                                Picker{"rowRounding", "ChoiceVC", "rounding_picker"},
+                                Picker{"rowCalculatorTheme", "ThemeVC", "theme_picker"},
+                                Picker{"rowKeypadMode", "KeypadModeVC", "keypad_mode_picker"}}) {
+            if (!sideMenu()->property("opened").toBool())
+                openMenu();
+            QVERIFY2(menuRow(p.row), p.row);
+            VELMORA_CLICK(window, p.row);
+            queue.advance(0.1); // the keypad-mode picker asks a tenth of a second later
+            QVERIFY2(sheetUp(p.sheet), p.sheet);
+            shot(p.shot);
+            closeSheet(p.sheet);
+        }
         openMenu();
         QVERIFY(menuRow("rowChangeGST"));
         VELMORA_CLICK(window, "rowChangeGST");
@@ -1359,7 +1353,7 @@ private slots:
         QTRY_COMPARE(findItem(window, "CalculatorVC")->width(), double(size.width()));
         openMenu();
         QQuickItem* list = findItem(window, "tbl_menu");
-        const double rows = 6 * 30 + 18 * 50 + 1 + 90;
+        const double rows = 6 * 30 + 19 * 50 + 1 + 90;
         QCOMPARE(list->property("model").value<QObject*>()->property("contentHeight").toDouble(),
                  rows);
         // As tall as its rows, or as the window allows; then it scrolls.
@@ -1388,7 +1382,7 @@ private slots:
         // The rounding picker from the keyboard alone: it fits the window, the arrows and
         // Enter choose, Escape closes.
         openMenu();
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 10; ++i) // from GST Search down to Rounding
             QTest::keyClick(window, Qt::Key_Down);
         QTest::keyClick(window, Qt::Key_Return);
         QQuickItem* choices = sheetUp("ChoiceVC");
