@@ -34,6 +34,8 @@
 
 #include "support/UiTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -1186,6 +1188,20 @@ private slots:
     void everyScreenInHindi() {
         QFETCH(QSize, size);
         store->set(PreferenceKey::language, Value(std::string("hi")));
+        // One saved taxpayer, for the saved list and the details screen.
+        store->set(PreferenceKey::gstArray,
+                   Value::fromJson(nlohmann::json::array({{
+                       {"gstin", "27AAPFU0939F1ZV"},
+                       {"name", "UMA PRAKASH FABRICS"},
+                       {"tradename", "UMA FABRICS"},
+                       {"registrationDate", "2017-07-01"},
+                       {"state", "Maharashtra - Mumbai - Ward 12"},
+                       {"center", "Mumbai - Division II - Range III"},
+                       {"constitution", "Partnership"},
+                       {"type", "Regular"},
+                       {"nature", {"Wholesale Business", "Retail Business"}},
+                       {"status", "Active"},
+                   }})));
         start(false);
         window->resize(size);
         scene->willConnect(std::nullopt);
@@ -1264,7 +1280,25 @@ private slots:
         QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
 
         openSearchScreen();
+        typeText("27AAPFU0939F1ZV");
+        QCOMPARE(findItem(window, "GSTverfyVC")
+                     ->property("controller")
+                     .value<QObject*>()
+                     ->property("advisory")
+                     .toString(),
+                 QString("महाराष्ट्र · फर्म · PAN AAPFU0939F"));
         shot("gstin_search");
+        // The saved taxpayer's details and, offline, its filings' failure.
+        VELMORA_CLICK(window, "gCell_0");
+        QTRY_VERIFY(findItem(window, "PageViewVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
+        shot("taxpayer_details");
+        VELMORA_CLICK(window, "segment_1");
+        QTest::qWait(300);
+        shot("taxpayer_filings");
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        QTRY_VERIFY(!findItem(window, "PageViewVC"));
+        QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
         // An alert the lookup raises, in the core's words, shown in Hindi.
         shell->activatePlatformLayer();
         QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
