@@ -1317,9 +1317,24 @@ private slots:
         queue.advance(0.1);
         QTest::qWait(500);
         shot("rating_card");
+        // Two stars: the card asks for words, and grows to hold them.
+        feedbackScreens->card()->ratingChanged(2);
+        queue.advance(0.5);
+        QTest::qWait(500);
+        QCOMPARE(findItem(window, "btnSubmit")->property("text").toString(), QString("प्रतिक्रिया"));
+        shot("rating_card_feedback");
         QTest::keyClick(window, Qt::Key_Escape);
         queue.advance(0.3);
         QTRY_VERIFY(!feedbackScreens->card());
+
+        // The tape's export dialog.
+        QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(window->findChild<QObject*>("tapeExportDialog"));
+        QTest::qWait(500);
+        QCOMPARE(window->findChild<QObject*>("tapeExportDialog")->property("title").toString(),
+                 QString("टेप को CSV के रूप में निर्यात करें"));
+        shot("export_dialog");
+        QTest::keyClick(window, Qt::Key_Escape);
     }
 
     void darkModeSwitchTurnsTheWholeApplicationLight() {
