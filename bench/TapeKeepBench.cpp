@@ -56,31 +56,32 @@ void BM_EncodeKeptTape(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeKeptTape)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_SaveKeptTape(benchmark::State& state) {
+// A keeper of a busy day's tape of `calculations`, in a folder of its own.
+struct KeptBusyDay {
+    explicit KeptBusyDay(int calculations) { fillBusyDay(engine, calculations); }
     velmora::TemporaryFolder folder;
     velmora::ManualQueue queue;
-    CalculatorEngine engine("en_IN");
-    fillBusyDay(engine, static_cast<int>(state.range(0)));
-    velmora::TapeKeeper keeper(folder.path(), queue, {});
+    CalculatorEngine engine{"en_IN"};
+    velmora::TapeKeeper keeper{folder.path(), queue, {}};
+};
+
+void BM_SaveKeptTape(benchmark::State& state) {
+    KeptBusyDay day(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        keeper.changed(engine.state());
-        keeper.flush();
+        day.keeper.changed(day.engine.state());
+        day.keeper.flush();
     }
 }
 BENCHMARK(BM_SaveKeptTape)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScheduledSaveOnTheMainThread(benchmark::State& state) {
-    velmora::TemporaryFolder folder;
-    velmora::ManualQueue queue;
-    CalculatorEngine engine("en_IN");
-    fillBusyDay(engine, static_cast<int>(state.range(0)));
-    velmora::TapeKeeper keeper(folder.path(), queue, {});
+    KeptBusyDay day(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        keeper.changed(engine.state());
-        queue.advance(velmora::TapeKeeper::kSaveDelay);
+        day.keeper.changed(day.engine.state());
+        day.queue.advance(velmora::TapeKeeper::kSaveDelay);
         state.PauseTiming();
-        keeper.flush(); // waits for the writer, so that each round starts alike
-        queue.runDue();
+        day.keeper.flush(); // waits for the writer, so that each round starts alike
+        day.queue.runDue();
         state.ResumeTiming();
     }
 }
