@@ -1,6 +1,9 @@
 import QtQuick
 
-// A short confirmation near the bottom of the window ("Copied to clipboard").
+// A short confirmation near the bottom of the window ("Copied to clipboard"). It shows over
+// everything in the window, the open side menu and sheets among them: once asked for, it moves
+// to the window's content item above Qt Quick Controls' overlay (which holds every popup and
+// stands at z 1000001 there). A toast asked for while another shows replaces it.
 Rectangle {
     id: toast
     objectName: "toast"
@@ -8,9 +11,23 @@ Rectangle {
     property alias text: label.text
 
     function show(message) {
+        const top = toast.Window.contentItem
+        if (top && toast.parent !== top)
+            toast.parent = top
+        Toasts.shown(toast)
         label.text = message
         fade.restart()
         announcer.announce(message)
+    }
+
+    Connections {
+        target: Toasts
+        function onShown(other: Item) {
+            if (other !== toast) {
+                fade.stop()
+                toast.opacity = 0
+            }
+        }
     }
 
     anchors.horizontalCenter: parent.horizontalCenter
@@ -22,7 +39,7 @@ Rectangle {
     color: Style.dark ? "#F2F3F5" : "#16181C"
     opacity: 0
     visible: opacity > 0
-    z: 1000
+    z: 1000002
 
     Text {
         id: label

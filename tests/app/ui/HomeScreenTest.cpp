@@ -36,6 +36,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -512,6 +514,59 @@ private slots:
         QCOMPARE(input(), QString("1,23,45,67,890"));
         typeText("+");
         QCOMPARE(input(), QString("+ "));
+    }
+
+    // Every toast in the window that shows, with its text.
+    QStringList toastsShowing() {
+        QStringList shown;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == "toast" && item->opacity() > 0)
+                shown << item->property("text").toString();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return shown;
+    }
+    QQuickItem* toastSaying(const QString& text) {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == "toast" && item->property("text").toString() == text)
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = find(child))
+                    return found;
+            return nullptr;
+        };
+        return find(window->contentItem());
+    }
+
+    // The calculator's toast and the platform's are one at a time: the newer replaces the one
+    // showing. And a toast asked for while the side menu is open shows over the menu.
+    void aNewToastReplacesTheOneShowingAndShowsOverTheMenu() {
+        home();
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        QGuiApplication::clipboard()->setText("not a number");
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(toastsShowing(), QStringList{"Only a number can be pasted"});
+        QTRY_COMPARE(toastSaying("Only a number can be pasted")->opacity(), 1.0);
+        platform->presentShareSheet({{ShareItem::Kind::Text, "12", {}}}, "homeScreen", std::nullopt,
+                                    {});
+        QTRY_COMPARE(toastSaying("Copied to clipboard")->opacity(), 1.0);
+        QCOMPARE(toastsShowing(), QStringList{"Copied to clipboard"});
+        QTRY_COMPARE(toastsShowing(), QStringList{});
+
+        openMenu();
+        QTRY_COMPARE(sideMenu()->property("position").toDouble(), 1.0);
+        platform->presentShareSheet({{ShareItem::Kind::Text, "12", {}}}, "homeScreen", std::nullopt,
+                                    {});
+        QQuickItem* toast = toastSaying("Copied to clipboard");
+        QTRY_COMPARE(toast->opacity(), 1.0);
+        // A point of the toast beside its text shows the toast's own colour.
+        const QPointF inside = toast->mapToScene(QPointF(10, toast->height() / 2));
+        const QImage shot = window->grabWindow();
+        QCOMPARE(shot.pixelColor(inside.toPoint()), QColor("#F2F3F5"));
+        uitest::screenshot(window, "toast_over_menu");
     }
 
     void sideMenuGivesTheKeyboardBack_data() {
