@@ -319,6 +319,54 @@ some feedback?</source>
         <source>grand total</source>
         <translation>कुल योग</translation>
     </message>
+    <message>
+        <source>DEC F</source>
+        <translation>दश. F</translation>
+    </message>
+    <message>
+        <source>DEC 4</source>
+        <translation>दश. 4</translation>
+    </message>
+    <message>
+        <source>DEC 3</source>
+        <translation>दश. 3</translation>
+    </message>
+    <message>
+        <source>DEC .00</source>
+        <translation>दश. .00</translation>
+    </message>
+    <message>
+        <source>DEC 0</source>
+        <translation>दश. 0</translation>
+    </message>
+    <message>
+        <source>5/4</source>
+        <translation>5/4</translation>
+    </message>
+    <message>
+        <source>CUT</source>
+        <translation>काट</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>Decimals: %1</source>
+        <translation>दशमलव: %1</translation>
+    </message>
+    <message>
+        <source>Rounding: %1</source>
+        <translation>पूर्णांकन: %1</translation>
+    </message>
+    <message>
+        <source>FULL</source>
+        <translation>पूर्ण</translation>
+    </message>
+    <message>
+        <source>carrying full precision</source>
+        <translation>पूरी परिशुद्धता आगे ले जाई जा रही है</translation>
+    </message>
 </context>
 <context>
     <name>InstanceAlert</name>
@@ -511,6 +559,18 @@ some feedback?</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>clear the number being typed</source>
+        <translation>टाइप की जा रही संख्या मिटाएँ</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s and input line&apos;s text larger, smaller</source>
+        <translation>टेप और इनपुट पंक्ति का पाठ बड़ा, छोटा</translation>
+    </message>
+    <message>
+        <source>the text back to its usual size</source>
+        <translation>पाठ फिर से सामान्य आकार में</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1423,10 @@ our product better</source>
         <source>Pink</source>
         <translation>गुलाबी</translation>
     </message>
+    <message>
+        <source>2 fixed</source>
+        <translation>2 निश्चित</translation>
+    </message>
 </context>
 <context>
     <name>SideCell</name>
@@ -1401,12 +1465,36 @@ our product better</source>
         <translation>सहेजें</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF दस्तावेज़ (*.pdf)</translation>
+        <source>Type a file name, without “/”</source>
+        <translation>फ़ाइल का नाम लिखें, “/” के बिना</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV फ़ाइलें (*.csv)</translation>
+        <source>Choose a folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>%1 में</translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation>फ़ोल्डर…</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” पहले से मौजूद है। इसे बदलें?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>बदलें</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1825,10 @@ our product better</source>
         <source>Double click on calculation to share.</source>
         <translation>शेयर करने के लिए गणना पर डबल क्लिक करें।</translation>
     </message>
+    <message>
+        <source>Text size: %1 %</source>
+        <translation>पाठ का आकार: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ChangeGSTVC</name>
@@ -1766,6 +1858,10 @@ our product better</source>
     <message>
         <source>Up</source>
         <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>2 fixed</source>
+        <translation>2 निश्चित</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ inline constexpr std::string_view homeLink = "home_link";
 inline constexpr std::string_view windowFrame = "windowFrame";
 // Boolean, absent = false: inter-state sales, one IGST line in place of CGST and SGST.
 inline constexpr std::string_view interState = "interState";
-// String "float", "4", "3", "2" or "0", absent = "2": the decimals results show.
+// String "float", "4", "3", "2", "2-fixed" or "0", absent = "2": the decimals results show.
 inline constexpr std::string_view decimals = "decimals";
 // String "half-even", "half-up", "cut" or "up", absent = "half-even": how results round.
 inline constexpr std::string_view rounding = "rounding";
@@ -49,5 +49,7 @@ inline constexpr std::string_view carryFullPrecision = "carryFullPrecision";
 inline constexpr std::string_view keepTape = "keepTape";
 // String "system", "en" or "hi", absent = "system": the language of the user interface.
 inline constexpr std::string_view language = "language";
+// Integer percent, absent = 100: the size of the tape's and the input line's text.
+inline constexpr std::string_view textSize = "textSize";
 
 } // namespace velmora::PreferenceKey

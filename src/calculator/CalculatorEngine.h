@@ -136,6 +136,9 @@ public:
     void signBtn();
     // The C key: deletes the last character of the line.
     void clearTapped();
+    // Clear entry (Delete on a keyboard): the number being typed goes, the rest of the line
+    // and the tape stay ("12 + 34" becomes "12 +"; a first number or a result becomes 0).
+    void clearEntry();
     // The AC key and the long press on C; both empty the line, the tape and the memory.
     void AllClear();
     void clearAll();
@@ -290,6 +293,21 @@ private:
     RateKeyTitles rateKeyTitles_ = {"+3%", "+5%", "+12%", "+18%", "-3%", "-5%", "-12%", "-18%"};
     // The rate editor opens once per appearance of the screen.
     bool isPush = true;
+    // What clear entry puts back of an operator's moment: whether the calculation went on as
+    // the operator's key left it (digits typed after it change that), with the shape of the
+    // tape then, so that a key that changed the tape since makes it stale.
+    struct TapeShape {
+        int count = 0;
+        std::size_t calculations = 0;
+        std::size_t pending = 0;
+        bool operator==(const TapeShape&) const = default;
+    };
+    struct OperatorMoment {
+        bool isContinue = false;
+        TapeShape tape;
+    };
+    TapeShape tapeShape() const;
+    std::optional<OperatorMoment> lastOperator_;
     std::size_t unchangedTapePrefix_ = 0;
 };
 

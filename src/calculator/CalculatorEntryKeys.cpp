@@ -1,5 +1,5 @@
 // Keys that build the line being typed: digits, "00", point, the four operators, the sign
-// key, backspace and all clear.
+// key, backspace, clear entry and all clear.
 
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorText.h"
@@ -199,6 +199,7 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
             std::string symbol = title == "÷" ? "/" : title == "×" ? "*" : std::string(title);
             s_.calculationString = symbol + " " + std::string(p[1]);
             s_.inputLine = s_.calculationString;
+            lastOperator_ = OperatorMoment{s_.isContinue, tapeShape()};
         }
         return;
     }
@@ -249,6 +250,11 @@ void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
         return;
     s_.calculationString = start;
     s_.inputLine = s_.calculationString;
+    lastOperator_ = OperatorMoment{s_.isContinue, tapeShape()};
+}
+
+CalculatorEngine::TapeShape CalculatorEngine::tapeShape() const {
+    return {s_.count, s_.groups.size(), s_.array.size()};
 }
 
 void CalculatorEngine::signBtn() {
@@ -355,6 +361,38 @@ void CalculatorEngine::clearTapped() {
     }
     s_.pointExist = false;
     s_.currentSign = true;
+}
+
+void CalculatorEngine::clearEntry() {
+    const std::string line = s_.inputLine;
+    s_.pointExist = false;
+    s_.currentSign = true;
+    if (s_.isGST || s_.isNGST || s_.isMU) {
+        // The rate goes; the entry waits for another.
+        s_.inputLine = s_.isMU ? "+ MU " : s_.isGST ? "+ GST " : "- GST ";
+        s_.calculationString.clear();
+        return;
+    }
+    if (isOperatorLine(line)) {
+        // The operand goes; the operator stays, waiting for another, as right after its key.
+        if (isBareOperatorLine(line))
+            return;
+        s_.inputLine = std::string(firstPart(line)) + " ";
+        s_.calculationString = s_.inputLine;
+        s_.operatorExist = true;
+        s_.isMemory = false;
+        if (lastOperator_ && lastOperator_->tape == tapeShape())
+            s_.isContinue = lastOperator_->isContinue;
+        return;
+    }
+    // A first number, a result, "Error": the line starts afresh, as backspace leaves it once
+    // nothing is left to take off; the tape is not touched.
+    if (shownValue(line) != trimmed(line))
+        s_.isContinue = false;
+    s_.isMemory = false;
+    s_.inputLine = "0";
+    s_.calculationString.clear();
+    resetKeypadPosition();
 }
 
 void CalculatorEngine::AllClear() {

@@ -31,6 +31,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"±", {Kind::Sign}},
     {"%", {Kind::Percent}},
     {"C", {Kind::Backspace}},
+    {"CE", {Kind::ClearEntry}},
     {"CA", {Kind::ClearAll}},
     {"AC", {Kind::AllClear}},
     {"MU", {Kind::Memory, 30}},
@@ -112,6 +113,9 @@ void pressKey(CalculatorEngine& engine, const CalculatorKey& key) {
         return;
     case Kind::Backspace:
         engine.clearTapped();
+        return;
+    case Kind::ClearEntry:
+        engine.clearEntry();
         return;
     case Kind::ClearAll:
         engine.clearAll();

@@ -1,8 +1,8 @@
 #pragma once
 // Keys by name, for the command line and for tests: "7", "00", ".", "+", "×" or "*", "=",
-// "±" or "+-", "C", "CA" (long press on C), "AC", memory and GST keys, or a rate key's title
-// such as "+18%". A token made only of digits and at most one point ("1000", "12.5") stands
-// for its characters typed one by one; "00" stays the 00 key.
+// "±" or "+-", "C", "CE" (clear entry), "CA" (long press on C), "AC", memory and GST keys, or a
+// rate key's title such as "+18%". A token made only of digits and at most one point ("1000",
+// "12.5") stands for its characters typed one by one; "00" stays the 00 key.
 
 #include "calculator/CalculatorEngine.h"
 
@@ -21,6 +21,7 @@ struct CalculatorKey {
         Sign,
         Percent,
         Backspace,   // C
+        ClearEntry,  // Delete on a keyboard; no key of its own
         ClearAll,    // long press on C
         AllClear,    // AC
         Memory,      // tags 30 MU, 31 MR, 32 M-, 33 M+

@@ -134,6 +134,7 @@ void CalculatorEngine::reversTapped() {
 
 void CalculatorEngine::restoreState(CalculatorState state) {
     s_ = std::move(state);
+    lastOperator_.reset();
     touchTape(0);
     reloadTape();
 }

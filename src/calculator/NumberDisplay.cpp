@@ -22,7 +22,7 @@ struct NumberDisplay::Formatter {
 
 namespace {
 
-constexpr std::string_view kDecimalsNames[] = {"float", "4", "3", "2", "0"};
+constexpr std::string_view kDecimalsNames[] = {"float", "4", "3", "2", "0", "2-fixed"};
 constexpr std::string_view kRoundingNames[] = {"half-even", "half-up", "cut", "up"};
 
 icu::number::Precision precisionOf(Decimals decimals) {
@@ -35,6 +35,8 @@ icu::number::Precision precisionOf(Decimals decimals) {
         return icu::number::Precision::maxFraction(3);
     case Decimals::Two:
         return icu::number::Precision::maxFraction(2);
+    case Decimals::TwoFixed:
+        return icu::number::Precision::fixedFraction(2);
     case Decimals::Zero:
         break;
     }

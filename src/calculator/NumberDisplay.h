@@ -14,8 +14,10 @@
 
 namespace velmora {
 
-// The decimal selector: Float shows what the value holds (up to 15 significant digits).
-enum class Decimals { Float, Four, Three, Two, Zero };
+// The decimal selector: Float shows what the value holds (up to 15 significant digits); the
+// others show at most that many decimals, except TwoFixed, which shows money with both
+// (12.10, 1,180.00).
+enum class Decimals { Float, Four, Three, Two, Zero, TwoFixed };
 // The rounding switch: half to even (as the platform's formatter rounds), half up (5/4),
 // cut (towards zero) and up (away from zero).
 enum class Rounding { HalfEven, HalfUp, Cut, Up };
@@ -26,7 +28,7 @@ struct DisplayFormat {
     bool operator==(const DisplayFormat&) const = default;
 };
 
-// The names settings and the command line use: "float", "4", "3", "2", "0"; "half-even",
+// The names settings and the command line use: "float", "4", "3", "2", "0", "2-fixed"; "half-even",
 // "half-up", "cut", "up".
 std::string_view decimalsName(Decimals decimals);
 std::optional<Decimals> decimalsNamed(std::string_view name);

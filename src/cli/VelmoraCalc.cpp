@@ -32,10 +32,10 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "usage: velmora-calc [--locale LOCALE] [--rates R1,R2,R3,R4,R5,R6,R7,R8] [--igst]\n"
-    "                    [--decimals float|4|3|2|0] [--rounding half-even|half-up|cut|up]\n"
+    "                    [--decimals float|4|3|2|2-fixed|0] [--rounding half-even|half-up|cut|up]\n"
     "                    [--exact] [--json | --export csv|pdf FILE [--force]] [KEY ...]\n"
     "Presses the keys on the calculator and prints the tape; with no KEY, reads keys from\n"
-    "standard input. Keys: 0-9 00 . + - * or × / or ÷ = +- or ± % C CA AC MU MR M- M+ MC GT\n"
+    "standard input. Keys: 0-9 00 . + - * or × / or ÷ = +- or ± % C CE CA AC MU MR M- M+ MC GT\n"
     "UNDO +GST -GST G1-G8"
     " or a rate key's title such as +18%. A number such as 1000 is typed digit by digit.\n"
     "--locale takes an ICU locale id (en_IN, en_US); --rates sets the eight rate keys\n"

@@ -86,6 +86,7 @@ SideMenu::SideMenu() {
                      {"4", "4"},
                      {"3", "3"},
                      {"2", "2"},
+                     {"2-fixed", VELMORA_TEXT("Settings", "2 fixed")},
                      {"0", "0"}}),
           choiceRow(VELMORA_TEXT("Settings", "Rounding"), PreferenceKey::rounding, "half-even",
                     {{"half-even", VELMORA_TEXT("Settings", "Half-even")},

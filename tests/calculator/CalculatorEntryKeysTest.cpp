@@ -64,8 +64,67 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"1 + C", "+ ", "+ "}, EntryCase{"12345 C", "1,234", "1,234"},
         EntryCase{"5 ± C", "0", ""}, EntryCase{"1 2 + 3 = C", "1", "1"},
         EntryCase{"1 2 . 5 C", "12.", "12."},
+        // Clear entry: the number being typed goes, the operator or the rate entry stays; a
+        // first number or a result becomes 0; nothing typed yet stays as it is.
+        EntryCase{"1 2 + 3 4 CE", "+ ", "+ "}, EntryCase{"1 2 × 3 . 5 ± CE", "× ", "× "},
+        EntryCase{"1 2 3 CE", "0", ""}, EntryCase{"1 2 + 3 = CE", "0", ""},
+        EntryCase{"1 2 + CE", "+ ", "+ "}, EntryCase{"CE", "0", ""},
+        EntryCase{"1 0 0 +GST 1 8 CE", "+ GST ", ""}, EntryCase{"1 0 0 MU 2 5 CE", "+ MU ", ""},
+        EntryCase{"1 ÷ 0 = CE", "0", ""},
         // All clear.
         EntryCase{"1 2 + 3 = AC", "0", ""}, EntryCase{"1 2 + 3 CA", "0", ""}));
+
+// Clear entry then a number is the same as typing that number in the first place: the same
+// tape, the same line, the same state for the keys that follow.
+struct ClearEntryCase {
+    std::string withClear;
+    std::string without;
+};
+
+void PrintTo(const ClearEntryCase& c, std::ostream* out) {
+    *out << c.withClear;
+}
+
+class ClearEntry : public testing::TestWithParam<ClearEntryCase> {};
+
+TEST_P(ClearEntry, IsAsIfTheNumberWasNeverTyped) {
+    const ClearEntryCase& c = GetParam();
+    CalculatorEngine cleared("en_IN");
+    CalculatorEngine typed("en_IN");
+    press(cleared, c.withClear);
+    press(typed, c.without);
+    const CalculatorState& a = cleared.state();
+    const CalculatorState& b = typed.state();
+    EXPECT_EQ(a.groups, b.groups);
+    EXPECT_EQ(a.array, b.array);
+    EXPECT_EQ(a.inputLine, b.inputLine);
+    EXPECT_EQ(a.calculationString, b.calculationString);
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.isContinue, b.isContinue);
+    EXPECT_EQ(a.operatorExist, b.operatorExist);
+    EXPECT_EQ(a.memoryString, b.memoryString);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClearEntry,
+    testing::Values(ClearEntryCase{"1 2 + 3 4 CE 5 =", "1 2 + 5 ="},
+                    ClearEntryCase{"1 2 + 3 4 CE =", "1 2 + ="},
+                    ClearEntryCase{"1 2 + 3 4 CE = 5 + 1 = 2 × 3 =", "1 2 + = 5 + 1 = 2 × 3 ="},
+                    ClearEntryCase{"1 2 + 3 4 CE +18% 5 =", "1 2 + +18% 5 ="},
+                    ClearEntryCase{"1 2 + 3 4 CE M+ 5 =", "1 2 + M+ 5 ="},
+                    ClearEntryCase{"5 + 1 = 2 × 3 CE =", "5 + 1 = 2 × ="},
+                    ClearEntryCase{"5 + 1 = 2 × 3 + 4 CE = 7 =", "5 + 1 = 2 × 3 + = 7 ="},
+                    ClearEntryCase{"1 2 CE 7 + 1 =", "7 + 1 ="},
+                    ClearEntryCase{"1 2 × 3 . 5 ± CE 2 =", "1 2 × 2 ="},
+                    ClearEntryCase{"5 + 1 = 2 × 3 CE 4 =", "5 + 1 = 2 × 4 ="},
+                    ClearEntryCase{"5 + 1 = 2 × 3 CE 4 + 1 =", "5 + 1 = 2 × 4 + 1 ="},
+                    ClearEntryCase{"1 2 + 3 = CE 4 + 1 =", "1 2 + 3 = 4 + 1 ="},
+                    ClearEntryCase{"1 0 0 0 +GST 1 8 CE 5 =", "1 0 0 0 +GST 5 ="},
+                    ClearEntryCase{"1 0 0 0 +18% 5 0 0 -GST 1 2 CE 5 =",
+                                   "1 0 0 0 +18% 5 0 0 -GST 5 ="},
+                    ClearEntryCase{"2 0 0 MU 2 5 CE 1 0 =", "2 0 0 MU 1 0 ="},
+                    ClearEntryCase{"5 M+ 1 0 + MR CE 2 =", "5 M+ 1 0 + 2 ="},
+                    ClearEntryCase{"1 0 0 + 5 CE 1 0 %", "1 0 0 + 1 0 %"}));
 
 TEST(CalculatorEntryKeys, SecondCalculationIsFiledAtTheNextOperator) {
     CalculatorEngine engine("en_US");

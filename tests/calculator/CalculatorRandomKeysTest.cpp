@@ -33,6 +33,11 @@ bool isResultText(std::string_view text, DisplayFormat format) {
         !std::all_of(integer.begin(), integer.end(),
                      [&](char c) { return isDigit(c) || c == ','; }))
         return false;
+    // Money shows both decimals, always; "0" is the cleared line (MR with nothing in memory).
+    if (format.decimals == Decimals::TwoFixed)
+        return text == "0" || (point != std::string_view::npos && text.size() - point == 3 &&
+                               std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1,
+                                           text.end(), isDigit));
     if (point == std::string_view::npos)
         return true;
     std::string_view fraction = text.substr(point + 1);
@@ -269,8 +274,8 @@ std::vector<RandomMode> randomModes() {
     CalculatorOptions igst;
     igst.interState = true;
     modes.push_back({"IGST", igst});
-    for (Decimals d :
-         {Decimals::Float, Decimals::Four, Decimals::Three, Decimals::Two, Decimals::Zero})
+    for (Decimals d : {Decimals::Float, Decimals::Four, Decimals::Three, Decimals::Two,
+                       Decimals::TwoFixed, Decimals::Zero})
         for (Rounding r : {Rounding::HalfEven, Rounding::HalfUp, Rounding::Cut, Rounding::Up}) {
             if (d == Decimals::Two && r == Rounding::HalfEven)
                 continue; // the default

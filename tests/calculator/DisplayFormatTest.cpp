@@ -41,6 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
             Decimals::Two, Rounding::HalfUp, {"2.13", "2.14", "0.01", "-0.01", "1,234,567.89"}},
         FormatCase{Decimals::Two, Rounding::Cut, {"2.12", "2.13", "0", "0", "1,234,567.89"}},
         FormatCase{Decimals::Two, Rounding::Up, {"2.13", "2.14", "0.01", "-0.01", "1,234,567.9"}},
+        // Money with both decimals, rounded as the switch says.
+        FormatCase{Decimals::TwoFixed,
+                   Rounding::HalfEven,
+                   {"2.12", "2.14", "0.00", "0.00", "1,234,567.89"}},
+        FormatCase{
+            Decimals::TwoFixed, Rounding::Up, {"2.13", "2.14", "0.01", "-0.01", "1,234,567.90"}},
+        FormatCase{
+            Decimals::TwoFixed, Rounding::Cut, {"2.12", "2.13", "0.00", "0.00", "1,234,567.89"}},
         FormatCase{Decimals::Zero, Rounding::HalfEven, {"2", "2", "0", "0", "1,234,568"}},
         FormatCase{Decimals::Zero, Rounding::HalfUp, {"2", "2", "0", "0", "1,234,568"}},
         FormatCase{Decimals::Zero, Rounding::Cut, {"2", "2", "0", "0", "1,234,567"}},

@@ -121,6 +121,7 @@ std::string roundOnce(double value, DisplayFormat format) {
         decimals = 3;
         break;
     case Decimals::Two:
+    case Decimals::TwoFixed:
         decimals = 2;
         break;
     case Decimals::Zero:

@@ -101,12 +101,12 @@ TEST(SideMenu, ChoiceRowsNameTheirSettingDefaultAndLabels) {
     // What the store may hold, as the calculator names it; anything else reads as the default.
     for (const Label& l :
          {Label{*decimals.choice, "float", "Float"}, Label{*decimals.choice, "0", "0"},
-          Label{*decimals.choice, "", "2"}, Label{*decimals.choice, "7", "2"},
-          Label{*rounding.choice, "half-up", "Half-up (5/4)"},
+          Label{*decimals.choice, "2-fixed", "2 fixed"}, Label{*decimals.choice, "", "2"},
+          Label{*decimals.choice, "7", "2"}, Label{*rounding.choice, "half-up", "Half-up (5/4)"},
           Label{*rounding.choice, "cut", "Cut"}, Label{*rounding.choice, "up", "Up"},
           Label{*rounding.choice, "nearest", "Half-even"}})
         EXPECT_EQ(l.choice.label(l.stored), l.shown) << l.stored;
-    EXPECT_EQ(decimals.choice->values.size(), 5u);
+    EXPECT_EQ(decimals.choice->values.size(), 6u);
     EXPECT_EQ(rounding.choice->values.size(), 4u);
     // The calculator applies these two.
     EXPECT_EQ(decimals.choice->notification, NotificationName::deskSettingsChanged);

@@ -396,10 +396,12 @@ bool CalculatorVC::keyPressed(int key, int modifiers, const QString& text) {
         resetKeypadPosition();
         break;
     case KeyboardCommand::Action::ExportCsv:
-        emit exportRequested(QStringLiteral("csv"));
+        if (tapeOutput_.readyToExport())
+            emit exportRequested(QStringLiteral("csv"));
         break;
     case KeyboardCommand::Action::ExportPdf:
-        emit exportRequested(QStringLiteral("pdf"));
+        if (tapeOutput_.readyToExport())
+            emit exportRequested(QStringLiteral("pdf"));
         break;
     case KeyboardCommand::Action::Print:
         // Over the window the keys were typed in.
@@ -442,6 +444,16 @@ void CalculatorVC::changeSetting(KeyboardCommand::Action action) {
         settings_.setKeepTape(!settings_.keepTape());
         logSwitch(SwitchEvent::keepTape, settings_.keepTape());
         told = tr("Keep tape: %1").arg(onOff(settings_.keepTape()));
+        break;
+    case KeyboardCommand::Action::LargerText:
+    case KeyboardCommand::Action::SmallerText:
+    case KeyboardCommand::Action::UsualText:
+        settings_.setTextSize(action == KeyboardCommand::Action::UsualText
+                                  ? 100
+                                  : CalculatorSettings::textSizeStepped(
+                                        settings_.textSize(),
+                                        action == KeyboardCommand::Action::LargerText ? 1 : -1));
+        told = tr("Text size: %1 %").arg(settings_.textSize());
         break;
     default:
         return;

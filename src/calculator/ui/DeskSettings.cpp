@@ -70,9 +70,9 @@ QString DeskSettings::rounding() const {
 }
 
 QStringList DeskSettings::decimalsChoices() {
-    return namesOf(
-        {Decimals::Float, Decimals::Four, Decimals::Three, Decimals::Two, Decimals::Zero},
-        decimalsName);
+    return namesOf({Decimals::Float, Decimals::Four, Decimals::Three, Decimals::Two,
+                    Decimals::TwoFixed, Decimals::Zero},
+                   decimalsName);
 }
 
 QStringList DeskSettings::roundingChoices() {
@@ -81,7 +81,11 @@ QStringList DeskSettings::roundingChoices() {
 }
 
 QString DeskSettings::decimalsLabel(const QString& name) {
-    return name == QStringLiteral("float") ? tr("Float") : name;
+    if (name == QStringLiteral("float"))
+        return tr("Float");
+    if (name == QStringLiteral("2-fixed"))
+        return tr("2 fixed");
+    return name;
 }
 
 QString DeskSettings::roundingLabel(const QString& name) {
@@ -141,6 +145,12 @@ void DeskSettings::setRounding(const QString& name) {
 void DeskSettings::setCarryFullPrecision(bool on) {
     CalculatorSettings next = settings_;
     next.options.carryFullPrecision = on;
+    apply(next);
+}
+
+void DeskSettings::setTextSize(int percent) {
+    CalculatorSettings next = settings_;
+    next.textSize = CalculatorSettings::textSizeStepped(percent, 0);
     apply(next);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The calculator's settings as a screen binds them: "Inter-state (IGST)", "Decimals",
-// "Rounding", "Carry full precision" and "Keep tape". Each change is stored at once
+// "Rounding", "Carry full precision" and "Keep tape", and the size of the tape's and the input
+// line's text. Each change is stored at once
 // (CalculatorSettings) and applied to the engine from the next key; keeping the tape starts or
 // stops the TapeKeeper, and a tape kept from the last run comes back when the screen loads.
 
@@ -25,13 +26,15 @@ class DeskSettings : public QObject {
     QML_UNCREATABLE("The calculator screen owns its settings")
 
     Q_PROPERTY(bool interState READ interState WRITE setInterState NOTIFY changed)
-    // "float", "4", "3", "2", "0"
+    // "float", "4", "3", "2", "2-fixed", "0"
     Q_PROPERTY(QString decimals READ decimals WRITE setDecimals NOTIFY changed)
     // "half-even", "half-up", "cut", "up"
     Q_PROPERTY(QString rounding READ rounding WRITE setRounding NOTIFY changed)
     Q_PROPERTY(
         bool carryFullPrecision READ carryFullPrecision WRITE setCarryFullPrecision NOTIFY changed)
     Q_PROPERTY(bool keepTape READ keepTape WRITE setKeepTape NOTIFY changed)
+    // Percent of the usual size (CalculatorSettings' bounds).
+    Q_PROPERTY(int textSize READ textSize NOTIFY changed)
     Q_PROPERTY(QStringList decimalsChoices READ decimalsChoices CONSTANT)
     Q_PROPERTY(QStringList roundingChoices READ roundingChoices CONSTANT)
 
@@ -57,6 +60,7 @@ public:
     QString rounding() const;
     bool carryFullPrecision() const { return settings_.options.carryFullPrecision; }
     bool keepTape() const { return settings_.keepTape; }
+    int textSize() const { return settings_.textSize; }
     static QStringList decimalsChoices();
     static QStringList roundingChoices();
 
@@ -65,10 +69,11 @@ public:
     void setRounding(const QString& name);
     void setCarryFullPrecision(bool on);
     void setKeepTape(bool on);
+    void setTextSize(int percent);
     Q_INVOKABLE void nextDecimals();
     Q_INVOKABLE void nextRounding();
 
-    // What a choice reads as for a person: "Float", "2"; "Half-even", "Half-up (5/4)".
+    // What a choice reads as for a person: "Float", "2", "2 fixed"; "Half-even", "Half-up (5/4)".
     Q_INVOKABLE static QString decimalsLabel(const QString& name);
     Q_INVOKABLE static QString roundingLabel(const QString& name);
 

@@ -11,52 +11,83 @@ Item {
     required property CalculatorVC controller
 
     readonly property real margin: Style.margin
+    // The text size chosen with Ctrl++ and Ctrl+−.
+    readonly property real textSize: Math.round(Style.inputSize * controller.settings.textSize / 100)
 
-    height: Math.round(Style.inputSize * 1.6)
+    height: Math.round(textSize * 1.6)
 
-    // Marks of state the line does not show: a value in memory, a grand total on the line
-    // (which stands there without "= ").
-    Column {
+    // Marks of state the line does not show: a value in memory, inter-state sales, a grand
+    // total on the line (which stands there without "= "), and the desk settings away from
+    // their defaults, which explain a result such as "3" for 10 ÷ 3. Up to three a column.
+    readonly property DeskSettings settings: controller.settings
+    readonly property var decimalsMarks: ({ "float": qsTr("DEC F"), "4": qsTr("DEC 4"),
+                                            "3": qsTr("DEC 3"), "2-fixed": qsTr("DEC .00"),
+                                            "0": qsTr("DEC 0") })
+    readonly property var roundingMarks: ({ "half-up": qsTr("5/4"), "cut": qsTr("CUT"),
+                                            "up": qsTr("UP") })
+    readonly property int markSize: Math.min(Style.smallKeySize, Math.floor((height - 8) / 3 / 1.25))
+
+    // (An inline component does not see this file's ids: each mark is given its size.)
+    component Mark: Text {
+        property int size: Style.smallKeySize
+        color: Style.accentText
+        font.family: Style.numberFont
+        font.pixelSize: size
+        font.weight: Font.DemiBold
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+    }
+
+    Grid {
         id: marks
         anchors.left: parent.left
         anchors.leftMargin: inputLine.margin + 8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
-        Text {
+        flow: Grid.TopToBottom
+        rows: 3
+        rowSpacing: 2
+        columnSpacing: 8
+        Mark {
             objectName: "lblMemory"
+            size: inputLine.markSize
             visible: inputLine.controller.memoryHeld
             text: "M"
-            color: Style.accentText
-            font.family: Style.numberFont
-            font.pixelSize: Style.smallKeySize
-            font.weight: Font.DemiBold
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("memory holds a value")
         }
-        Text {
+        Mark {
             objectName: "lblInterState"
-            visible: inputLine.controller.settings.interState
+            size: inputLine.markSize
+            visible: inputLine.settings.interState
             text: "IGST" // not translated: a tax's name, as the tape writes it
-            color: Style.accentText
-            font.family: Style.numberFont
-            font.pixelSize: Style.smallKeySize
-            font.weight: Font.DemiBold
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("inter-state sales: IGST")
         }
-        Text {
+        Mark {
             objectName: "lblGrandTotal"
+            size: inputLine.markSize
             visible: inputLine.controller.grandTotalShown
             text: "GT" // not translated: the key's name, as the tape writes it
-            color: Style.accentText
-            font.family: Style.numberFont
-            font.pixelSize: Style.smallKeySize
-            font.weight: Font.DemiBold
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("grand total")
+        }
+        Mark {
+            objectName: "lblDecimals"
+            size: inputLine.markSize
+            visible: inputLine.settings.decimals !== "2"
+            text: inputLine.decimalsMarks[inputLine.settings.decimals] ?? ""
+            Accessible.name: qsTr("Decimals: %1").arg(inputLine.settings.decimalsLabel(inputLine.settings.decimals))
+        }
+        Mark {
+            objectName: "lblRounding"
+            size: inputLine.markSize
+            visible: inputLine.settings.rounding !== "half-even"
+            text: inputLine.roundingMarks[inputLine.settings.rounding] ?? ""
+            Accessible.name: qsTr("Rounding: %1").arg(inputLine.settings.roundingLabel(inputLine.settings.rounding))
+        }
+        Mark {
+            objectName: "lblFullPrecision"
+            size: inputLine.markSize
+            visible: inputLine.settings.carryFullPrecision
+            text: qsTr("FULL")
+            Accessible.name: qsTr("carrying full precision")
         }
     }
 
@@ -69,7 +100,7 @@ Item {
         text: inputLine.controller.inputLine
         color: Style.text
         font.family: Style.numberFont
-        font.pixelSize: Style.inputSize
+        font.pixelSize: inputLine.textSize
         font.weight: Font.Light
         // Long numbers shrink to fit instead of being cut.
         fontSizeMode: Text.HorizontalFit

@@ -52,6 +52,14 @@ KeyboardCommand withControl(int key, bool shift) {
         return shift ? KeyboardCommand{} : KeyboardCommand{Action::ToggleFullPrecision};
     case Qt::Key_K:
         return shift ? KeyboardCommand{} : KeyboardCommand{Action::ToggleKeepTape};
+    // "+" takes Shift on most layouts, and Ctrl+= is the same key without it.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return {Action::LargerText};
+    case Qt::Key_Minus:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::SmallerText};
+    case Qt::Key_0:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::UsualText};
     }
     return {};
 }
@@ -113,6 +121,8 @@ KeyboardCommand keyboardCommand(int key, Qt::KeyboardModifiers modifiers, const 
         return press(Kind::Equals);
     case Qt::Key_Backspace:
         return press(Kind::Backspace);
+    case Qt::Key_Delete:
+        return press(Kind::ClearEntry);
     case Qt::Key_F12:
         return {Action::ShowKeyMap};
     }
@@ -164,6 +174,7 @@ QString keypadOutlet(const CalculatorKey& key) {
         return QStringLiteral("GstBtn%1").arg(key.tag - Engine::kTagFirstRateKey);
     case Kind::ClearAll:
     case Kind::MemoryClear:
+    case Kind::ClearEntry:
         break;
     }
     return {};

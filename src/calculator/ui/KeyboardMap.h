@@ -32,6 +32,10 @@ struct KeyboardCommand {
         NextRounding,
         ToggleFullPrecision,
         ToggleKeepTape,
+        // The tape's and the input line's text larger, smaller, back to its usual size.
+        LargerText,
+        SmallerText,
+        UsualText,
     };
     Action action = Action::None;
     CalculatorKey key{CalculatorKey::Kind::Digit, 0}; // for Press
@@ -41,8 +45,8 @@ struct KeyboardCommand {
 
 KeyboardCommand keyboardCommand(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-// The keypad key (its objectName) a calculator key is drawn as; empty for the long presses,
-// which have no key of their own.
+// The keypad key (its objectName) a calculator key is drawn as; empty for the long presses and
+// clear entry, which have no key of their own.
 QString keypadOutlet(const CalculatorKey& key);
 
 } // namespace velmora

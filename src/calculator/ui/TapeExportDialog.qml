@@ -1,28 +1,242 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Dialogs
+import QtQuick.Templates as T
+import Velmora.Base
 import Velmora.Calculator
 
-// Where an exported tape goes: the desktop's save dialog, opened as soon as it is built, with a
-// dated file name in the documents folder. Keyboard focus goes back to the calculator after.
-FileDialog {
-    id: dialog
+// Where an exported tape goes, open as soon as it is built: a file name, typed into at once
+// (Enter saves), in a folder that can be changed. The name offered is one no file has yet; a
+// name typed over an existing file is saved only once "Replace" is chosen (the keyboard starts
+// on "Cancel"). Our own dialog rather than the toolkit's save dialog, whose name field is too
+// narrow to read in a phone-sized window. The keyboard goes back to the calculator after.
+Item {
+    id: sheet
+
     required property TapeOutput output
     required property string format
     required property Item returnFocusTo
 
-    objectName: "tapeExportDialog"
-    title: dialog.format === "pdf" ? qsTr("Export the tape as PDF") : qsTr("Export the tape as CSV")
-    fileMode: FileDialog.SaveFile
-    acceptLabel: qsTr("Save")
-    nameFilters: dialog.format === "pdf" ? [qsTr("PDF documents (*.pdf)")] : [qsTr("CSV files (*.csv)")]
-    defaultSuffix: dialog.format
-    currentFolder: dialog.output.suggestedFolder()
-    selectedFile: dialog.output.suggestedFile(dialog.format)
-    onAccepted: {
-        dialog.output.exportTo(dialog.format, dialog.selectedFile)
-        dialog.returnFocusTo.forceActiveFocus()
+    // The existing file the person is asked about; empty while the name is being typed.
+    property url replacing: ""
+    readonly property bool asking: String(replacing) !== ""
+
+    Component.onCompleted: popup.open()
+
+    function save() {
+        const file = sheet.output.fileNamed(nameField.text, sheet.format)
+        if (String(file) === "") {
+            problem.text = qsTr("Type a file name, without “/”")
+            nameField.forceActiveFocus()
+            return
+        }
+        if (!sheet.asking && sheet.output.exists(file)) {
+            sheet.replacing = file
+            cancelButton.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        popup.close()
+        sheet.output.exportTo(sheet.format, file)
     }
-    onRejected: dialog.returnFocusTo.forceActiveFocus()
-    Component.onCompleted: dialog.open()
+
+    function cancel() {
+        if (sheet.asking) {
+            sheet.replacing = ""
+            nameField.forceActiveFocus()
+        } else {
+            popup.close()
+        }
+    }
+
+    // A button as the application draws them: a pill, filled when it is the one Enter means.
+    component DialogButton: Button {
+        id: button
+        property bool filled: false
+        property bool destructive: false
+        implicitHeight: 40
+        implicitWidth: Math.max(96, implicitContentWidth + 32)
+        Accessible.name: text
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        contentItem: Text {
+            text: button.text
+            color: button.filled ? (button.destructive ? "#FFFFFF" : Style.onTheme) : Style.text
+            font.pixelSize: 15
+            font.weight: button.filled ? Font.DemiBold : Font.Normal
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: button.filled ? (button.destructive ? Style.destructiveFill : Style.theme)
+                                 : (button.down ? Style.raisedPressed : Style.raised)
+            opacity: button.down && button.filled ? 0.8 : 1
+            // The keyboard's ring, outside the fill so it shows on any colour.
+            Rectangle {
+                objectName: "focusRing"
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: height / 2
+                color: "transparent"
+                border.width: 2
+                border.color: Style.text
+                visible: button.activeFocus
+            }
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        title: qsTr("Choose a folder")
+        currentFolder: sheet.output.folder
+        onAccepted: {
+            sheet.output.folder = folderDialog.selectedFolder
+            sheet.replacing = ""
+            nameField.forceActiveFocus()
+        }
+        onRejected: nameField.forceActiveFocus()
+    }
+
+    Popup {
+        id: popup
+        objectName: "tapeExportDialog"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 24 : 400, 420)
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        padding: 20
+        onClosed: sheet.returnFocusTo.forceActiveFocus()
+
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        background: Rectangle {
+            radius: 15
+            color: Style.panel
+        }
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: 10
+            Keys.onEscapePressed: sheet.cancel()
+            Keys.onPressed: (event) => {
+                // Between the buttons with the arrows, as Tab moves.
+                const forward = event.key === Qt.Key_Right || event.key === Qt.Key_Down
+                const back = event.key === Qt.Key_Left || event.key === Qt.Key_Up
+                if ((forward || back) && (cancelButton.activeFocus || saveButton.activeFocus)) {
+                    (cancelButton.activeFocus ? saveButton : cancelButton).forceActiveFocus(Qt.TabFocusReason)
+                    event.accepted = true
+                }
+            }
+
+            Text {
+                width: parent.width
+                text: sheet.format === "pdf" ? qsTr("Export the tape as PDF")
+                                             : qsTr("Export the tape as CSV")
+                color: Style.text
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                text: qsTr("File name")
+                color: Style.secondaryText
+                font.pixelSize: 13
+                textFormat: Text.PlainText
+            }
+            TextField {
+                id: nameField
+                objectName: "exportFileName"
+                width: parent.width
+                focus: true
+                text: sheet.output.suggestedName(sheet.format)
+                enabled: !sheet.asking
+                selectByMouse: true
+                color: Style.text
+                font.pixelSize: 15
+                placeholderTextColor: Style.secondaryText
+                Accessible.name: qsTr("File name")
+                background: Rectangle {
+                    radius: 8
+                    color: Style.raised
+                    border.width: nameField.activeFocus ? 2 : 0
+                    border.color: Style.accent
+                }
+                // The name without its suffix is selected, ready to be typed over.
+                Component.onCompleted: select(0, text.lastIndexOf("."))
+                onTextChanged: problem.text = ""
+                onAccepted: sheet.save()
+            }
+            Row {
+                width: parent.width
+                spacing: 8
+                Text {
+                    objectName: "exportFolder"
+                    width: parent.width - folderButton.width - parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("In %1").arg(decodeURIComponent(String(sheet.output.folder).replace(/^file:\/\//, "")))
+                    color: Style.secondaryText
+                    font.pixelSize: 13
+                    elide: Text.ElideMiddle
+                    textFormat: Text.PlainText
+                }
+                DialogButton {
+                    id: folderButton
+                    objectName: "btnExportFolder"
+                    text: qsTr("Folder…")
+                    enabled: !sheet.asking
+                    onClicked: folderDialog.open()
+                }
+            }
+            Text {
+                id: problem
+                objectName: "exportProblem"
+                width: parent.width
+                visible: text.length > 0
+                color: Style.destructive
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                objectName: "exportReplaceQuestion"
+                width: parent.width
+                visible: sheet.asking
+                text: qsTr("“%1” already exists. Replace it?")
+                          .arg(decodeURIComponent(String(sheet.replacing).replace(/^.*\//, "")))
+                color: Style.text
+                font.pixelSize: 15
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 10
+                DialogButton {
+                    id: cancelButton
+                    objectName: "btnExportCancel"
+                    text: qsTr("Cancel")
+                    onClicked: sheet.cancel()
+                }
+                DialogButton {
+                    id: saveButton
+                    objectName: "btnExportSave"
+                    text: sheet.asking ? qsTr("Replace") : qsTr("Save")
+                    filled: true
+                    destructive: sheet.asking
+                    onClicked: sheet.save()
+                }
+            }
+        }
+    }
 }

@@ -15,28 +15,68 @@
 
 namespace velmora {
 
-TapeOutput::TapeOutput(const CalculatorEngine& engine, QObject* parent)
-    : QObject(parent), engine_(engine) {}
+namespace {
 
-QUrl TapeOutput::suggestedFolder() const {
+QString documentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(QDir(documents).exists() ? documents : QDir::homePath());
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-QUrl TapeOutput::suggestedFile(const QString& format) const {
-    const QString name =
-        QStringLiteral("velmora-tape-%1.%2")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")), format);
-    return QUrl::fromLocalFile(QDir(suggestedFolder().toLocalFile()).filePath(name));
+} // namespace
+
+TapeOutput::TapeOutput(const CalculatorEngine& engine, QObject* parent)
+    : QObject(parent), engine_(engine), folder_(documentsFolder()) {}
+
+QUrl TapeOutput::folder() const {
+    return QUrl::fromLocalFile(folder_);
+}
+
+void TapeOutput::setFolder(const QUrl& folder) {
+    const QString path = folder.toLocalFile();
+    if (path.isEmpty() || path == folder_)
+        return;
+    folder_ = path;
+    emit folderChanged();
+}
+
+QString TapeOutput::suggestedName(const QString& format) const {
+    const QString stem =
+        QStringLiteral("velmora-tape-%1")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+    const QDir folder(folder_);
+    QString name = stem + u'.' + format;
+    for (int n = 2; folder.exists(name); ++n)
+        name = QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(format);
+    return name;
+}
+
+QUrl TapeOutput::fileNamed(const QString& name, const QString& format) const {
+    QString file = name.trimmed();
+    if (file.isEmpty() || file.contains(u'/') || file == QStringLiteral(".") ||
+        file == QStringLiteral(".."))
+        return {};
+    const QString suffix = u'.' + format;
+    if (!file.endsWith(suffix, Qt::CaseInsensitive))
+        file += suffix;
+    return QUrl::fromLocalFile(QDir(folder_).filePath(file));
+}
+
+bool TapeOutput::exists(const QUrl& file) {
+    return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+}
+
+bool TapeOutput::readyToExport() {
+    if (!tapeLines(engine_.state()).empty())
+        return true;
+    emit finished(tr("The tape is empty: nothing to export"));
+    return false;
 }
 
 bool TapeOutput::exportTo(const QString& format, const QUrl& file) {
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     const std::vector<TapeLine> lines = tapeLines(engine_.state());
-    if (lines.empty()) {
-        emit finished(tr("The tape is empty: nothing to export"));
-        return false;
-    }
+    if (lines.empty())
+        return readyToExport();
     QString error;
     bool ok = false;
     if (format == QStringLiteral("pdf")) {

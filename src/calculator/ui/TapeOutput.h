@@ -22,15 +22,26 @@ class TapeOutput : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The calculator screen owns its tape output")
 
+    // Where the save dialog opens: the documents folder (the home folder without one) until
+    // the person picks another, which the next export of the run then starts in.
+    Q_PROPERTY(QUrl folder READ folder WRITE setFolder NOTIFY folderChanged)
+
 public:
     explicit TapeOutput(const CalculatorEngine& engine, QObject* parent = nullptr);
 
+    // Before a save dialog opens: false, told in one line, when the tape has nothing to export.
+    Q_INVOKABLE bool readyToExport();
     // format "csv" or "pdf"; `file` a local file (a file dialog's answer).
     Q_INVOKABLE bool exportTo(const QString& format, const QUrl& file);
-    // What a save dialog offers: the documents folder (the home folder without one) and a
-    // dated name in it, "velmora-tape-2026-12-15-1130.csv".
-    Q_INVOKABLE QUrl suggestedFolder() const;
-    Q_INVOKABLE QUrl suggestedFile(const QString& format) const;
+    QUrl folder() const;
+    void setFolder(const QUrl& folder);
+    // A dated name no file in the folder has yet: "velmora-tape-2026-12-15-1130.csv", then
+    // "velmora-tape-2026-12-15-1130-2.csv" for a second export in the same minute.
+    Q_INVOKABLE QString suggestedName(const QString& format) const;
+    // The file a typed name stands for in the folder, the format's suffix added when the name
+    // lacks it; an empty address for a name that cannot be one ("", "a/b", "..").
+    Q_INVOKABLE QUrl fileNamed(const QString& name, const QString& format) const;
+    Q_INVOKABLE static bool exists(const QUrl& file);
     // The system print dialog over `window`, then the printer it chose. While it is open, a
     // second request is ignored.
     Q_INVOKABLE void print(QWindow* window = nullptr);
@@ -38,9 +49,11 @@ public:
 signals:
     // One line for the person: where the file went, or what went wrong.
     void finished(const QString& message);
+    void folderChanged();
 
 private:
     const CalculatorEngine& engine_;
+    QString folder_;
     QProcess* printing_ = nullptr;
 };
 

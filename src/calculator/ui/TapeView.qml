@@ -20,8 +20,10 @@ ListView {
     signal leaveRequested()
 
     readonly property real margin: Style.margin
+    // The text size chosen with Ctrl++ and Ctrl+−; rows grow with it.
+    readonly property real textScale: controller.settings.textSize / 100
     // One line of the tape, for the wheel and the page keys.
-    readonly property real lineStep: Style.tapeSize * 1.6
+    readonly property real lineStep: Style.tapeSize * textScale * 1.6
 
     // A page towards the older lines (up) or the newer ones: the line at the far edge of the
     // view comes to the near one, so one line stays in sight. Rows differ in height, so the view
@@ -69,9 +71,10 @@ ListView {
         required property int kind
         required property real lineHeight
         required property real gapBelow
+        readonly property real scaledLine: Math.round(lineHeight * tape.textScale)
         objectName: "tapeRow" + index
         width: ListView.view.width
-        height: lineHeight + gapBelow
+        height: scaledLine + gapBelow
         Accessible.role: Accessible.ListItem
         Accessible.name: row.spoken
 
@@ -108,7 +111,7 @@ ListView {
             visible: row.kind === TapeRow.Result
             x: tape.margin
             width: parent.width - 2 * tape.margin
-            height: row.lineHeight - 4
+            height: row.scaledLine - 4
             y: 2
             radius: 8
             color: Style.textBG
@@ -116,11 +119,11 @@ ListView {
         Text {
             x: tape.margin + 12
             width: parent.width - 2 * tape.margin - 24
-            height: row.lineHeight
+            height: row.scaledLine
             text: row.line
             color: row.kind === TapeRow.Dimmed ? Style.taxLine : Style.textColor
             font.family: Style.numberFont
-            font.pixelSize: Style.tapeSize
+            font.pixelSize: Math.round(Style.tapeSize * tape.textScale)
             font.weight: row.kind === TapeRow.Result ? Font.DemiBold : Font.Normal
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11

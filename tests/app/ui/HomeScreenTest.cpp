@@ -801,7 +801,8 @@ private slots:
         reporter.events.clear();
         QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
         QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(store->stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
+        QCOMPARE(store->stringValue(PreferenceKey::decimals),
+                 std::optional<std::string>("2-fixed"));
         QVERIFY(reporter.events.empty());
 
         QTest::keyClick(window, Qt::Key_F10);

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
@@ -841,7 +842,8 @@ private slots:
 
     void decimalsRoundingAndFullPrecisionFromTheKeyboard() {
         show();
-        key(Qt::Key_D, Qt::ControlModifier); // 2 → 0
+        key(Qt::Key_D, Qt::ControlModifier); // 2 → 2 fixed
+        key(Qt::Key_D, Qt::ControlModifier); // 2 fixed → 0
         QCOMPARE(store->stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
         key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); // half-even → half-up
         QCOMPARE(store->stringValue(PreferenceKey::rounding),
@@ -858,6 +860,123 @@ private slots:
         typeText("*3");
         key(Qt::Key_Return);
         QCOMPARE(input(), QString("= 10"));
+    }
+
+    // A desk setting away from its default is marked by the input line, as IGST is, so that a
+    // result such as "3" for 10 ÷ 3 has a visible reason; back at the default the mark goes.
+    void settingsAwayFromTheirDefaultsAreMarked() {
+        show();
+        const char* marks[] = {"lblDecimals", "lblRounding", "lblFullPrecision"};
+        for (const char* mark : marks)
+            QVERIFY2(!shown(mark), mark);
+        key(Qt::Key_D, Qt::ControlModifier); // 2 → 2 fixed
+        QVERIFY(shown("lblDecimals"));
+        QCOMPARE(findItem(window.get(), "lblDecimals")->property("text").toString(),
+                 QString("DEC .00"));
+        typeText("12.1+0");
+        key(Qt::Key_Return);
+        QCOMPARE(input(), QString("= 12.10"));
+        typeText("1000");
+        key(Qt::Key_F4); // +18%
+        QCOMPARE(input(), QString("= 1,180.00"));
+        QVERIFY(tape().contains("CGST  9.0%  =  90.00"));
+        shot("calculator_two_fixed");
+        key(Qt::Key_D, Qt::ControlModifier); // → 0
+        QCOMPARE(findItem(window.get(), "lblDecimals")->property("text").toString(),
+                 QString("DEC 0"));
+        typeText("10/3");
+        key(Qt::Key_Return);
+        QCOMPARE(input(), QString("= 3"));
+        key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); // half-up
+        key(Qt::Key_F, Qt::ControlModifier);
+        key(Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(shown("lblRounding") && shown("lblFullPrecision") && shown("lblInterState"));
+        QCOMPARE(findItem(window.get(), "lblRounding")->property("text").toString(),
+                 QString("5/4"));
+        // Every mark inside the input line, none over another or over the number.
+        QQuickItem* line = findItem(window.get(), "InputLabel");
+        shot("calculator_marks"); // (the marks are laid out once the frame is drawn)
+        QList<QRectF> boxes;
+        QRectF taken;
+        for (const char* mark :
+             {"lblDecimals", "lblRounding", "lblFullPrecision", "lblInterState"}) {
+            QQuickItem* item = findItem(window.get(), mark);
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            for (const QRectF& other : boxes)
+                QVERIFY2(!box.intersects(other), mark);
+            boxes << box;
+            taken = taken.united(box);
+        }
+        const QRectF number =
+            line->mapRectToScene(QRectF(line->width() - line->property("contentWidth").toReal(), 0,
+                                        line->property("contentWidth").toReal(), line->height()));
+        QVERIFY(!number.intersects(taken));
+        const QRectF lineBox = line->parentItem()->mapRectToScene(
+            QRectF(0, 0, line->parentItem()->width(), line->parentItem()->height()));
+        QVERIFY(lineBox.contains(taken));
+        // Back to the defaults: no mark is left.
+        key(Qt::Key_D, Qt::ControlModifier); // → Float
+        key(Qt::Key_D, Qt::ControlModifier); // → 4
+        key(Qt::Key_D, Qt::ControlModifier); // → 3
+        key(Qt::Key_D, Qt::ControlModifier); // → 2
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); // → half-even
+        key(Qt::Key_F, Qt::ControlModifier);
+        for (const char* mark : marks)
+            QVERIFY2(!shown(mark), mark);
+    }
+
+    // Delete clears the number being typed and keeps the rest; Ctrl++, Ctrl+− and Ctrl+0 make
+    // the tape's and the input line's text larger, smaller and usual again, kept for the next
+    // start and within bounds.
+    void deleteClearsTheEntryAndTheTextSizeKeys() {
+        show();
+        typeText("12+34");
+        key(Qt::Key_Delete);
+        QCOMPARE(input(), QString("+ "));
+        typeText("5");
+        key(Qt::Key_Return);
+        QCOMPARE(tape().size(), 3);
+        QCOMPARE(tape()[0].trimmed(), QString("= 17"));
+        QCOMPARE(tape()[1], QString("+ 5"));
+        typeText("99");
+        key(Qt::Key_Delete);
+        QCOMPARE(input(), QString("0"));
+        QCOMPARE(tape().size(), 3);
+
+        const auto inputSize = [this] {
+            return findItem(window.get(), "InputLabel")
+                ->property("font")
+                .value<QFont>()
+                .pixelSize();
+        };
+        const auto rowHeight = [this] {
+            QQuickItem* row = findItem(window.get(), "tapeRow0");
+            return row ? row->height() : -1.0;
+        };
+        QTRY_VERIFY(rowHeight() > 0);
+        const int usualInput = inputSize();
+        const double usualRow = rowHeight();
+        key(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(store->integerValue(PreferenceKey::textSize), 110);
+        QCOMPARE(inputSize(), qRound(usualInput * 1.1));
+        QTRY_VERIFY(rowHeight() > usualRow);
+        for (int i = 0; i < 20; ++i)
+            key(Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(store->integerValue(PreferenceKey::textSize), 200);
+        QCOMPARE(inputSize(), usualInput * 2);
+        shot("calculator_text_200");
+        // Kept for the next start.
+        cleanup();
+        show();
+        QCOMPARE(inputSize(), usualInput * 2);
+        for (int i = 0; i < 20; ++i)
+            key(Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(store->integerValue(PreferenceKey::textSize), 80);
+        QCOMPARE(input(), QString("0")); // "-" with Ctrl is no minus
+        key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(store->integerValue(PreferenceKey::textSize), 100);
+        QCOMPARE(inputSize(), usualInput);
     }
 
     void keptTapeComesBackAfterARestart() {
@@ -956,15 +1075,11 @@ private slots:
         QCOMPARE(state->groups.back().back(), std::string("= 16"));
     }
 
-    void exportAsksWhereThenWritesTheFile() {
+    // An export writes what it says; a folder that cannot be written to is said, not hidden.
+    void exportWritesTheFileOrSaysWhy() {
         show();
         typeText("1000");
         key(Qt::Key_F4);
-        key(Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY(window->findChild<QObject*>("tapeExportDialog"));
-        QObject* dialog = window->findChild<QObject*>("tapeExportDialog");
-        shot("calculator_export_dialog");
-        QVERIFY(dialog->property("selectedFile").toUrl().toLocalFile().endsWith(".csv"));
         const QString csv = QString::fromStdString((dataFolder->path() / "tape.csv").string());
         QVERIFY(vc->tapeOutput()->exportTo("csv", QUrl::fromLocalFile(csv)));
         QFile file(csv);
@@ -976,11 +1091,102 @@ private slots:
         QFile written(pdf);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(5), QByteArray("%PDF-"));
-        // A folder that cannot be written to is said, not hidden.
         QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
         QVERIFY(!vc->tapeOutput()->exportTo("csv", QUrl::fromLocalFile("/nonexistent/t.csv")));
         QCOMPARE(told.size(), 1);
         QVERIFY(told[0][0].toString().startsWith("Could not save the tape"));
+    }
+
+    // The save dialog from the keyboard: the name field has the keyboard and Enter saves; the
+    // name offered is new each time; a name of an existing file asks first, with "Cancel"
+    // focused; Escape leaves without writing. An empty tape opens no dialog and says why.
+    void exportDialogFromTheKeyboard() {
+        show({420, 800});
+        const QString folder = QString::fromStdString(dataFolder->path().string());
+        vc->tapeOutput()->setFolder(QUrl::fromLocalFile(folder));
+        const auto dialogOpen = [this] {
+            QObject* dialog = window->findChild<QObject*>("tapeExportDialog");
+            return dialog && dialog->property("opened").toBool();
+        };
+        const auto dialogGone = [this] {
+            QObject* dialog = window->findChild<QObject*>("tapeExportDialog");
+            return !dialog || !dialog->property("visible").toBool();
+        };
+
+        QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
+        key(Qt::Key_E, Qt::ControlModifier);
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(told.size(), 2);
+        for (const QList<QVariant>& toast : told)
+            QCOMPARE(toast[0].toString(), QString("The tape is empty: nothing to export"));
+        QTest::qWait(50);
+        QVERIFY(!window->findChild<QObject*>("tapeExportDialog"));
+
+        typeText("1000");
+        key(Qt::Key_F4);
+        key(Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(dialogOpen());
+        QQuickItem* name = findItem(window.get(), "exportFileName");
+        QTRY_VERIFY(name->hasActiveFocus());
+        const QString first = name->property("text").toString();
+        QVERIFY2(first.startsWith("velmora-tape-") && first.endsWith(".csv"), qPrintable(first));
+        // Wide enough to read the whole name.
+        QVERIFY2(name->width() >= 300, qPrintable(QString::number(name->width())));
+        shot("calculator_export_dialog_420");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(dialogGone());
+        QVERIFY(QFile::exists(folder + "/" + first));
+        QCOMPARE(told.size(), 3);
+        QCOMPARE(told[2][0].toString(), "Tape saved as " + first);
+
+        // A second export in the same minute is offered a name of its own.
+        key(Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(dialogOpen());
+        name = findItem(window.get(), "exportFileName");
+        QTRY_VERIFY(name->hasActiveFocus());
+        const QString second = name->property("text").toString();
+        QVERIFY2(second != first && !QFile::exists(folder + "/" + second), qPrintable(second));
+
+        // A name typed over an existing file: asked first; Enter means "Cancel".
+        QFile mine(folder + "/mine.csv");
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("keep") == 4);
+        mine.close();
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeText("mine");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(shown("exportReplaceQuestion"));
+        QVERIFY(findItem(window.get(), "btnExportCancel")->hasActiveFocus());
+        shot("calculator_export_replace");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!shown("exportReplaceQuestion"));
+        QVERIFY(name->hasActiveFocus());
+        QVERIFY(dialogOpen());
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("keep"));
+        mine.close();
+        // Asked again, the arrow moves to "Replace", and Enter replaces.
+        key(Qt::Key_Return);
+        QTRY_VERIFY(shown("exportReplaceQuestion"));
+        key(Qt::Key_Right);
+        QVERIFY(findItem(window.get(), "btnExportSave")->hasActiveFocus());
+        key(Qt::Key_Return);
+        QTRY_VERIFY(dialogGone());
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QVERIFY(mine.readAll().startsWith("calculation,line"));
+        mine.close();
+
+        // Escape leaves without writing, and typing goes to the calculator again.
+        key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(dialogOpen());
+        name = findItem(window.get(), "exportFileName");
+        QTRY_VERIFY(name->hasActiveFocus());
+        QVERIFY(name->property("text").toString().endsWith(".pdf"));
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(dialogGone());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        typeText("5");
+        QCOMPARE(input(), QString("5"));
     }
 
     // Printing runs in velmora-print, fed the calculator's state document: the screen's tape

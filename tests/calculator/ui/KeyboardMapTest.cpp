@@ -87,6 +87,13 @@ private slots:
         row("Ctrl+Shift+D next rounding", Qt::Key_D, ctrlShift, "", Action::NextRounding);
         row("Ctrl+F full precision", Qt::Key_F, ctrl, "", Action::ToggleFullPrecision);
         row("Ctrl+K keep tape", Qt::Key_K, ctrl, "", Action::ToggleKeepTape);
+        row("Delete clears the entry", Qt::Key_Delete, none, "\x7f", Action::Press, "CE");
+        row("Ctrl+Delete is nothing", Qt::Key_Delete, ctrl, "", Action::None);
+        row("Ctrl++ larger text", Qt::Key_Plus, ctrlShift, "", Action::LargerText);
+        row("Ctrl+= larger text", Qt::Key_Equal, ctrl, "", Action::LargerText);
+        row("keypad Ctrl++ larger text", Qt::Key_Plus, ctrl | keypad, "", Action::LargerText);
+        row("Ctrl+- smaller text", Qt::Key_Minus, ctrl, "", Action::SmallerText);
+        row("Ctrl+0 usual text", Qt::Key_0, ctrl, "", Action::UsualText);
         row("e alone is not export", Qt::Key_E, none, "e", Action::None);
         row("Ctrl+7 is not a digit", Qt::Key_7, ctrl, "7", Action::None);
         row("a letter", Qt::Key_A, none, "a", Action::None);
@@ -114,7 +121,8 @@ private slots:
         for (const CalculatorKey& key : allCalculatorKeys()) {
             const QString outlet = keypadOutlet(key);
             const bool longPress = key.kind == CalculatorKey::Kind::ClearAll ||
-                                   key.kind == CalculatorKey::Kind::MemoryClear;
+                                   key.kind == CalculatorKey::Kind::MemoryClear ||
+                                   key.kind == CalculatorKey::Kind::ClearEntry;
             QCOMPARE(outlet.isEmpty(), longPress);
             if (!longPress)
                 QVERIFY2(!outlets.contains(outlet), qPrintable(outlet + " twice"));

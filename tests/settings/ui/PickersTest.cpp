@@ -125,11 +125,11 @@ TEST_F(PickersTest, ChoicePickerMarksTheStoredValueAndStoresEveryTap) {
     ChoiceVC* picker = screens.newChoicePicker("decimals");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->title(), "Decimals");
-    EXPECT_EQ(picker->labels(), (QStringList{"Float", "4", "3", "2", "0"}));
+    EXPECT_EQ(picker->labels(), (QStringList{"Float", "4", "3", "2", "2 fixed", "0"}));
     EXPECT_EQ(picker->selectedIndex(), 0);
     auto& posted = watch({NotificationName::deskSettingsChanged});
-    picker->choose(4);
-    EXPECT_EQ(picker->selectedIndex(), 4);
+    picker->choose(5);
+    EXPECT_EQ(picker->selectedIndex(), 5);
     EXPECT_EQ(store.stringValue(PreferenceKey::decimals), std::optional<std::string>("0"));
     EXPECT_THAT(posted, ElementsAre("deskSettingsChanged"));
     picker->choose(9); // outside the list: nothing
