@@ -14,6 +14,9 @@ Rectangle {
     objectName: "PageViewVC"
     color: Style.window
 
+    // The keyboard comes along as the screen is pushed (a search pushes it while the field it
+    // came from goes out of sight): Escape and Alt+Left go back at once.
+    StackView.onActivated: screen.forceActiveFocus()
     Component.onDestruction: controller.destroy()
 
     NavBar {

@@ -10,6 +10,13 @@ Rectangle {
 
     color: Style.window
 
+    // A click on the message stays here: passed through to the web view underneath, it would
+    // hand that hidden view the keyboard, and Escape and Alt+Left with it.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
     Column {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)

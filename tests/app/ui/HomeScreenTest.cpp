@@ -48,6 +48,7 @@
 #include <functional>
 #include <memory>
 
+
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_LookupPlugin)
@@ -608,6 +609,43 @@ private slots:
         QTest::newRow("Alt+Left") << 1;
         QTest::newRow("back button") << 2;
     }
+    // The details of a taxpayer, pushed from the search screen as a search pushes them (while
+    // the loader holds the keyboard, let go during the slide), take the keyboard as they come:
+    // Escape and Alt+Left go back at once, with no Tab first.
+    void taxpayerDetailsGoBackFromTheKeyboardAtOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+    void taxpayerDetailsGoBackFromTheKeyboardAtOnce() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const nlohmann::json record = {{"status_code", 1},
+                                       {"gstin", "27AAPFU0939F1ZV"},
+                                       {"name", "UMA PRAKASH FABRICS"},
+                                       {"tradename", "UMA FABRICS"},
+                                       {"registrationDate", "2017-07-01"},
+                                       {"status", "Active"}};
+        store->set(PreferenceKey::gstArray, Value(Value::Array{Value::fromJson(record)}));
+        home();
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        openSearchScreen();
+        platform->showLoader();
+        QTRY_VERIFY(window->findChild<QObject*>("loaderOverlay")->property("opened").toBool());
+        QObject* search = findItem(window, "GSTverfyVC")->property("controller").value<QObject*>();
+        QVERIFY(QMetaObject::invokeMethod(search, "selectRow", Q_ARG(int, 0)));
+        platform->hideLoader();
+        QTRY_VERIFY(findItem(window, "PageViewVC"));
+        auto* navigation = window->findChild<QObject*>("navigationStack");
+        QTRY_VERIFY(!navigation->property("busy").toBool());
+        QTRY_VERIFY(!window->findChild<QObject*>("loaderOverlay")->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(navigation->property("depth").toInt(), 2);
+        QTRY_VERIFY(findItem(window, "txtGST")->hasActiveFocus());
+    }
+
     void pushedScreensGoBackAndGiveTheKeyboardBack() {
         QFETCH(int, how);
         home();

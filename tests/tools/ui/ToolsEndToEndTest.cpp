@@ -337,6 +337,17 @@ TEST_F(ToolsEndToEnd, AMissingPageAndARefusedConnectionShowAMessageAndRetry) {
     EXPECT_EQ(findItem(top(), "lblFailure")->property("text").toString(),
               "Could not connect to the site. Please try again later.");
     EXPECT_TRUE(findItem(top(), "btnRetry")->isVisible());
+
+    // A click on the message leaves the keyboard out of the web view under it: Escape still
+    // goes back.
+    click("lblFailure");
+    QTest::qWait(300);
+    QQuickItem* view = findItem(top(), "webView");
+    ASSERT_TRUE(view);
+    for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem())
+        EXPECT_NE(item, view) << "the hidden web view has the keyboard";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top()->objectName() != "WebViewVC"; }));
 }
 
 TEST_F(ToolsEndToEnd, TheLawsSheetLeadsToAFormDocument) {
