@@ -38,6 +38,21 @@ WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize pre
     return frame;
 }
 
+WindowFrame fitWithFrame(const WindowFrame& client, const FrameMargins& margins,
+                         const WindowFrame& available) {
+    const WindowFrame inner{available.x + margins.left, available.y + margins.top,
+                            available.width - margins.left - margins.right,
+                            available.height - margins.top - margins.bottom};
+    if (inner.width <= 0 || inner.height <= 0)
+        return client;
+    WindowFrame fitted = client;
+    fitted.width = std::min(client.width, inner.width);
+    fitted.height = std::min(client.height, inner.height);
+    fitted.x = clampSpan(client.x, fitted.width, inner.x, inner.width);
+    fitted.y = clampSpan(client.y, fitted.height, inner.y, inner.height);
+    return fitted;
+}
+
 std::optional<WindowFrame> storedWindowFrame(const PreferenceStore& store) {
     const std::optional<Value> value = store.objectValue(PreferenceKey::windowFrame);
     const Value::Dictionary* fields = value ? value->asDictionary() : nullptr;

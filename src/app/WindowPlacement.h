@@ -26,6 +26,16 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
+// What the window manager draws around the window (title bar, borders), in logical pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const FrameMargins&) const = default;
+};
+
 // The smallest window every layout is drawn for, in logical pixels.
 inline constexpr WindowSize kMinimumWindowSize{360, 600};
 
@@ -37,6 +47,12 @@ WindowSize minimumWindowSize(const WindowFrame& area);
 // the idiom's size. The result lies inside `available`; a new window is centred in it.
 WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize preferred,
                         const WindowFrame& available);
+
+// The window `client` (its own area, without the frame) moved, and shrunk if it must be, so that
+// it and the frame `margins` around it lie inside `available`: a title bar above the top of the
+// screen can be neither grabbed nor closed. Unchanged when it already fits.
+WindowFrame fitWithFrame(const WindowFrame& client, const FrameMargins& margins,
+                         const WindowFrame& available);
 
 // The frame under "windowFrame"; none when absent or not four whole numbers with a positive size.
 std::optional<WindowFrame> storedWindowFrame(const PreferenceStore& store);

@@ -83,6 +83,42 @@ INSTANTIATE_TEST_SUITE_P(
                                   WindowFrame{1920, 32, 1280, 992},
                                   {2000, 100, 500, 700}}));
 
+// The window as it opened, once the window manager has put its frame around it: the frame
+// (title bar 20, borders 1, 1, 5, as a common window manager draws them) fits too.
+TEST(WindowPlacement, TheFrameAroundTheWindowFitsTheAvailableAreaToo) {
+    constexpr FrameMargins margins{1, 20, 1, 5};
+    constexpr WindowFrame bare{0, 0, 1366, 768}; // a laptop screen with no panel
+    struct Row {
+        const char* name;
+        WindowFrame client;
+        WindowFrame available;
+        WindowFrame expected;
+    };
+    const Row rows[] = {
+        {"the phone window at the top of a bare laptop screen: moved down and shortened",
+         {483, 0, 400, 768}, bare, {483, 20, 400, 743}},
+        {"under a panel: below the panel and the title bar", {483, 28, 400, 740}, laptop,
+         {483, 48, 400, 715}},
+        {"already inside with its frame: unchanged", {100, 100, 400, 600}, bare,
+         {100, 100, 400, 600}},
+        {"off the right edge: moved in", {1200, 100, 400, 600}, bare, {965, 100, 400, 600}},
+        {"wider than the screen: as wide as the frame leaves", {-50, 40, 1500, 600}, bare,
+         {1, 40, 1364, 600}},
+    };
+    for (const Row& r : rows) {
+        const WindowFrame fitted = fitWithFrame(r.client, margins, r.available);
+        EXPECT_EQ(fitted, r.expected) << r.name;
+        EXPECT_GE(fitted.x - margins.left, r.available.x) << r.name;
+        EXPECT_GE(fitted.y - margins.top, r.available.y) << r.name;
+        EXPECT_LE(fitted.x + fitted.width + margins.right, r.available.x + r.available.width)
+            << r.name;
+        EXPECT_LE(fitted.y + fitted.height + margins.bottom, r.available.y + r.available.height)
+            << r.name;
+    }
+    // Without a frame (a window manager that draws none, or none yet) nothing moves.
+    EXPECT_EQ(fitWithFrame({483, 0, 400, 768}, {}, bare), (WindowFrame{483, 0, 400, 768}));
+}
+
 TEST(WindowPlacement, MinimumIsThreeSixtyBySixHundredUnlessTheScreenIsSmaller) {
     EXPECT_EQ(minimumWindowSize(laptop), (WindowSize{360, 600}));
     EXPECT_EQ(minimumWindowSize(WindowFrame{0, 0, 1024, 560}), (WindowSize{360, 560}));

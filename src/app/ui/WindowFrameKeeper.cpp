@@ -42,6 +42,35 @@ WindowFrameKeeper::WindowFrameKeeper(QWindow& window, PreferenceStore& store, in
          {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         connect(&window_, signal, &settle_, qOverload<>(&QTimer::start));
     connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowFrameKeeper::saveNow);
+    framed_.setSingleShot(true);
+    framed_.setInterval(100);
+    connect(&framed_, &QTimer::timeout, this, &WindowFrameKeeper::fitFrameOnce);
+    connect(&window_, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible && framedTries_ == 0)
+            framed_.start();
+    });
+    if (window_.isVisible())
+        framed_.start();
+}
+
+void WindowFrameKeeper::fitFrameOnce() {
+    constexpr int kTries = 20;
+    const QMargins margins = window_.frameMargins();
+    if (margins.isNull()) {
+        if (++framedTries_ < kTries)
+            framed_.start();
+        return;
+    }
+    framedTries_ = kTries;
+    QScreen* screen = window_.screen();
+    if (!screen || window_.windowStates() != Qt::WindowNoState)
+        return;
+    const WindowFrame now = toFrame(window_.geometry());
+    const WindowFrame fitted =
+        fitWithFrame(now, {margins.left(), margins.top(), margins.right(), margins.bottom()},
+                     toFrame(screen->availableGeometry()));
+    if (fitted != now)
+        window_.setGeometry(fitted.x, fitted.y, fitted.width, fitted.height);
 }
 
 WindowFrameKeeper::~WindowFrameKeeper() {

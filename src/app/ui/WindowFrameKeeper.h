@@ -1,7 +1,9 @@
 #pragma once
 // Keeps the window's frame across runs: finds the frame to open with on the screen the window
 // was last on, and stores the frame once a move or resize has settled (and when the window
-// closes), so that dragging a corner writes the preferences once, not at every step.
+// closes), so that dragging a corner writes the preferences once, not at every step. Once the
+// window manager has put its frame around the shown window, the frame is fitted inside the
+// screen's available area, title bar included.
 
 #include "app/WindowPlacement.h"
 
@@ -29,9 +31,15 @@ public:
     void saveNow();
 
 private:
+    // The frame's margins are known some time after the window is first shown, and nothing
+    // signals when: asked a few times, then left (a window manager that draws no frame).
+    void fitFrameOnce();
+
     QWindow& window_;
     PreferenceStore& store_;
     QTimer settle_;
+    QTimer framed_;
+    int framedTries_ = 0;
 };
 
 } // namespace velmora
