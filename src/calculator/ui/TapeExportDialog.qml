@@ -133,6 +133,7 @@ Item {
             }
 
             Text {
+                objectName: "exportTitle"
                 width: parent.width
                 text: sheet.format === "pdf" ? qsTr("Export the tape as PDF")
                                              : qsTr("Export the tape as CSV")

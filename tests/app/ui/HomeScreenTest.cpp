@@ -1421,11 +1421,13 @@ private slots:
         queue.advance(0.3);
         QTRY_VERIFY(!feedbackScreens->card());
 
-        // The tape's export dialog.
+        // The tape's export dialog (of a tape with something to export).
+        typeText("1000");
+        QTest::keyClick(window, Qt::Key_F4);
         QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY(window->findChild<QObject*>("tapeExportDialog"));
+        QTRY_VERIFY(findItem(window, "exportTitle"));
         QTest::qWait(500);
-        QCOMPARE(window->findChild<QObject*>("tapeExportDialog")->property("title").toString(),
+        QCOMPARE(findItem(window, "exportTitle")->property("text").toString(),
                  QString("टेप को CSV के रूप में निर्यात करें"));
         shot("export_dialog");
         QTest::keyClick(window, Qt::Key_Escape);
