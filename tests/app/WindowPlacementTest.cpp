@@ -96,13 +96,21 @@ TEST(WindowPlacement, TheFrameAroundTheWindowFitsTheAvailableAreaToo) {
     };
     const Row rows[] = {
         {"the phone window at the top of a bare laptop screen: moved down and shortened",
-         {483, 0, 400, 768}, bare, {483, 20, 400, 743}},
-        {"under a panel: below the panel and the title bar", {483, 28, 400, 740}, laptop,
+         {483, 0, 400, 768},
+         bare,
+         {483, 20, 400, 743}},
+        {"under a panel: below the panel and the title bar",
+         {483, 28, 400, 740},
+         laptop,
          {483, 48, 400, 715}},
-        {"already inside with its frame: unchanged", {100, 100, 400, 600}, bare,
+        {"already inside with its frame: unchanged",
+         {100, 100, 400, 600},
+         bare,
          {100, 100, 400, 600}},
         {"off the right edge: moved in", {1200, 100, 400, 600}, bare, {965, 100, 400, 600}},
-        {"wider than the screen: as wide as the frame leaves", {-50, 40, 1500, 600}, bare,
+        {"wider than the screen: as wide as the frame leaves",
+         {-50, 40, 1500, 600},
+         bare,
          {1, 40, 1364, 600}},
     };
     for (const Row& r : rows) {
