@@ -6,7 +6,8 @@ import Velmora.Settings
 
 // The keypad-mode picker: "Right" and "Left" side by side, each with a small picture of where
 // the operators stand, the mode in force selected. A tap applies the mode at once; "Done"
-// closes. The arrow keys move between the two, Enter or Space chooses.
+// closes. From the keyboard the two are a pair of radio buttons: Left and Right move to the one
+// on that side and choose it; Enter or Space chooses the focused one.
 BottomSheet {
     id: picker
 
@@ -18,12 +19,22 @@ BottomSheet {
     title: qsTr("Keypad Mode")
     sheetHeight: controller.tablet ? 380 : 300
 
+    // Moves the keyboard to the choice at `index` (0 the left-hand one) and chooses it.
+    function choose(index: int) {
+        const choice = modes.itemAt(index) as AbstractButton
+        if (!choice)
+            return
+        choice.forceActiveFocus(Qt.TabFocusReason)
+        choice.clicked()
+    }
+
     Row {
         id: choices
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
 
         Repeater {
+            id: modes
             model: [
                 { "name": "btnRight", "title": qsTr("Right"), "mode": picker.controller.rightMode },
                 { "name": "btnLeft", "title": qsTr("Left"), "mode": picker.controller.leftMode }
@@ -43,8 +54,8 @@ BottomSheet {
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.title
                 Accessible.checked: checked
-                KeyNavigation.right: index === 0 ? choices.children[1] : null
-                KeyNavigation.left: index === 1 ? choices.children[0] : null
+                Keys.onLeftPressed: picker.choose(0)
+                Keys.onRightPressed: picker.choose(1)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 onClicked: picker.controller.buttonTapped(modelData.mode)

@@ -645,6 +645,29 @@ private slots:
         QTRY_VERIFY(findItem(window, "txtGST")->hasActiveFocus());
     }
 
+    // The keypad-mode sheet from the keyboard: the mode in force has the keyboard as it opens;
+    // Left and Right choose the one on that side, as radio buttons do.
+    void keypadModeSheetFromTheKeyboard() {
+        home();
+        openMenu();
+        VELMORA_CLICK(window, "rowKeypadMode");
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        queue.advance(0.1);
+        QVERIFY(sheetUp("KeypadModeVC"));
+        QTRY_VERIFY(findItem(window, "btnRight")->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Right); // the "Left" mode, drawn on the right
+        queue.runDue();
+        QVERIFY(findItem(window, "btnLeft")->hasActiveFocus());
+        QVERIFY(shell->calculator()->leftArrangement());
+        QCOMPARE(store->integerValue(PreferenceKey::modeType), 2);
+        QTest::keyClick(window, Qt::Key_Left);
+        queue.runDue();
+        QVERIFY(findItem(window, "btnRight")->hasActiveFocus());
+        QVERIFY(!shell->calculator()->leftArrangement());
+        QCOMPARE(store->integerValue(PreferenceKey::modeType), 1);
+        closeSheet("KeypadModeVC");
+    }
+
     void pushedScreensGoBackAndGiveTheKeyboardBack() {
         QFETCH(int, how);
         home();
