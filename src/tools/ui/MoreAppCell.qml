@@ -91,6 +91,20 @@ Rectangle {
         }
         Keys.onLeftPressed: step(-1)
         Keys.onRightPressed: step(1)
+        // Enter and Space open the app in the middle, the one named below (the icons overlap
+        // as they zoom, so the point in the middle may lie on a neighbour too).
+        function openCentred() {
+            const names = cell.controller.appArray
+            for (let i = 0; i < names.length; ++i) {
+                if (names[i] === cell.controller.lblName) {
+                    cell.controller.appTapped(i)
+                    return
+                }
+            }
+        }
+        Keys.onReturnPressed: openCentred()
+        Keys.onEnterPressed: openCentred()
+        Keys.onSpacePressed: openCentred()
 
         NumberAnimation {
             id: snap
@@ -116,6 +130,10 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: modelData
             onClicked: cell.controller.appTapped(index)
+            // The list's current item holds the keyboard, and need not be the centred one.
+            Keys.onSpacePressed: collection_App.openCentred()
+            Keys.onReturnPressed: collection_App.openCentred()
+            Keys.onEnterPressed: collection_App.openCentred()
 
             background: null
             contentItem: Item {

@@ -394,6 +394,24 @@ TEST_F(ToolsEndToEnd, TheCarouselNamesTheCentredAppAndStopsAtTheFirstDrag) {
     QTest::qWait(1600);
     EXPECT_EQ(name->property("text").toString(), resting);
     EXPECT_FALSE(resting.isEmpty());
+
+    // From the keyboard: an arrow moves on one app, and Enter or Space opens the app in the
+    // middle, the one a click there opens.
+    carousel->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Right);
+    settle();
+    EXPECT_NE(name->property("text").toString(), resting);
+    services.ui.opened.clear();
+    click(carousel);
+    ASSERT_EQ(services.ui.opened.size(), 1u);
+    const std::string centred = services.ui.opened[0];
+    carousel->forceActiveFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        services.ui.opened.clear();
+        QTest::keyClick(window, key);
+        ASSERT_EQ(services.ui.opened.size(), 1u);
+        EXPECT_EQ(services.ui.opened[0], centred);
+    }
 }
 
 // At a phone's width every tile's title shows whole, in two lines at most.
