@@ -54,10 +54,11 @@ SwipeDelegate {
         }
     }
 
-    // No selection highlight: a press leaves the row as it is.
+    // No selection highlight: a press leaves the row as it is. The ring shows where the
+    // keyboard is, also after the arrow keys moved it (which Qt does not count as visual focus).
     background: Rectangle {
         color: Style.panel
-        border.width: cell.visualFocus ? 2 : 0
+        border.width: cell.activeFocus ? 2 : 0
         border.color: Style.theme
         Rectangle {
             anchors.bottom: parent.bottom

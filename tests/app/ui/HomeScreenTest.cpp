@@ -668,6 +668,44 @@ private slots:
         closeSheet("KeypadModeVC");
     }
 
+    // The saved taxpayers from the keyboard: Tab from the field reaches the list on its
+    // newest row (the first shown), with a ring on it; the arrows move the ring.
+    void savedTaxpayersFromTheKeyboard() {
+        const auto record = [](const char* gstin, const char* name) {
+            return Value::fromJson(nlohmann::json{
+                {"status_code", 1}, {"gstin", gstin}, {"name", name}, {"status", "Active"}});
+        };
+        store->set(PreferenceKey::gstArray,
+                   Value(Value::Array{record("27AAPFU0939F1ZV", "OLDER TRADERS"),
+                                      record("29AAGCB7383J1Z4", "NEWER TRADERS")}));
+        home();
+        openSearchScreen();
+        QQuickItem* focused = nullptr;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            focused = window->activeFocusItem();
+            if (focused && focused->objectName().startsWith("gCell_"))
+                break;
+        }
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), QString("gCell_0"));
+        QCOMPARE(findItem(focused, "lblName")->property("text").toString(),
+                 QString("NEWER TRADERS"));
+        const auto ring = [](QQuickItem* cell) {
+            return cell->property("background")
+                .value<QQuickItem*>()
+                ->property("border")
+                .value<QObject*>()
+                ->property("width")
+                .toInt();
+        };
+        QCOMPARE(ring(focused), 2);
+        QTest::keyClick(window, Qt::Key_Down);
+        QTRY_COMPARE(window->activeFocusItem()->objectName(), QString("gCell_1"));
+        QCOMPARE(ring(window->activeFocusItem()), 2);
+        QCOMPARE(ring(findItem(window, "gCell_0")), 0);
+    }
+
     void pushedScreensGoBackAndGiveTheKeyboardBack() {
         QFETCH(int, how);
         home();
