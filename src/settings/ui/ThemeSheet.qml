@@ -38,6 +38,8 @@ BottomSheet {
         currentIndex: Math.max(0, picker.controller.selectedIndex)
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Theme colours")
+        // The arrow keys move the ring past the six swatches in view: the view follows it.
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
         Keys.onReturnPressed: picker.controller.swatchTapped(currentIndex)
         Keys.onEnterPressed: picker.controller.swatchTapped(currentIndex)
         Keys.onSpacePressed: picker.controller.swatchTapped(currentIndex)

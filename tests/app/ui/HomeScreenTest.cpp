@@ -706,6 +706,30 @@ private slots:
         QCOMPARE(ring(findItem(window, "gCell_0")), 0);
     }
 
+    // The theme sheet from the keyboard: past the sixth swatch the view scrolls the ringed
+    // swatch into sight.
+    void themeSheetScrollsTheRingedSwatchIntoView() {
+        home();
+        openMenu();
+        VELMORA_CLICK(window, "rowCalculatorTheme");
+        QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+        queue.runDue();
+        QQuickItem* sheet = sheetUp("ThemeVC");
+        QVERIFY(sheet);
+        QQuickItem* list = findItem(window, "collection_theme");
+        QTRY_VERIFY(list->hasActiveFocus());
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(window, Qt::Key_Right);
+        const int last = list->property("count").toInt() - 1;
+        QTRY_COMPARE(list->property("currentIndex").toInt(), last);
+        QQuickItem* swatch = findItem(window, QString("themeCell%1").arg(last));
+        QTRY_VERIFY(swatch);
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QTRY_VERIFY(shown.contains(
+            swatch->mapRectToScene(QRectF(0, 0, swatch->width(), swatch->height()))));
+        closeSheet("ThemeVC");
+    }
+
     void pushedScreensGoBackAndGiveTheKeyboardBack() {
         QFETCH(int, how);
         home();
