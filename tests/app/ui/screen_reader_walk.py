@@ -576,8 +576,8 @@ def calculator(s, c, shots):
     s.keys("ctrl+d")
     heard = s.wait_for(lambda: spoken_events(s.events_since(mark), "Decimals"), timeout=15)
     c.check("calculator: a toast is announced", bool(heard))
-    # Decimals go round five choices: back to where they were.
-    s.keys("ctrl+d", "ctrl+d", "ctrl+d", "ctrl+d")
+    # Decimals go round six choices: back to where they were.
+    s.keys("ctrl+d", "ctrl+d", "ctrl+d", "ctrl+d", "ctrl+d")
     s.screenshot(shots, "screen-reader-calculator-tape")
 
 
