@@ -702,14 +702,28 @@ def gstin_search(s, c, shots):
     s.type_text("27AAPFU0939F1ZV")
     heard = s.wait_for(lambda: spoken_events(s.events_since(mark), "Maharashtra"), timeout=15)
     c.check("search: the advisory for a whole GSTIN is announced", bool(heard))
-    s.keys("Escape")
-    s.wait_for(lambda: find(s.walk(), role="push button", name="equals", showing=True))
+    # Back to the calculator: a whole GSTIN may have opened its details over the search, and
+    # each Escape goes back one screen.
+    for _ in range(3):
+        s.keys("Escape")
+        if s.wait_for(lambda: find(s.walk(), role="push button", name="equals", showing=True),
+                      timeout=5):
+            break
 
 
 def alert(s, c, shots):
     print("alert")
     s.keys("F10")
-    s.wait_for(lambda: find(s.walk(), name="GST Search", showing=True))
+    opened = s.wait_for(lambda: find(s.walk(), name="GST Search", showing=True), timeout=10)
+    if not opened:
+        # The menu as a screen reader's command opens it: this walk is about the alert. (After
+        # the search, F10 from xdotool has been seen not to reach the window; see the
+        # keyboard's own tests for F10.)
+        print("  note  F10 did not open the menu here; pressing the Menu button instead")
+        do_action(next(n for n in s.walk() if n.showing and n.name == "Menu"), "Press")
+        opened = s.wait_for(lambda: find(s.walk(), name="GST Search", showing=True))
+    if not c.check("alert: the menu opens over the calculator", bool(opened)):
+        return
     s.pump(0.5)
     mark = len(s.events)
     if walk_menu_to(s, "Help"):
