@@ -24,7 +24,7 @@
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "base/UserFolders.h"
-#include "base/ui/ButtonAccessibility.h"
+#include "base/ui/LeafAccessibility.h"
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "calculator/ui/CalculatorVC.h"

@@ -1,10 +1,7 @@
 #include "base/ui/ButtonAccessibility.h"
 
-#include "base/ui/LabelAccessibility.h"
-
 #include <QMetaObject>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 namespace velmora {
 
@@ -29,21 +26,11 @@ void ButtonAccessibility::doAction(const QString& name) {
         QMetaObject::invokeMethod(item(), "clicked");
 }
 
-namespace {
-
 QAccessibleInterface* accessibleButton(const QString&, QObject* object) {
     auto* item = qobject_cast<QQuickItem*>(object);
     if (item && item->property("reportsEnabledState").toBool())
         return new ButtonAccessibility(item);
     return nullptr;
-}
-
-} // namespace
-
-void installAccessibleItems() {
-    // Factories installed later are asked first: these come before Qt Quick's.
-    QAccessible::installFactory(accessibleButton);
-    QAccessible::installFactory(accessibleLabel);
 }
 
 } // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 // A button as a screen reader should meet it, disabled when it is. Qt Quick 6.4 reports every
 // item as enabled and sensitive, whatever its `enabled` says, so a button drawn greyed out
 // would be announced as one to press. Items that declare `reportsEnabledState: true` (and have
-// no accessible children) get this interface instead of Qt's own; installAccessibleButtons()
+// no accessible children) get this interface instead of Qt's own; installAccessibleItems()
 // puts it in place before the first window shows.
 class ButtonAccessibility : public LeafAccessibility, public QAccessibleActionInterface {
 public:
@@ -24,7 +24,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-// Puts our own interfaces (buttons, labels) ahead of Qt Quick's; before the first window shows.
-void installAccessibleItems();
+// Our interface for an item that declares `reportsEnabledState: true`; none for anything else.
+QAccessibleInterface* accessibleButton(const QString& className, QObject* object);
 
 } // namespace velmora

@@ -1,5 +1,8 @@
 #include "base/ui/LeafAccessibility.h"
 
+#include "base/ui/ButtonAccessibility.h"
+#include "base/ui/LabelAccessibility.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -53,6 +56,12 @@ QVariant accessibleProperty(const QObject* object, const char* name) {
         if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
             return child->property(name);
     return {};
+}
+
+void installAccessibleItems() {
+    // Factories installed later are asked first: these come before Qt Quick's.
+    QAccessible::installFactory(accessibleButton);
+    QAccessible::installFactory(accessibleLabel);
 }
 
 } // namespace velmora

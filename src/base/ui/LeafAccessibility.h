@@ -31,4 +31,7 @@ protected:
 // QVariant when the item has no Accessible attached or no such property.
 QVariant accessibleProperty(const QObject* object, const char* name);
 
+// Puts our own interfaces (buttons, labels) ahead of Qt Quick's; before the first window shows.
+void installAccessibleItems();
+
 } // namespace velmora
