@@ -8,8 +8,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
 jobs=$(nproc)
 # Paths in compile commands are taken relative to the tree (and the build folder is left out of
-# the hash), so that a clone elsewhere reuses what ccache kept from an earlier build.
+# the hash), so that a clone elsewhere reuses what ccache kept from an earlier build. Qt's test
+# library defines the test's own folders on every command line; nothing here reads them.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+export CCACHE_IGNOREOPTIONS=${CCACHE_IGNOREOPTIONS:-"-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"}
 
 echo "== format"
 find src tests bench -name '*.cpp' -o -name '*.h' | sort |

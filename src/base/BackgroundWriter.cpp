@@ -22,10 +22,13 @@ void BackgroundWriter::submit(std::string text, Written written) {
     wake_.notify_one();
 }
 
-bool BackgroundWriter::settle(bool dropWaiting) {
+void BackgroundWriter::discard() {
+    std::lock_guard lock(mutex_);
+    waiting_.reset();
+}
+
+bool BackgroundWriter::settle() {
     std::unique_lock lock(mutex_);
-    if (dropWaiting)
-        waiting_.reset();
     idle_.wait(lock, [this] { return !busy_ && !waiting_; });
     return lastWritten_;
 }

@@ -27,9 +27,11 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void submit(std::string text, Written written = {});
-    // Waits until nothing is being written; a text still waiting is written first, or dropped
-    // when `dropWaiting`. True when the last text written is on disk (or none was).
-    bool settle(bool dropWaiting = false);
+    // Drops the text still waiting, if any; one already being written goes on.
+    void discard();
+    // Waits until nothing is being written, a text still waiting written first. True when the
+    // last text written is on disk (or none was).
+    bool settle();
 
 private:
     struct Job {

@@ -135,7 +135,8 @@ void TapeKeeper::saved(std::uint64_t save, const std::optional<std::string>& fai
 
 void TapeKeeper::forget() {
     dirty_ = false;
-    writer_.settle(true);
+    writer_.discard();
+    writer_.settle();
     if (file_.writable()) {
         std::error_code ignored;
         std::filesystem::remove(file_.documentPath(), ignored);

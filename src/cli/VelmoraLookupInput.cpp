@@ -185,6 +185,9 @@ std::optional<std::vector<std::string>> readGstinColumn(std::istream& csv, std::
         error = "out of memory";
         return std::nullopt;
     }
+    // libcsv grows a field's buffer by this much at a time, 128 bytes unless told: a field near
+    // the row limit would otherwise be copied thousands of times over.
+    csv_set_blk_size(&parser, 1 << 16);
     ColumnReader reader;
     reader.wanted = lowerCase(column);
     // Read a piece at a time, so that a row too long is refused before it is all in memory.

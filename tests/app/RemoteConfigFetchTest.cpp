@@ -10,6 +10,7 @@
 #include "lookup/http/AFWrapper.h"
 #include "lookup/http/HttpClient.h"
 #include "support/RecordingPlatform.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
 
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(sandbox.load(VELMORA_FIXTURES_DIR "/sandbox", error)) << error;
+        ASSERT_TRUE(sandbox.load(std::string(testpaths::fixtures()) + "/sandbox", error)) << error;
         ASSERT_GT(sandbox.bind(0), 0);
         sandbox.start();
         ui.keyWindowAnswer = KeyWindow{"homeScreen"};
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RemoteConfigFetchTest, TheSandboxFixtureSwitchesTheGameOffAndEmptiesTheLinks) {
     std::string error;
-    ASSERT_TRUE(sandbox.loadConfiguration(VELMORA_FIXTURES_DIR "/sandbox/ads.json", error));
+    ASSERT_TRUE(
+        sandbox.loadConfiguration(std::string(testpaths::fixtures()) + "/sandbox/ads.json", error));
     fetchFrom(sandbox.baseAddress()).fetch();
     ASSERT_TRUE(queue.waitAndRun());
     EXPECT_EQ(store.integerValue(PreferenceKey::isGame), 0);

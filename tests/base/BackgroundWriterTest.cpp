@@ -71,8 +71,10 @@ TEST(BackgroundWriter, SettleSaysHowTheLastWriteWentAndCanDropWhatWaits) {
     writer.submit("refused", [&](const auto& failure) { heard.push_back(failure); });
     disk.waitUntilStarted(1);
     writer.submit("dropped");
+    // Dropped while the writer is still held on the first text, so it can never have taken it.
+    writer.discard();
     disk.release(1);
-    EXPECT_FALSE(writer.settle(true));
+    EXPECT_FALSE(writer.settle());
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], std::optional<std::string>("disk full"));
 

@@ -1,5 +1,7 @@
 // velmora-calc end to end: the built program run with arguments and standard input.
 
+#include "support/TestPaths.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -35,11 +37,11 @@ ProgramRun runCalc(const std::vector<std::string>& args, const std::string& inpu
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        std::vector<char*> argv = {const_cast<char*>(VELMORA_CALC_PATH)};
+        std::vector<char*> argv = {const_cast<char*>(velmora::testpaths::calcProgram())};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(VELMORA_CALC_PATH, argv.data());
+        execv(velmora::testpaths::calcProgram(), argv.data());
         _exit(127);
     }
     close(in[0]);
@@ -299,7 +301,7 @@ TEST_F(VelmoraCalcExport, PdfRendersAsPages) {
     pdf.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
     // pdftoppm draws every page; the pictures are kept for people to look at.
-    const std::filesystem::path shots = std::filesystem::path(VELMORA_SCREENSHOT_DIR);
+    const std::filesystem::path shots = std::filesystem::path(velmora::testpaths::screenshots());
     std::filesystem::create_directories(shots);
     const std::string prefix = (shots / "velmora-calc-tape").string();
     ASSERT_EQ(std::system(

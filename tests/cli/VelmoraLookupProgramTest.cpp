@@ -6,6 +6,7 @@
 #include "cli/VelmoraSandboxServer.h"
 #include "lookup/GstinStructure.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
 
@@ -47,7 +48,7 @@ public:
     LookupProcess(std::vector<std::string> arguments, const std::string& base,
                   const std::string& input = "") {
         std::ofstream(folder_.path() / "in") << input;
-        arguments.insert(arguments.begin(), VELMORA_LOOKUP_PROGRAM);
+        arguments.insert(arguments.begin(), testpaths::lookupProgram());
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());

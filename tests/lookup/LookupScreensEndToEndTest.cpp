@@ -11,6 +11,7 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "lookup/ui/LookupScreens.h"
+#include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
 
@@ -103,7 +104,7 @@ protected:
         window = engine.rootObjects().isEmpty()
                      ? nullptr
                      : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        QDir().mkpath(VELMORA_SCREENSHOTS_DIR);
+        QDir().mkpath(testpaths::screenshots());
     }
     ~LookupScreensEndToEnd() override {
         // Requests still out must not answer into a window that is going.
@@ -182,7 +183,7 @@ protected:
         settleAnimations();
         QImage picture = window->grabWindow();
         ASSERT_FALSE(picture.isNull());
-        ASSERT_TRUE(picture.save(QString(VELMORA_SCREENSHOTS_DIR) + "/" + name + ".png"));
+        ASSERT_TRUE(picture.save(QString(testpaths::screenshots()) + "/" + name + ".png"));
     }
 
     void search(const char* gstin) {

@@ -5,6 +5,7 @@
 #include "base/Console.h"
 #include "base/ManualQueue.h"
 #include "cli/VelmoraSandboxLoopback.h"
+#include "support/TestPaths.h"
 
 #include <nlohmann/json.hpp>
 #include <unicode/locid.h>
@@ -92,6 +93,6 @@ inline nlohmann::json readJsonFile(const std::string& path) {
     return nlohmann::json::parse(in);
 }
 
-inline const std::string kSandboxFixtures = std::string(VELMORA_FIXTURES_DIR) + "/sandbox";
+inline const std::string kSandboxFixtures = std::string(testpaths::fixtures()) + "/sandbox";
 
 } // namespace velmora::test

@@ -1,6 +1,7 @@
 #include "LookupTestSupport.h"
 
 #include "lookup/http/HttpClient.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 class SandboxProcess {
 public:
     explicit SandboxProcess(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), VELMORA_SANDBOX_PROGRAM);
+        arguments.insert(arguments.begin(), testpaths::sandboxProgram());
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());

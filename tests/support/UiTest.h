@@ -2,6 +2,8 @@
 // Helpers for the UI tests: find items by objectName (also those a Repeater or a view created,
 // which have no QObject parent), click and drag them, and save screenshots for people to see.
 
+#include "support/TestPaths.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -159,8 +161,8 @@ inline QStringList itemsOutside(QQuickItem* root, const QStringList& prefixes, Q
 }
 
 inline QString screenshot(QQuickWindow* window, const QString& name) {
-    QDir().mkpath(VELMORA_SCREENSHOTS_DIR);
-    const QString path = QStringLiteral(VELMORA_SCREENSHOTS_DIR "/") + name + ".png";
+    QDir().mkpath(testpaths::screenshots());
+    const QString path = QString(testpaths::screenshots()) + "/" + name + ".png";
     window->grabWindow().save(path);
     return path;
 }

@@ -30,6 +30,7 @@
 #include "settings/ui/SettingsContext.h"
 #include "support/RecordingPlatform.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPaths.h"
 #include "tools/ui/MoreAppCellController.h"
 #include "tools/ui/ToolSectionsModel.h"
 #include "tools/ui/ToolsListVC.h"
@@ -216,7 +217,7 @@ protected:
     void lookup() {
         SandboxServer sandbox;
         std::string error;
-        ASSERT_TRUE(sandbox.load(VELMORA_FIXTURES_DIR "/sandbox", error)) << error;
+        ASSERT_TRUE(sandbox.load(std::string(testpaths::fixtures()) + "/sandbox", error)) << error;
         ASSERT_GT(sandbox.bind(0), 0);
         sandbox.start();
         {

@@ -3,6 +3,7 @@
 
 #include "feedback/SupportMail.h"
 #include "feedback/SystemFacts.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ private slots:
         environment.remove("VELMORA_SUPPORT_MAIL_SUBJECT");
         velmora.setProcessEnvironment(environment);
         velmora.setProcessChannelMode(QProcess::ForwardedChannels);
-        velmora.start(VELMORA_PROGRAM, {"--shortcut", "bugs"});
+        velmora.start(testpaths::appProgram(), {"--shortcut", "bugs"});
         QVERIFY(velmora.waitForStarted());
         const auto stop = qScopeGuard([&] {
             velmora.kill();

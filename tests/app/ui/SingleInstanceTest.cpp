@@ -3,6 +3,7 @@
 // answering says so in a window.
 
 #include "app/ui/SingleInstance.h"
+#include "support/TestPaths.h"
 
 #include "support/UiTest.h"
 
@@ -249,7 +250,7 @@ private slots:
         QProcess programs[2];
         for (auto& program : programs) {
             program.setProcessEnvironment(environment);
-            program.setProgram(VELMORA_PROGRAM);
+            program.setProgram(testpaths::appProgram());
             program.setArguments({"--shortcut", "GST"});
         }
         programs[0].start();

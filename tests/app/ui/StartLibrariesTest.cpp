@@ -2,6 +2,8 @@
 // a GPU: a window drawn in software loads none of Mesa's OpenGL (its driver and LLVM are most of
 // the program's memory otherwise), and a window drawn with OpenGL still gets it.
 
+#include "support/TestPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -92,7 +94,7 @@ private slots:
 
         QProcess velmora;
         velmora.setProcessEnvironment(environment);
-        velmora.start(VELMORA_PROGRAM, {});
+        velmora.start(velmora::testpaths::appProgram(), {});
         QVERIFY(velmora.waitForStarted());
         const qint64 pid = velmora.processId();
         const auto stop = qScopeGuard([&] {

@@ -10,6 +10,7 @@
 #include "calculator/ui/CalculatorVC.h"
 #include "support/RecordingPlatform.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPaths.h"
 
 #include "support/UiTest.h"
 
@@ -1198,7 +1199,7 @@ private slots:
         const QString path = QString::fromStdString((dataFolder->path() / "printed.pdf").string());
         auto print = [&path](const std::string& document) {
             QProcess printing;
-            printing.start(QStringLiteral(VELMORA_PRINT_PROGRAM), {"--to-pdf", path});
+            printing.start(QString(testpaths::printProgram()), {"--to-pdf", path});
             printing.write(document.data(), static_cast<qint64>(document.size()));
             printing.closeWriteChannel();
             printing.waitForFinished(60000);
@@ -1210,8 +1211,8 @@ private slots:
         QFile printed(path);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QCOMPARE(printed.read(5), QByteArray("%PDF-"));
-        QDir().mkpath(VELMORA_SCREENSHOTS_DIR);
-        const QString pictures = QStringLiteral(VELMORA_SCREENSHOTS_DIR "/calculator_printed_tape");
+        QDir().mkpath(testpaths::screenshots());
+        const QString pictures = QString(testpaths::screenshots()) + "/calculator_printed_tape";
         QCOMPARE(std::system(qPrintable("pdftoppm -r 50 -png -f 1 -l 1 " + path + " " + pictures)),
                  0);
 

@@ -9,6 +9,7 @@
 
 #include "base/ui/QtMainQueue.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPaths.h"
 #include "tools/ui/ToolsScreens.h"
 #include "tools/ui/WebEngineStart.h"
 #include "tools/ui/WebViewVC.h"
@@ -109,7 +110,7 @@ std::string refusingAddress() {
 class ToolsEndToEnd : public testing::Test {
 protected:
     void SetUp() override {
-        QDir().mkpath(VELMORA_SCREENSHOTS_DIR);
+        QDir().mkpath(testpaths::screenshots());
         services.settings.servicesPortal = site.base();
         services.settings.ewayBillDocsSite = site.base();
         services.settings.mainPortal = refusingAddress();
@@ -207,7 +208,7 @@ protected:
         settle();
         QImage picture = window->grabWindow();
         ASSERT_FALSE(picture.isNull());
-        ASSERT_TRUE(picture.save(QString(VELMORA_SCREENSHOTS_DIR) + "/" + name + ".png"));
+        ASSERT_TRUE(picture.save(QString(testpaths::screenshots()) + "/" + name + ".png"));
     }
 
     uitest::LoopbackSite site;

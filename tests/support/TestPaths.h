@@ -1,0 +1,19 @@
+#pragma once
+// Where tests find the fixtures in the tree, the programs the build made and the folder for
+// screenshots. The paths are compiled into TestPaths.cpp alone: as compile definitions of each
+// test they would differ from one clone of the tree to the next, and the compiler cache could
+// reuse no test's object in a fresh clone.
+
+namespace velmora::testpaths {
+
+const char* fixtures();    // tests/fixtures in the source tree
+const char* screenshots(); // kept for people to look at; in the build folder, never the sources
+
+const char* sandboxProgram(); // velmora-sandbox
+const char* lookupProgram();  // velmora-lookup
+const char* calcProgram();    // velmora-calc
+// Built with the front end only; empty otherwise.
+const char* appProgram();   // velmora
+const char* printProgram(); // velmora-print
+
+} // namespace velmora::testpaths
