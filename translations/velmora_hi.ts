@@ -1194,6 +1194,13 @@ our product better</source>
     </message>
 </context>
 <context>
+    <name>PlatformLayer</name>
+    <message>
+        <source>Save picture</source>
+        <translation>चित्र सहेजें</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Print the tape</source>
@@ -1227,18 +1234,42 @@ our product better</source>
     </message>
 </context>
 <context>
-    <name>SavePictureDialog</name>
+    <name>SaveFileSheet</name>
     <message>
-        <source>Save picture</source>
-        <translation>चित्र सहेजें</translation>
+        <source>Type a file name, without “/”</source>
+        <translation>फ़ाइल का नाम लिखें, “/” के बिना</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>%1 में</translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation>फ़ोल्डर…</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>“%1” पहले से मौजूद है। इसे बदलें?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>सहेजें</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG चित्र (*.png)</translation>
     </message>
 </context>
 <context>
@@ -1459,42 +1490,6 @@ our product better</source>
     <message>
         <source>Export the tape as CSV</source>
         <translation>टेप को CSV के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>सहेजें</translation>
-    </message>
-    <message>
-        <source>Type a file name, without “/”</source>
-        <translation>फ़ाइल का नाम लिखें, “/” के बिना</translation>
-    </message>
-    <message>
-        <source>Choose a folder</source>
-        <translation>फ़ोल्डर चुनें</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>फ़ाइल का नाम</translation>
-    </message>
-    <message>
-        <source>In %1</source>
-        <translation>%1 में</translation>
-    </message>
-    <message>
-        <source>Folder…</source>
-        <translation>फ़ोल्डर…</translation>
-    </message>
-    <message>
-        <source>“%1” already exists. Replace it?</source>
-        <translation>“%1” पहले से मौजूद है। इसे बदलें?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>बदलें</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,10 @@
 #include <mutex>
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -391,35 +393,49 @@ TEST_F(LookupScreensEndToEnd, TheQrSheetSavesItsPictureAsTheGstin) {
     settleAnimations();
     click(anywhere("btnShare"));
     QQuickItem* nameField = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        nameField = anywhere("fileNameTextField");
-        return nameField && nameField->isVisible();
-    }));
+    const auto sheetOpens = [&] {
+        return QTest::qWaitFor([&] {
+            nameField = anywhere("exportFileName");
+            return nameField && nameField->isVisible() && nameField->hasActiveFocus();
+        });
+    };
+    ASSERT_TRUE(sheetOpens());
     settleAnimations();
+    // The app's own save sheet: the name offered, wide enough to read, in the Pictures folder.
     EXPECT_EQ(nameField->property("text").toString(), QString(test::kUma) + ".png");
-    auto* dialog = window->findChild<QObject*>("savePictureDialog");
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), pictures);
+    EXPECT_GE(nameField->width(), 0.75 * window->width());
+    EXPECT_EQ(anywhere("exportTitle")->property("text").toString(), "Save picture");
+    EXPECT_EQ(anywhere("exportFolder")->property("text").toString(), "In " + pictures);
     screenshot("lookup_qr_save_dialog");
 
-    // The dialog's own Save button.
-    QQuickItem* save = nullptr;
-    std::function<void(QQuickItem*)> findSave = [&](QQuickItem* root) {
-        if (root->inherits("QQuickAbstractButton") && root->isVisible() &&
-            root->property("text").toString() == "Save")
-            save = root;
-        for (auto* child : root->childItems())
-            findSave(child);
-    };
-    findSave(window->contentItem());
-    ASSERT_TRUE(save);
-    click(save);
+    // Enter saves.
+    QTest::keyClick(window, Qt::Key_Return);
     const QString written = pictures + "/" + test::kUma + ".png";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(written); }, 5000));
     EXPECT_THAT(decodeQr(QImage(written)), ElementsAre(test::kUma));
     ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("toast")->opacity() == 1.0; }));
     EXPECT_EQ(anywhere("toast")->property("text").toString(), "Saved to " + written);
+    // The whole path can be read: the toast wraps inside the window.
+    const QRectF toast = anywhere("toast")->mapRectToScene(anywhere("toast")->boundingRect());
+    EXPECT_GE(toast.left(), 0);
+    EXPECT_LE(toast.right(), window->width());
     screenshot("lookup_qr_saved");
+
+    // Shared again, the name is taken: saving asks first. Escape steps back to the name, and
+    // again closes the sheet; the picture is then on the clipboard only, and the file as it was.
+    const QDateTime firstWritten = QFileInfo(written).lastModified();
+    click(anywhere("btnShare"));
+    ASSERT_TRUE(sheetOpens());
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("exportReplaceQuestion")->isVisible(); }));
+    screenshot("lookup_qr_save_replace");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameField->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return anywhere("toast")->property("text").toString() == "Picture copied to clipboard";
+    }));
+    EXPECT_EQ(QFileInfo(written).lastModified(), firstWritten);
 
     qputenv("HOME", oldHome);
     if (oldConfig.isNull())

@@ -41,19 +41,43 @@ Item {
     Connections {
         target: layer.platform
         function onToastRequested(text) { toast.show(text) }
-        function onImageSaveRequested(shareId, folder, suggestedFile) {
-            if (!saveDialog.item)
-                saveDialog.setSource("SavePictureDialog.qml", { "platform": layer.platform })
-            const dialog = saveDialog.item
-            dialog.shareId = shareId
-            dialog.currentFolder = folder
-            dialog.selectedFile = suggestedFile
-            dialog.open()
+        function onImageSaveRequested(shareId: int, folder: url, suggestedFile: url) {
+            // One picture at a time: one still being named is kept on the clipboard only.
+            layer.finishPicture("")
+            saveSheet.setSource("")
+            layer.pictureShare = shareId
+            saveSheet.setSource("SaveFileSheet.qml", {
+                "title": qsTr("Save picture"),
+                "suffix": "png",
+                "folder": folder,
+                "suggestedName": decodeURIComponent(String(suggestedFile).replace(/^.*\//, "")),
+                "sheetName": "savePictureDialog",
+                "returnFocusTo": layer.Window.activeFocusItem
+            })
+            saveSheet.item.open()
         }
     }
 
-    // The save-as dialog is built the first time a picture is shared.
+    // The share a picture's save sheet is open for; 0 when none is.
+    property int pictureShare: 0
+
+    function finishPicture(file: url) {
+        const share = layer.pictureShare
+        if (share === 0)
+            return
+        layer.pictureShare = 0
+        layer.platform.finishImageShare(share, file)
+    }
+
+    // The save sheet is built the first time a picture is shared.
     Loader {
-        id: saveDialog
+        id: saveSheet
+    }
+
+    Connections {
+        target: saveSheet.item
+        ignoreUnknownSignals: true
+        function onSaveTo(file: url) { layer.finishPicture(file) }
+        function onCancelled() { layer.finishPicture("") }
     }
 }

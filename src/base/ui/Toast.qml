@@ -33,8 +33,9 @@ Rectangle {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: 96
-    width: label.implicitWidth + 32
-    height: 40
+    // A long message (a file's whole path) wraps rather than running off the window's edges.
+    width: Math.min(label.implicitWidth, parent ? parent.width - 56 : label.implicitWidth) + 32
+    height: Math.max(40, label.height + 20)
     radius: 20
     color: Style.dark ? "#F2F3F5" : "#16181C"
     opacity: 0
@@ -44,8 +45,11 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        width: toast.width - 32
         color: Style.dark ? "#16181C" : "#F2F3F5"
         font.pixelSize: 14
+        wrapMode: Text.WrapAnywhere
+        horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
     }
 

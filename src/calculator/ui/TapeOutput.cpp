@@ -1,6 +1,7 @@
 #include "calculator/ui/TapeOutput.h"
 
 #include "base/ui/LoadableModule.h"
+#include "base/ui/SaveFiles.h"
 #include "calculator/TapeDocument.h"
 #include "calculator/TapeExport.h"
 #include "calculator/ui/TapePages.h"
@@ -40,29 +41,11 @@ void TapeOutput::setFolder(const QUrl& folder) {
 }
 
 QString TapeOutput::suggestedName(const QString& format) const {
-    const QString stem =
+    return SaveFiles::unusedName(
+        folder(),
         QStringLiteral("velmora-tape-%1")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
-    const QDir folder(folder_);
-    QString name = stem + u'.' + format;
-    for (int n = 2; folder.exists(name); ++n)
-        name = QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(format);
-    return name;
-}
-
-QUrl TapeOutput::fileNamed(const QString& name, const QString& format) const {
-    QString file = name.trimmed();
-    if (file.isEmpty() || file.contains(u'/') || file == QStringLiteral(".") ||
-        file == QStringLiteral(".."))
-        return {};
-    const QString suffix = u'.' + format;
-    if (!file.endsWith(suffix, Qt::CaseInsensitive))
-        file += suffix;
-    return QUrl::fromLocalFile(QDir(folder_).filePath(file));
-}
-
-bool TapeOutput::exists(const QUrl& file) {
-    return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm"))),
+        format);
 }
 
 bool TapeOutput::readyToExport() {

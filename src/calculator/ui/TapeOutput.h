@@ -38,10 +38,6 @@ public:
     // A dated name no file in the folder has yet: "velmora-tape-2026-12-15-1130.csv", then
     // "velmora-tape-2026-12-15-1130-2.csv" for a second export in the same minute.
     Q_INVOKABLE QString suggestedName(const QString& format) const;
-    // The file a typed name stands for in the folder, the format's suffix added when the name
-    // lacks it; an empty address for a name that cannot be one ("", "a/b", "..").
-    Q_INVOKABLE QUrl fileNamed(const QString& name, const QString& format) const;
-    Q_INVOKABLE static bool exists(const QUrl& file);
     // The system print dialog over `window`, then the printer it chose. While it is open, a
     // second request is ignored.
     Q_INVOKABLE void print(QWindow* window = nullptr);

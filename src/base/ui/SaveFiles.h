@@ -1,0 +1,29 @@
+#pragma once
+// The names a save sheet deals in: a name a person typed, made into a file in the chosen folder,
+// and a name to offer that no file there has yet.
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+
+class SaveFiles : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The file `name` stands for in `folder`, with `.suffix` added unless the name ends in it;
+    // empty for a blank name or one that would leave the folder.
+    Q_INVOKABLE static QUrl fileNamed(const QUrl& folder, const QString& name,
+                                      const QString& suffix);
+    Q_INVOKABLE static bool exists(const QUrl& file);
+    // "stem.suffix", or the first of "stem-2.suffix", "stem-3.suffix"… that `folder` lacks.
+    Q_INVOKABLE static QString unusedName(const QUrl& folder, const QString& stem,
+                                          const QString& suffix);
+};
+
+} // namespace velmora
