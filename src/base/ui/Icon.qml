@@ -18,6 +18,10 @@ Item {
 
     implicitWidth: 24
     implicitHeight: 24
+    // Drawn in software, a Shape paints past the clip of a list it scrolls in (over the bar above
+    // it), and what it painted there stays. As a layer it becomes a plain picture, which is
+    // clipped like any other.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
 
     Item {
         anchors.centerIn: parent

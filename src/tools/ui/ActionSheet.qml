@@ -26,11 +26,25 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.2) }
     background: null
-    onOpened: choices.itemAt(0)?.forceActiveFocus()
+    // The first choice takes the keyboard with its ring showing; Up and Down move between the
+    // choices, Cancel among them.
+    onOpened: choices.itemAt(0)?.forceActiveFocus(Qt.TabFocusReason)
+
+    function step(by: int) {
+        const all = []
+        for (let i = 0; i < choices.count; ++i)
+            all.push(choices.itemAt(i))
+        all.push(cancelChoice)
+        const current = all.findIndex((choice) => choice.activeFocus)
+        const next = all[Math.max(0, Math.min(all.length - 1, current + by))]
+        next.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     Column {
         width: sheet.availableWidth
         spacing: 8
+        Keys.onUpPressed: sheet.step(-1)
+        Keys.onDownPressed: sheet.step(1)
 
         Rectangle {
             width: parent.width
@@ -69,6 +83,7 @@ Popup {
         }
 
         SheetChoice {
+            id: cancelChoice
             width: parent.width
             text: sheet.items.length > 0 ? qsTranslate("Tools", sheet.items[sheet.items.length - 1]) : ""
             bold: true

@@ -18,12 +18,79 @@ Rectangle {
     Component.onDestruction: controller.destroy()
     StackView.onActivated: collectionView.forceActiveFocus()
     Keys.onEscapePressed: screen.leave()
+    // Arrows reach here when the screen itself holds the keyboard, as it does once presented.
+    Keys.onPressed: (event) => {
+        if (event.modifiers === Qt.NoModifier && screen.moveFocus(event.key))
+            event.accepted = true
+    }
 
     function leave() {
         if (controller.isFromMenu)
             StackView.view.pop()
         else
             controller.tapCancel()
+    }
+
+    // The tiles and cards' buttons that take the keyboard, with their centres in the list.
+    function focusables(): list<var> {
+        const found = []
+        const walk = (item) => {
+            if (!item.visible || !item.enabled)
+                return
+            if (item.activeFocusOnTab)
+                found.push({ item: item, at: item.mapToItem(collectionView.contentItem,
+                                                             item.width / 2, item.height / 2) })
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(collectionView.contentItem)
+        return found
+    }
+
+    // The arrow keys in the grid: Left and Right step through the tiles and buttons in reading
+    // order, Up and Down to the nearest one in the row above or below. The first arrow lands on
+    // the first tile. The one reached shows its ring and is scrolled into view.
+    function moveFocus(key: int): bool {
+        const horizontal = key === Qt.Key_Left || key === Qt.Key_Right
+        if (!horizontal && key !== Qt.Key_Up && key !== Qt.Key_Down)
+            return false
+        const all = screen.focusables()
+        all.sort((a, b) => Math.abs(a.at.y - b.at.y) > 1 ? a.at.y - b.at.y : a.at.x - b.at.x)
+        const current = all.findIndex((entry) => entry.item.activeFocus)
+        let target = null
+        if (current < 0) {
+            target = all.length > 0 ? all[0] : null
+        } else if (horizontal) {
+            target = all[current + (key === Qt.Key_Right ? 1 : -1)] ?? null
+        } else {
+            const from = all[current].at
+            const down = key === Qt.Key_Down
+            const ahead = all.filter((entry) => down ? entry.at.y > from.y + 1 : entry.at.y < from.y - 1)
+            if (ahead.length > 0) {
+                const rowY = down ? ahead[0].at.y : ahead[ahead.length - 1].at.y
+                const row = ahead.filter((entry) => Math.abs(entry.at.y - rowY) <= 1)
+                target = row.reduce((best, entry) =>
+                    Math.abs(entry.at.x - from.x) < Math.abs(best.at.x - from.x) ? entry : best)
+            }
+        }
+        if (target) {
+            target.item.forceActiveFocus(Qt.TabFocusReason)
+            screen.reveal(target.item)
+        }
+        return true
+    }
+
+    function reveal(item: Item) {
+        const top = item.mapToItem(collectionView.contentItem, 0, 0).y
+        const bottom = top + item.height
+        const view = collectionView
+        let y = view.contentY
+        if (top < view.contentY + 8)
+            y = top - 8
+        else if (bottom > view.contentY + view.height - 8)
+            y = bottom - view.height + 8
+        view.contentY = Math.max(view.originY,
+                                 Math.min(y, view.originY + view.contentHeight - view.height))
     }
 
     NavBar {
@@ -71,6 +138,13 @@ Rectangle {
         model: screen.controller.sections
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // Every section is built, also those scrolled out of sight, so that the arrow keys and
+        // Tab can reach each tile and card.
+        cacheBuffer: 4000
+        Keys.onPressed: (event) => {
+            if (event.modifiers === Qt.NoModifier && screen.moveFocus(event.key))
+                event.accepted = true
+        }
         // The window's size tells a small phone from a larger one.
         readonly property real windowWidth: screen.Window.width
         readonly property real windowHeight: screen.Window.height

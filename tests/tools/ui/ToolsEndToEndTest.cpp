@@ -370,6 +370,95 @@ TEST_F(ToolsEndToEnd, TheLawsSheetLeadsToAFormDocument) {
               site.base() + "/Documents/GST_ENR_01.pdf");
 }
 
+// Without a mouse: the arrows walk the grid (the first lands on the first tile, with its ring),
+// the list scrolls to the one reached, and an action sheet's choices take the arrows too.
+TEST_F(ToolsEndToEnd, TheArrowKeysWalkTheGridAndTheSheets) {
+    load();
+    openCatalogue();
+    const auto focused = [&] { return window->activeFocusItem(); };
+    const auto centre = [](QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, item->height() / 2});
+    };
+    const auto ringed = [](QQuickItem* item) { return item->property("visualFocus").toBool(); };
+
+    QTest::keyClick(window, Qt::Key_Down);
+    QQuickItem* first = focused();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->objectName().startsWith("tile_")) << first->objectName().toStdString();
+    EXPECT_TRUE(ringed(first));
+    QTest::keyClick(window, Qt::Key_Right);
+    QQuickItem* second = focused();
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(ringed(second));
+    EXPECT_NEAR(centre(second).y(), centre(first).y(), 1);
+    EXPECT_GT(centre(second).x(), centre(first).x());
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(focused(), first);
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_NE(focused(), first);
+    EXPECT_NEAR(centre(focused()).x(), centre(first).x(), 1);
+    EXPECT_GT(centre(focused()).y(), centre(first).y());
+
+    // Down to the foot of the catalogue: each key a row lower, the one reached always in view.
+    auto* list = anywhere("collectionView");
+    const QRectF shown = list->mapRectToScene(list->boundingRect());
+    for (QQuickItem* before = nullptr; before != focused();) {
+        before = focused();
+        QTest::keyClick(window, Qt::Key_Down);
+        const QRectF reached = focused()->mapRectToScene(focused()->boundingRect());
+        EXPECT_TRUE(shown.contains(reached)) << focused()->objectName().toStdString();
+        EXPECT_TRUE(ringed(focused()));
+    }
+    EXPECT_GT(list->property("contentY").toReal(), 0);
+    screenshot("tools-keyboard-foot");
+    for (QQuickItem* before = nullptr; before != focused();) {
+        before = focused();
+        QTest::keyClick(window, Qt::Key_Up);
+    }
+    EXPECT_NEAR(centre(focused()).y(), centre(first).y(), 1);
+
+    // Enter on the Laws tile opens its sheet with the first choice ringed; the arrows go down
+    // through the choices to Cancel, and Enter there closes the sheet.
+    showSection(2);
+    anywhere("tile_Laws")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetOpen("lawsSheet"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused()->objectName().startsWith("sheetItem_"); }));
+    QQuickItem* choice = focused();
+    EXPECT_TRUE(ringed(choice));
+    screenshot("tools-laws-sheet-keyboard");
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(focused()->objectName(), "sheetItem_Cancel");
+    EXPECT_TRUE(ringed(focused()));
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_NE(focused()->objectName(), "sheetItem_Cancel");
+    EXPECT_TRUE(focused()->objectName().startsWith("sheetItem_"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheetOpen("lawsSheet"); }));
+    EXPECT_EQ(top()->objectName(), "ToolsListVC");
+}
+
+// The catalogue scrolled a little at a time to its foot, as a wheel or a drag scrolls it: no
+// line icon is left painted over the bar above the list.
+TEST_F(ToolsEndToEnd, ScrollingLeavesTheBarAsItWas) {
+    load();
+    openCatalogue();
+    auto* list = anywhere("collectionView");
+    const QRect bar(0, 0, int(window->width()), int(list->mapToScene({0, 0}).y()));
+    const QImage before = window->grabWindow().copy(bar);
+    const qreal foot = list->property("contentHeight").toReal() - list->height();
+    ASSERT_GT(foot, 200);
+    for (qreal y = 0; y <= foot; y += 40) {
+        list->setProperty("contentY", y);
+        QTest::qWait(20);
+    }
+    settle();
+    EXPECT_EQ(window->grabWindow().copy(bar), before);
+    screenshot("tools-scrolled-to-the-foot");
+}
+
 TEST_F(ToolsEndToEnd, TheCarouselNamesTheCentredAppAndStopsAtTheFirstDrag) {
     load();
     openCatalogue();
