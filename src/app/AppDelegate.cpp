@@ -9,9 +9,12 @@ namespace velmora {
 AppDelegate::AppDelegate(PreferenceStore& store, LaunchPlatform& platform, PushNotifications* push)
     : store_(store), platform_(platform), push_(push) {}
 
-void AppDelegate::seedDefaults(PreferenceStore& store) {
-    if (!store.has(PreferenceKey::darkDefault))
-        store.set(PreferenceKey::darkDefault, Value(true));
+void AppDelegate::seedDefaults(PreferenceStore& store,
+                               const std::function<DesktopColorScheme()>& desktop) {
+    if (!store.has(PreferenceKey::darkDefault)) {
+        const bool light = desktop && desktop() == DesktopColorScheme::preferLight;
+        store.set(PreferenceKey::darkDefault, Value(!light));
+    }
     if (!store.has(PreferenceKey::sound))
         store.set(PreferenceKey::sound, Value(true));
     if (!store.has(PreferenceKey::modeType))
@@ -29,7 +32,7 @@ bool AppDelegate::didFinishLaunching() {
     if (push_ && store_.has(PreferenceKey::intro))
         push_->requestPermission();
     // 5. Defaults, before any screen reads them.
-    seedDefaults(store_);
+    seedDefaults(store_, [this] { return platform_.desktopColorScheme(); });
     // 6. Navigation bars: every bar in this application takes its colours from the shared
     //    Style, which follows the window's appearance, so there is nothing global to set.
     // 7. Quick actions, rewritten on every launch so that a changed list replaces the old one.

@@ -5,9 +5,17 @@
 
 #include "app/QuickActions.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmora {
+
+// The desktop's light-or-dark preference, as far as it is known.
+enum class DesktopColorScheme {
+    unknown, // no desktop portal, no answer in time, or no preference
+    preferDark,
+    preferLight,
+};
 
 class PreferenceStore;
 class PushNotifications;
@@ -21,6 +29,8 @@ public:
     virtual void configureReporting() = 0;
     // Replaces the application's quick actions with `actions`.
     virtual void publishQuickActions(const std::vector<QuickAction>& actions) = 0;
+    // The desktop's preference; asked only while "DarkDefault" has never been stored.
+    virtual DesktopColorScheme desktopColorScheme() = 0;
 };
 
 class AppDelegate {
@@ -32,8 +42,12 @@ public:
     // The launch steps; always reports success.
     bool didFinishLaunching();
 
-    // Seeds "DarkDefault" = true, "sound" = true and "mode_type" = 1, each only when absent.
-    static void seedDefaults(PreferenceStore& store);
+    // Seeds "DarkDefault", "sound" = true and "mode_type" = 1, each only when absent.
+    // "DarkDefault" starts as the desktop's preference: dark unless `desktop` (asked only then)
+    // says the desktop prefers light. Once stored it is the user's, whatever the desktop says
+    // later.
+    static void seedDefaults(PreferenceStore& store,
+                             const std::function<DesktopColorScheme()>& desktop = {});
 
 private:
     PreferenceStore& store_;

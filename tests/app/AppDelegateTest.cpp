@@ -22,11 +22,17 @@ class RecordingLaunchPlatform final : public LaunchPlatform {
 public:
     std::vector<std::string> steps;
     std::vector<QuickAction> published;
+    DesktopColorScheme desktop = DesktopColorScheme::unknown;
+    int desktopAsked = 0;
     void sleepFor(double seconds) override { steps.push_back("sleep " + std::to_string(seconds)); }
     void configureReporting() override { steps.push_back("reporting"); }
     void publishQuickActions(const std::vector<QuickAction>& actions) override {
         steps.push_back("quick actions");
         published = actions;
+    }
+    DesktopColorScheme desktopColorScheme() override {
+        ++desktopAsked;
+        return desktop;
     }
 };
 
@@ -68,6 +74,44 @@ INSTANTIATE_TEST_SUITE_P(Launch, Seeding,
                                          SeedCase{"LeftModeKept", {}, {}, 2, true, true, 2},
                                          SeedCase{"ZeroModeKept", {}, {}, 0, true, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct DarkCase {
+    const char* name;
+    std::optional<bool> stored;
+    DesktopColorScheme desktop;
+    bool darkAfter;
+    bool desktopAsked;
+    friend void PrintTo(const DarkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FirstAppearance : public testing::TestWithParam<DarkCase> {};
+
+// The first run takes the desktop's preference; after that "DarkDefault" is the user's and the
+// desktop is not even asked.
+TEST_P(FirstAppearance, FollowsTheDesktopOnlyUntilStored) {
+    const DarkCase& c = GetParam();
+    PreferenceStore store{PreferenceStore::InMemory{}};
+    if (c.stored)
+        store.set(PreferenceKey::darkDefault, Value(*c.stored));
+    RecordingLaunchPlatform platform;
+    platform.desktop = c.desktop;
+    AppDelegate(store, platform).didFinishLaunching();
+    EXPECT_TRUE(store.has(PreferenceKey::darkDefault));
+    EXPECT_EQ(store.boolValue(PreferenceKey::darkDefault), c.darkAfter);
+    EXPECT_EQ(platform.desktopAsked, c.desktopAsked ? 1 : 0);
+}
+
+using Scheme = DesktopColorScheme;
+INSTANTIATE_TEST_SUITE_P(
+    Launch, FirstAppearance,
+    testing::Values(
+        DarkCase{"NoPortalIsDark", {}, Scheme::unknown, true, true},
+        DarkCase{"DesktopDark", {}, Scheme::preferDark, true, true},
+        DarkCase{"DesktopLight", {}, Scheme::preferLight, false, true},
+        DarkCase{"StoredDarkKeptOnALightDesktop", true, Scheme::preferLight, true, false},
+        DarkCase{"StoredLightKeptOnADarkDesktop", false, Scheme::preferDark, false, false},
+        DarkCase{"StoredLightKeptWithoutPortal", false, Scheme::unknown, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Launch, StepsRunInOrderAndPublishTheTwoQuickActions) {
     PreferenceStore store{PreferenceStore::InMemory{}};

@@ -2,6 +2,9 @@
 
 #include "app/DesktopEntry.h"
 #include "app/HeapWarmUp.h"
+#include "app/ui/PortalColorScheme.h"
+
+#include <QDBusConnection>
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +43,11 @@ void QtLaunchPlatform::publishQuickActions(const std::vector<QuickAction>& actio
     if (!text || !writeDesktopEntry(dataHome_, *text))
         std::fprintf(stderr, "velmora: could not write the desktop entry under %s\n",
                      dataHome_.c_str());
+}
+
+DesktopColorScheme QtLaunchPlatform::desktopColorScheme() {
+    // Without a session bus this fails at once, with no process started.
+    return readPortalColorScheme(QDBusConnection::sessionBus());
 }
 
 } // namespace velmora

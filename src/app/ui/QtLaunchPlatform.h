@@ -1,6 +1,7 @@
 #pragma once
-// What launch needs from a desktop: a real sleep, the usage log opened on demand, and the quick
-// actions published as the user's desktop entry.
+// What launch needs from a desktop: a real sleep, the usage log opened on demand, the quick
+// actions published as the user's desktop entry, and the desktop portal's light-or-dark
+// preference.
 
 #include "app/AppDelegate.h"
 #include "base/UsageReporter.h"
@@ -32,6 +33,7 @@ public:
     void sleepFor(double seconds) override;
     void configureReporting() override;
     void publishQuickActions(const std::vector<QuickAction>& actions) override;
+    DesktopColorScheme desktopColorScheme() override;
 
 private:
     LaunchReporter& reporter_;

@@ -120,6 +120,7 @@ public:
     void sleepFor(double) override {}
     void configureReporting() override {}
     void publishQuickActions(const std::vector<QuickAction>&) override {}
+    DesktopColorScheme desktopColorScheme() override { return DesktopColorScheme::unknown; }
 };
 
 // The window side of the scene: carousels and home screens are made as the shell would.

@@ -1,0 +1,191 @@
+// The desktop portal's colour preference, read over a real D-Bus: a private bus daemon of the
+// test's own (no service activation, so nothing real answers), and a portal played by a small
+// object on a second connection, served on a thread of its own while the reader blocks.
+
+#include "app/ui/PortalColorScheme.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+using namespace velmora;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(velmora::DesktopColorScheme)
+
+namespace {
+
+constexpr auto kPortalService = "org.freedesktop.portal.Desktop";
+
+// Answers Read("org.freedesktop.appearance", "color-scheme") with `answer`; anything else with
+// the portal's own "not found" error, so a misspelt question reads as no answer.
+class FakePortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    QVariant answer;
+    bool silent = false;
+
+public slots:
+    QDBusVariant Read(const QString& nameSpace, const QString& key) {
+        if (silent) {
+            setDelayedReply(true); // and never reply
+            return {};
+        }
+        if (nameSpace != "org.freedesktop.appearance" || key != "color-scheme") {
+            sendErrorReply("org.freedesktop.portal.Error.NotFound", "Requested setting not found");
+            return {};
+        }
+        return QDBusVariant(answer);
+    }
+};
+
+class PrivateBus {
+public:
+    PrivateBus() {
+        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+        if (daemon.isEmpty())
+            return;
+        QFile config(dir_.filePath("bus.conf"));
+        if (!config.open(QIODevice::WriteOnly))
+            return;
+        config.write(QStringLiteral(R"(<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+                         .arg(dir_.path())
+                         .toUtf8());
+        config.close();
+        daemon_.start(daemon,
+                      {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
+        if (!daemon_.waitForStarted(30000))
+            return;
+        while (!daemon_.canReadLine() && daemon_.waitForReadyRead(30000)) {
+        }
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        daemon_.terminate();
+        if (!daemon_.waitForFinished(30000))
+            daemon_.kill();
+    }
+    const QString& address() const { return address_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess daemon_;
+    QString address_;
+};
+
+} // namespace
+
+class PortalColorSchemeTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateBus> bus;
+    QThread portalThread;
+    FakePortal* portal = nullptr;
+
+    QDBusConnection reader() { return QDBusConnection::connectToBus(bus->address(), "reader"); }
+
+    void startPortal() {
+        QDBusConnection connection = QDBusConnection::connectToBus(bus->address(), "portal");
+        QVERIFY(connection.isConnected());
+        QVERIFY(connection.registerService(kPortalService));
+        QVERIFY(connection.registerObject("/org/freedesktop/portal/desktop", portal,
+                                          QDBusConnection::ExportAllSlots));
+    }
+
+private slots:
+    void initTestCase() {
+        qRegisterMetaType<DesktopColorScheme>();
+        bus = std::make_unique<PrivateBus>();
+        QVERIFY2(!bus->address().isEmpty(),
+                 "dbus-daemon did not start (scripts/setup-deps.sh installs it)");
+        QVERIFY(reader().isConnected());
+        portal = new FakePortal;
+        portal->moveToThread(&portalThread);
+        portalThread.start();
+    }
+    // Each test starts the portal it needs; none is left on the bus for the next.
+    void cleanup() {
+        QDBusConnection connection("portal");
+        if (!connection.isConnected())
+            return;
+        connection.unregisterObject("/org/freedesktop/portal/desktop");
+        connection.unregisterService(kPortalService);
+    }
+    void cleanupTestCase() {
+        QDBusConnection::disconnectFromBus("portal");
+        QDBusConnection::disconnectFromBus("reader");
+        portalThread.quit();
+        portalThread.wait();
+        delete portal;
+        bus.reset();
+    }
+
+    void withoutAPortalOnTheBusTheAnswerIsUnknown() {
+        QCOMPARE(readPortalColorScheme(reader()), DesktopColorScheme::unknown);
+    }
+
+    void withoutABusTheAnswerIsUnknown() {
+        const QTemporaryDir empty;
+        const QDBusConnection none =
+            QDBusConnection::connectToBus("unix:path=" + empty.filePath("no-bus-here"), "none");
+        QVERIFY(!none.isConnected());
+        QCOMPARE(readPortalColorScheme(none), DesktopColorScheme::unknown);
+        QDBusConnection::disconnectFromBus("none");
+    }
+
+    void theAnswerIsRead_data() {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<DesktopColorScheme>("scheme");
+        const auto twice = [](uint value) {
+            return QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(value))));
+        };
+        // What Read sends: the value in a variant of its own, inside the reply's variant.
+        QTest::newRow("prefer light") << twice(2) << DesktopColorScheme::preferLight;
+        QTest::newRow("prefer dark") << twice(1) << DesktopColorScheme::preferDark;
+        QTest::newRow("no preference") << twice(0) << DesktopColorScheme::unknown;
+        QTest::newRow("a value from the future") << twice(7) << DesktopColorScheme::unknown;
+        // A portal that wraps it only once, as ReadOne does.
+        QTest::newRow("prefer light, wrapped once")
+            << QVariant::fromValue(2u) << DesktopColorScheme::preferLight;
+        QTest::newRow("not a number")
+            << QVariant::fromValue(QDBusVariant(QString("2"))) << DesktopColorScheme::unknown;
+    }
+    void theAnswerIsRead() {
+        QFETCH(QVariant, answer);
+        QFETCH(DesktopColorScheme, scheme);
+        portal->silent = false;
+        portal->answer = answer;
+        startPortal();
+        QCOMPARE(readPortalColorScheme(reader()), scheme);
+    }
+
+    void aPortalThatNeverAnswersIsGivenUpOn() {
+        portal->silent = true;
+        startPortal();
+        QCOMPARE(readPortalColorScheme(reader(), 300ms), DesktopColorScheme::unknown);
+    }
+};
+
+QTEST_GUILESS_MAIN(PortalColorSchemeTest)
+#include "PortalColorSchemeTest.moc"
