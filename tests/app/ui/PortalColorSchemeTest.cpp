@@ -1,14 +1,18 @@
 // The desktop portal's colour preference, read over a real D-Bus: a private bus daemon of the
 // test's own (no service activation, so nothing real answers), and a portal played by a small
-// object on a second connection, served on a thread of its own while the reader blocks.
+// object on a second connection, served on a thread of its own while the reader (or the real
+// program) blocks.
 
 #include "app/ui/PortalColorScheme.h"
+#include "support/TestPaths.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -184,6 +188,39 @@ private slots:
         portal->silent = true;
         startPortal();
         QCOMPARE(readPortalColorScheme(reader(), 300ms), DesktopColorScheme::unknown);
+    }
+
+    // The real program on a first run, on a desktop that prefers light: "Dark Mode" starts off.
+    void aFirstRunOnALightDesktopStoresLight() {
+        portal->silent = false;
+        portal->answer = QVariant::fromValue(QDBusVariant(2u));
+        startPortal();
+        const QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->address());
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_STATE_HOME", home.filePath("state"));
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        environment.insert("VELMORA_EXIT_AFTER_FIRST_FRAME", "1");
+        QProcess velmora;
+        velmora.setProcessEnvironment(environment);
+        velmora.start(velmora::testpaths::appProgram(), {});
+        QVERIFY(velmora.waitForStarted());
+        if (!velmora.waitForFinished(120000)) {
+            velmora.kill();
+            velmora.waitForFinished();
+            QFAIL("velmora did not reach its first frame");
+        }
+        QVERIFY2(velmora.exitStatus() == QProcess::NormalExit && velmora.exitCode() == 0,
+                 velmora.readAllStandardError().constData());
+        QFile preferences(home.filePath("config/velmora/preferences.json"));
+        QVERIFY(preferences.open(QIODevice::ReadOnly));
+        const QJsonObject values =
+            QJsonDocument::fromJson(preferences.readAll()).object().value("values").toObject();
+        QVERIFY2(values.contains("DarkDefault"), preferences.fileName().toUtf8());
+        QCOMPARE(values.value("DarkDefault").toBool(true), false);
     }
 };
 
