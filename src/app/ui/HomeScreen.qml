@@ -85,8 +85,13 @@ Item {
     readonly property bool toolsShown: toolsLoader.item !== null
                                        && (toolsLoader.item as ToolsPresentation).visible
 
+    // A back asked for while a screen still slides is kept until the slide ends: two quick
+    // Escapes go back two screens, never one.
+    property int backsWaiting: 0
     function back() {
-        if (navigation.depth > 1 && !navigation.busy)
+        if (navigation.busy)
+            ++home.backsWaiting
+        else if (navigation.depth > 1)
             navigation.pop()
     }
 
@@ -137,6 +142,12 @@ Item {
         anchors.fill: parent
         focus: true
         initialItem: calculatorPage
+        onBusyChanged: {
+            if (!busy && home.backsWaiting > 0) {
+                --home.backsWaiting
+                home.back()
+            }
+        }
     }
 
     Component {

@@ -643,6 +643,13 @@ private slots:
         QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(navigation->property("depth").toInt(), 2);
         QTRY_VERIFY(findItem(window, "txtGST")->hasActiveFocus());
+        // Pressed again at once, while the search still slides back in, it goes on back to the
+        // calculator, where F10 opens the menu again.
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(navigation->property("depth").toInt(), 1);
+        QTRY_VERIFY(!navigation->property("busy").toBool());
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(sideMenu()->property("opened").toBool());
     }
 
     // The keypad-mode sheet from the keyboard: the mode in force has the keyboard as it opens;

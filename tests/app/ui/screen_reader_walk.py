@@ -715,13 +715,6 @@ def alert(s, c, shots):
     print("alert")
     s.keys("F10")
     opened = s.wait_for(lambda: find(s.walk(), name="GST Search", showing=True), timeout=10)
-    if not opened:
-        # The menu as a screen reader's command opens it: this walk is about the alert. (After
-        # the search, F10 from xdotool has been seen not to reach the window; see the
-        # keyboard's own tests for F10.)
-        print("  note  F10 did not open the menu here; pressing the Menu button instead")
-        do_action(next(n for n in s.walk() if n.showing and n.name == "Menu"), "Press")
-        opened = s.wait_for(lambda: find(s.walk(), name="GST Search", showing=True))
     if not c.check("alert: the menu opens over the calculator", bool(opened)):
         return
     s.pump(0.5)
