@@ -46,7 +46,8 @@ void QtLaunchPlatform::publishQuickActions(const std::vector<QuickAction>& actio
 }
 
 DesktopColorScheme QtLaunchPlatform::desktopColorScheme() {
-    // Without a session bus this fails at once, with no process started.
+    // Under X11 Qt is on the session bus by now (for accessibility), so this is one round trip;
+    // connecting first, or finding no bus, costs a few milliseconds more.
     return readPortalColorScheme(QDBusConnection::sessionBus());
 }
 
