@@ -34,6 +34,8 @@ packages=(
   # the screen-reader test: the accessibility bus, pyatspi to read it, a D-Bus session to hold it,
   # and keys typed into the X server
   at-spi2-core python3-pyatspi dbus-x11 xdotool
+  # the window-frame test: a real window manager on Xvfb
+  openbox
   # the desktop portal's colour preference, read from a private bus daemon in its test
   dbus-daemon
 )

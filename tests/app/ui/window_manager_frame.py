@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""The first window under a real window manager: its frame, title bar included, lies whole
+inside the screen, so it can be moved and closed with the mouse.
+
+Runs the real program on its own X server (Xvfb) with openbox managing it, once for each screen
+size, and reads the client's place (xwininfo) and the frame's extents (_NET_FRAME_EXTENTS).
+Exit status 77 when a tool it needs is missing.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREENS = [(1366, 768), (1920, 1080)]
+
+
+def start_x(width, height):
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+         "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+    return xvfb, ":" + number.decode().strip()
+
+
+def output(command, display):
+    return subprocess.run(command, env=dict(os.environ, DISPLAY=display), capture_output=True,
+                          text=True, check=False).stdout
+
+
+def frame_of(window, display):
+    """The frame's left, top, right and bottom edges on the screen, or None before it has one."""
+    info = output(["xwininfo", "-id", window], display)
+    extents = output(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], display)
+    numbers = {key: int(value) for key, value in re.findall(
+        r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info)}
+    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+    if len(numbers) < 4 or not found:
+        return None
+    left, right, top, bottom = (int(n) for n in found.groups())
+    if top == 0:
+        return None  # not framed yet
+    x, y = numbers["Absolute upper-left X"], numbers["Absolute upper-left Y"]
+    return (x - left, y - top, x + numbers["Width"] + right, y + numbers["Height"] + bottom)
+
+
+def run(program, width, height):
+    xvfb, display = start_x(width, height)
+    processes = [xvfb]
+    home = tempfile.mkdtemp(prefix="velmora-wm-")
+    try:
+        processes.append(subprocess.Popen(["openbox", "--sm-disable"],
+                                          env=dict(os.environ, DISPLAY=display),
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        env = dict(os.environ, DISPLAY=display, HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_STATE_HOME=os.path.join(home, "state"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=runtime,
+                   QT_QPA_PLATFORM="xcb", QT_QUICK_BACKEND="software",
+                   QT_XCB_GL_INTEGRATION="none")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        processes.append(app)
+        # The frame is fitted once the window manager has framed the window: wait for a frame
+        # that fits, and keep the last one seen to tell what went wrong.
+        frame = None
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            windows = output(["xdotool", "search", "--onlyvisible", "--pid", str(app.pid)],
+                             display).split()
+            frame = frame_of(windows[0], display) if windows else None
+            if frame and frame[0] >= 0 and frame[1] >= 0 and frame[2] <= width and \
+                    frame[3] <= height:
+                time.sleep(1)  # and it stays there
+                windows = output(["xdotool", "search", "--onlyvisible", "--pid",
+                                  str(app.pid)], display).split()
+                frame = frame_of(windows[0], display) if windows else None
+                break
+            time.sleep(0.2)
+        fits = bool(frame) and frame[0] >= 0 and frame[1] >= 0 and frame[2] <= width and \
+            frame[3] <= height
+        print(f"{'ok  ' if fits else 'FAIL'}  {width} x {height}: frame (left, top, right, "
+              f"bottom) {frame}")
+        return fits
+    finally:
+        for process in reversed(processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: window_manager_frame.py VELMORA_PROGRAM", file=sys.stderr)
+        return 2
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop"):
+        if not shutil.which(tool):
+            print(f"{tool} is missing (scripts/setup-deps.sh installs it)")
+            return 77
+    results = [run(sys.argv[1], width, height) for width, height in SCREENS]
+    passed = sum(results)
+    print(f"{passed} passed, {len(results) - passed} failed")
+    return 0 if passed == len(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
