@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+from xvfb import start_xvfb
+
 # Conditions are awaited, never timed: a loaded two-core machine may take its time.
 WAIT = 40.0
 
@@ -128,19 +130,7 @@ class Session:
 
     # ---- processes -----------------------------------------------------------------------
     def start_x(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise RuntimeError("Xvfb did not start")
-                number += chunk
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb(1280, 1024)
         os.environ["DISPLAY"] = self.display
         # The accessibility bus and its registry are started by D-Bus on demand; they should see
         # this display.

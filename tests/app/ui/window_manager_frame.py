@@ -15,24 +15,9 @@ import sys
 import tempfile
 import time
 
+from xvfb import start_xvfb
+
 SCREENS = [(1366, 768), (1920, 1080)]
-
-
-def start_x(width, height):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-         "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-    return xvfb, ":" + number.decode().strip()
 
 
 def output(command, display):
@@ -57,7 +42,7 @@ def frame_of(window, display):
 
 
 def run(program, width, height):
-    xvfb, display = start_x(width, height)
+    xvfb, display = start_xvfb(width, height)
     processes = [xvfb]
     home = tempfile.mkdtemp(prefix="velmora-wm-")
     try:
