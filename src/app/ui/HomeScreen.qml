@@ -147,6 +147,9 @@ Item {
                 --home.backsWaiting
                 home.back()
             }
+            // A menu asked for on the way to the calculator lapses when it went elsewhere.
+            if (!busy && depth !== 1)
+                home.menuWaiting = false
         }
     }
 
@@ -250,10 +253,24 @@ Item {
     }
 
     // The menu from the keyboard, over the calculator as its button is.
+    // Pressed while the calculator slides back in, it opens the menu once the slide has ended.
     Shortcut {
         sequences: ["F10", "Ctrl+,"]
-        enabled: !sideMenu.opened && home.atCalculator
-        onActivated: home.calculator.menuTapped()
+        enabled: !sideMenu.opened && navigation.depth === 1 && !home.toolsShown
+        onActivated: {
+            if (navigation.busy)
+                home.menuWaiting = true
+            else
+                home.calculator.menuTapped()
+        }
+    }
+    property bool menuWaiting: false
+    onAtCalculatorChanged: {
+        if (home.atCalculator && home.menuWaiting) {
+            home.menuWaiting = false
+            if (!sideMenu.opened)
+                home.calculator.menuTapped()
+        }
     }
 
     // A picker over everything; a sheet that cannot be made hands its controller back.

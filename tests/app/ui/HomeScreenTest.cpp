@@ -644,10 +644,9 @@ private slots:
         QTRY_COMPARE(navigation->property("depth").toInt(), 2);
         QTRY_VERIFY(findItem(window, "txtGST")->hasActiveFocus());
         // Pressed again at once, while the search still slides back in, it goes on back to the
-        // calculator, where F10 opens the menu again.
+        // calculator; F10 pressed as the calculator slides in opens the menu.
         QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(navigation->property("depth").toInt(), 1);
-        QTRY_VERIFY(!navigation->property("busy").toBool());
         QTest::keyClick(window, Qt::Key_F10);
         QTRY_VERIFY(sideMenu()->property("opened").toBool());
     }
