@@ -41,9 +41,11 @@ protected:
         ASSERT_TRUE(settle());
     }
 
-    std::size_t filingRequests() {
+    // The filing requests among those answered, once at least `atLeast` requests are logged
+    // (a request is logged just after its answer goes out).
+    std::size_t filingRequests(std::size_t atLeast = 0) {
         std::size_t count = 0;
-        for (const auto& target : requests())
+        for (const auto& target : requests(atLeast))
             count += target.starts_with("/wisdom/rest/searchFiling") ? 1 : 0;
         return count;
     }
@@ -116,7 +118,7 @@ TEST_F(PageViewVCTest, FilingsAreFetchedOnceAndAlternateTheirBackgrounds) {
     choose(*screen, 1);
 
     EXPECT_TRUE(screen->isFill());
-    EXPECT_EQ(filingRequests(), 1u);
+    EXPECT_EQ(filingRequests(1), 1u);
     EXPECT_THAT(requests(1), ElementsAre("/wisdom/rest/searchFiling?gstin=27AAPFU0939F1ZV"));
     auto* rows = screen->filings();
     EXPECT_THAT(column(*rows, FilingRowsModel::PeriodRole),

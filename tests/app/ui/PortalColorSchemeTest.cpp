@@ -4,6 +4,7 @@
 // program) blocks.
 
 #include "app/ui/PortalColorScheme.h"
+#include "support/ProgramHome.h"
 #include "support/TestPaths.h"
 
 #include <QDBusConnection>
@@ -198,11 +199,7 @@ private slots:
         const QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->address());
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_STATE_HOME", home.filePath("state"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        uitest::useHome(environment, home.path());
         environment.insert("VELMORA_EXIT_AFTER_FIRST_FRAME", "1");
         QProcess velmora;
         velmora.setProcessEnvironment(environment);

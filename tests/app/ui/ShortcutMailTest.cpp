@@ -3,6 +3,7 @@
 
 #include "feedback/SupportMail.h"
 #include "feedback/SystemFacts.h"
+#include "support/ProgramHome.h"
 #include "support/TestPaths.h"
 
 #include <QDir>
@@ -51,15 +52,7 @@ private slots:
         QProcess velmora;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PATH", bin + ":" + environment.value("PATH"));
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_STATE_HOME", home.filePath("state"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        QDir().mkpath(home.filePath("runtime"));
-        QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner |
-                                                            QFileDevice::WriteOwner |
-                                                            QFileDevice::ExeOwner);
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        uitest::useHome(environment, home.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_QUICK_BACKEND", "software");
         environment.remove("VELMORA_SUPPORT_ADDRESS");

@@ -2,6 +2,7 @@
 // a GPU: a window drawn in software loads none of Mesa's OpenGL (its driver and LLVM are most of
 // the program's memory otherwise), and a window drawn with OpenGL still gets it.
 
+#include "support/ProgramHome.h"
 #include "support/TestPaths.h"
 
 #include <QDir>
@@ -71,10 +72,6 @@ private slots:
         preferences.write(
             R"({"version":1,"values":{"intro":true,"DarkDefault":true,"mode_type":1}})");
         preferences.close();
-        QDir().mkpath(home.filePath("runtime"));
-        QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner |
-                                                            QFileDevice::WriteOwner |
-                                                            QFileDevice::ExeOwner);
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND",
@@ -82,11 +79,7 @@ private slots:
             environment.remove(name);
         environment.insert("DISPLAY", display);
         environment.insert(variable, value);
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("XDG_STATE_HOME", home.filePath("state"));
-        environment.insert("XDG_DATA_HOME", home.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        velmora::uitest::useHome(environment, home.path());
         environment.insert("VELMORA_EXIT_AFTER_FIRST_FRAME", "1");
         // Every file the dynamic loader opens, dlopen included, goes to loader.<pid>.
         environment.insert("LD_DEBUG", "files");
