@@ -64,6 +64,7 @@ Window {
     }
     PlatformLayer { platform: window.platform }
 
+    function setDark(on: bool) { Style.dark = on }
     function openSearch() {
         stack.push(screens.searchScreen, { controller: screens.newSearchScreen() })
     }
@@ -407,6 +408,9 @@ TEST_F(LookupScreensEndToEnd, TheQrSheetSavesItsPictureAsTheGstin) {
     EXPECT_EQ(anywhere("exportTitle")->property("text").toString(), "Save picture");
     EXPECT_EQ(anywhere("exportFolder")->property("text").toString(), "In " + pictures);
     screenshot("lookup_qr_save_dialog");
+    QMetaObject::invokeMethod(window, "setDark", Q_ARG(bool, false));
+    screenshot("lookup_qr_save_dialog_light");
+    QMetaObject::invokeMethod(window, "setDark", Q_ARG(bool, true));
 
     // Enter saves.
     QTest::keyClick(window, Qt::Key_Return);
@@ -429,6 +433,9 @@ TEST_F(LookupScreensEndToEnd, TheQrSheetSavesItsPictureAsTheGstin) {
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("exportReplaceQuestion")->isVisible(); }));
     screenshot("lookup_qr_save_replace");
+    QMetaObject::invokeMethod(window, "setDark", Q_ARG(bool, false));
+    screenshot("lookup_qr_save_replace_light");
+    QMetaObject::invokeMethod(window, "setDark", Q_ARG(bool, true));
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return nameField->hasActiveFocus(); }));
     QTest::keyClick(window, Qt::Key_Escape);

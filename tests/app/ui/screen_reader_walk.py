@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from xvfb import start_xvfb
+from xvfb import start_xvfb, stop_processes
 
 # Conditions are awaited, never timed: a loaded two-core machine may take its time.
 WAIT = 40.0
@@ -174,14 +174,7 @@ class Session:
                                             stderr=subprocess.STDOUT)
 
     def stop(self):
-        for process in (self.app_process, self.xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes((self.app_process, self.xvfb))
 
     # ---- AT-SPI --------------------------------------------------------------------------
     def connect(self):

@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from xvfb import start_xvfb
+from xvfb import start_xvfb, stop_processes
 
 SCREENS = [(1366, 768), (1920, 1080)]
 
@@ -84,14 +84,7 @@ def run(program, width, height):
               f"bottom) {frame}")
         return fits
     finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes(reversed(processes))
         shutil.rmtree(home, ignore_errors=True)
 
 

@@ -1,4 +1,5 @@
-"""An X server of a test's own: Xvfb on the first free display, which it names itself."""
+"""An X server of a test's own (Xvfb on the first free display, which it names itself), and the
+ending of what a test started on it."""
 
 import os
 import subprocess
@@ -20,3 +21,15 @@ def start_xvfb(width, height):
                 raise RuntimeError("Xvfb did not start")
             number += chunk
     return xvfb, ":" + number.decode().strip()
+
+
+def stop_processes(processes):
+    """Ends each process still running, in the order given: politely, then by force."""
+    for process in processes:
+        if process and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()

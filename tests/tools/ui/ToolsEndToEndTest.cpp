@@ -411,6 +411,9 @@ TEST_F(ToolsEndToEnd, TheArrowKeysWalkTheGridAndTheSheets) {
     }
     EXPECT_GT(list->property("contentY").toReal(), 0);
     screenshot("tools-keyboard-foot");
+    setStyle("dark", false);
+    screenshot("tools-keyboard-foot-light");
+    setStyle("dark", true);
     for (QQuickItem* before = nullptr; before != focused();) {
         before = focused();
         QTest::keyClick(window, Qt::Key_Up);
@@ -427,6 +430,9 @@ TEST_F(ToolsEndToEnd, TheArrowKeysWalkTheGridAndTheSheets) {
     QQuickItem* choice = focused();
     EXPECT_TRUE(ringed(choice));
     screenshot("tools-laws-sheet-keyboard");
+    setStyle("dark", false);
+    screenshot("tools-laws-sheet-keyboard-light");
+    setStyle("dark", true);
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(window, Qt::Key_Down);
     EXPECT_EQ(focused()->objectName(), "sheetItem_Cancel");
