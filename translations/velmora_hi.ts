@@ -561,6 +561,14 @@ some feedback?</source>
         <translation>बंद करें</translation>
     </message>
     <message>
+        <source>Redo</source>
+        <translation>फिर से करें</translation>
+    </message>
+    <message>
+        <source>on the calculator: clear the number being typed</source>
+        <translation>कैलकुलेटर पर: टाइप की जा रही संख्या मिटाएँ</translation>
+    </message>
+    <message>
         <source>clear the number being typed</source>
         <translation>टाइप की जा रही संख्या मिटाएँ</translation>
     </message>
@@ -1783,6 +1791,10 @@ our product better</source>
     <message>
         <source>Only a number can be pasted</source>
         <translation>केवल संख्या ही पेस्ट की जा सकती है</translation>
+    </message>
+    <message>
+        <source>15 digits at most</source>
+        <translation>अधिकतम 15 अंक</translation>
     </message>
     <message>
         <source>Too many digits to paste</source>

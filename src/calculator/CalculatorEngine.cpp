@@ -30,6 +30,7 @@ bool CalculatorEngine::hasCalculationAt(int index) const {
 
 void CalculatorEngine::touchTape(std::size_t index) {
     unchangedTapePrefix_ = std::min(unchangedTapePrefix_, index);
+    editFloor_ = std::min(editFloor_, index);
 }
 
 std::size_t CalculatorEngine::takeUnchangedTapePrefix() {
@@ -151,6 +152,11 @@ void CalculatorEngine::reloadTape() {
 void CalculatorEngine::showTableTip() {
     if (listener_)
         listener_->showTableTip();
+}
+
+void CalculatorEngine::entryRefused() {
+    if (listener_)
+        listener_->entryRefused();
 }
 
 void CalculatorEngine::resetKeypadPosition() {

@@ -106,8 +106,14 @@ public:
     static constexpr int kTagMR = 31;
     static constexpr int kTagMMinus = 32;
     static constexpr int kTagMPlus = 33;
-    // The longest line, in characters as shown, that digit keys still add to.
+    // The longest number, in characters without grouping, that digit keys still add to (zeros
+    // after the point do not count towards kMostDigits).
     static constexpr std::size_t kEntryLimit = 20;
+    // The most significant digits a typed number takes: what a double keeps exactly, so that
+    // every number typed can also be calculated with.
+    static constexpr std::size_t kMostDigits = 15;
+    // How many steps undo keeps for redo.
+    static constexpr std::size_t kRedoDepth = 64;
 
     // `localeId` is an ICU locale id ("en_IN", "en_US"); its region decides the grouping of
     // numbers. Empty means the process's default locale. Listener and reporter may be null.
@@ -139,7 +145,11 @@ public:
     // Clear entry (Delete on a keyboard): the number being typed goes, the rest of the line
     // and the tape stay ("12 + 34" becomes "12 +"; a first number or a result becomes 0).
     void clearEntry();
-    // The AC key and the long press on C; both empty the line, the tape and the memory.
+    // A number stands on the input line that clear entry would take away: typed, recalled or
+    // a grand total, not a result or an operator waiting for its number.
+    bool hasTypedNumber() const;
+    // The AC key and the long press on C; both empty the line, the tape and the memory. Undo
+    // right after brings all of it back (see undo()).
     void AllClear();
     void clearAll();
     // The display form of a number being typed: grouped integer part, fraction as typed.
@@ -192,6 +202,18 @@ public:
     // --- Tape ---
     // Undo: takes back the last step of the newest calculation onto the input line.
     void reversTapped();
+    // The Undo key: right after a clear it brings back everything the clear took (tape, line,
+    // memory and so the grand total); otherwise reversTapped(). Either way the step can be
+    // redone until another key is pressed.
+    void undo();
+    // Redo: puts back the step the last undo took, while no other key came between.
+    void redo();
+    // Any key but undo and redo: what undo took back, and the clear it could bring back, are
+    // given up.
+    void forgetUndone();
+    // The state a keeper should store: while a clear can still be undone, the state before it,
+    // so that the tape on disk is not replaced by an empty one until another key confirms it.
+    const CalculatorState& keptState() const { return clearUndoable_ ? cleared_ : s_; }
     // The whole tape as text, one line per line, calculations oldest first.
     std::string shareText() const;
     // Puts back a state kept from an earlier run (see TapeKeeper), as it was.
@@ -275,12 +297,19 @@ private:
     // calculation) goes back on the tape before GST is worked out on it.
     void putBackShownResult();
     void startGstEntry(bool plus);
+    // After an operator line ("+ ", "× "), `shown` becomes its operand as if it had been typed.
+    void typeOperand(const std::string& op, const std::string& shown);
+    // A second equals right after a result: the operator line before that result once more.
+    void repeatLastOperation();
+    // A digit key's character added to the line (buttonPressed refuses what it makes too long).
+    void typeKey(int tag);
     void memoryAddOrSubtract(int tag);
     void memoryRecall();
     void markupKey();
 
     void reloadTape();
     void showTableTip();
+    void entryRefused();
     void resetKeypadPosition();
     void logEvent(const std::string& name);
 
@@ -309,6 +338,20 @@ private:
     TapeShape tapeShape() const;
     std::optional<OperatorMoment> lastOperator_;
     std::size_t unchangedTapePrefix_ = 0;
+    // The oldest calculation touched since undo() began, to know what a redo must put back.
+    std::size_t editFloor_ = 0;
+
+    // What the last clear emptied, while undo can still bring it back.
+    CalculatorState cleared_;
+    bool clearUndoable_ = false;
+    // A step undo took back: the state before it, holding only the calculations from `from` on
+    // (undo never touches an older one), or a clear that redo does again.
+    struct UndoneStep {
+        CalculatorState before;
+        std::size_t from = 0;
+        bool wasClear = false;
+    };
+    std::vector<UndoneStep> redo_;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "calculator/CalculatorText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -81,6 +82,32 @@ std::string CalculatorEngine::formatEntryNumber(std::string_view text) const {
 }
 
 void CalculatorEngine::buttonPressed(int tag) {
+    // A digit past what a number can hold is refused whole, leaving the line as it was.
+    struct Line {
+        std::string inputLine, calculationString;
+        bool numberExist, operatorExist, isMemory, pointExist, isContinue;
+    };
+    Line before{s_.inputLine, s_.calculationString, s_.numberExist, s_.operatorExist,
+                s_.isMemory,  s_.pointExist,        s_.isContinue};
+    typeKey(tag);
+    // A rate is no amount: its entry keeps to the line's length, as it always has.
+    const std::string number = withoutCommas(lastPart(s_.calculationString));
+    const bool fits = s_.isGST || s_.isNGST || s_.isMU ? charCount(s_.inputLine) <= kEntryLimit
+                                                       : significantDigits(number) <= kMostDigits &&
+                                                             charCount(number) <= kEntryLimit;
+    if (fits)
+        return;
+    s_.inputLine = std::move(before.inputLine);
+    s_.calculationString = std::move(before.calculationString);
+    s_.numberExist = before.numberExist;
+    s_.operatorExist = before.operatorExist;
+    s_.isMemory = before.isMemory;
+    s_.pointExist = before.pointExist;
+    s_.isContinue = before.isContinue;
+    entryRefused();
+}
+
+void CalculatorEngine::typeKey(int tag) {
     s_.numberExist = true;
     s_.operatorExist = false;
     if (s_.isMemory) {
@@ -105,8 +132,6 @@ void CalculatorEngine::buttonPressed(int tag) {
     }
     // Read after a fresh start, whose line has no point any more.
     s_.pointExist = contains(s_.inputLine, ".");
-    if (charCount(s_.inputLine) >= kEntryLimit && !contains(s_.inputLine, "="))
-        return;
 
     if (tag >= 0 && tag <= 9) {
         if (tag == 0 && s_.inputLine == "0") {
@@ -171,8 +196,15 @@ void CalculatorEngine::mainMathOperators(int tag) {
 }
 
 void CalculatorEngine::mainMathOperators(int tag, std::string_view title) {
-    if (s_.inputLine == "0" || s_.inputLine == "0." || s_.inputLine == "= 0")
+    // Plus or minus first applies to 0, as on a desk calculator: "- 500" is a refund of 500.
+    // Times or divide there could only ever give 0, and stay ignored.
+    if (s_.inputLine == "0" && (tag == kTagPlus || tag == kTagMinus)) {
+        s_.calculationString = "0";
+        s_.numberExist = true;
+        s_.operatorExist = false;
+    } else if (s_.inputLine == "0" || s_.inputLine == "0." || s_.inputLine == "= 0") {
         return;
+    }
     // "Error" and "∞" are no numbers to calculate with: an operator does nothing on them, and a
     // digit starts afresh.
     if (isNotANumber(shownValue(s_.inputLine)))
@@ -395,24 +427,30 @@ void CalculatorEngine::clearEntry() {
     resetKeypadPosition();
 }
 
+bool CalculatorEngine::hasTypedNumber() const {
+    const std::string& line = s_.inputLine;
+    return !s_.calculationString.empty() && line != "0" && !line.starts_with("= ") &&
+           !lastPart(line).empty();
+}
+
 void CalculatorEngine::AllClear() {
     clearAll();
 }
 
 void CalculatorEngine::clearAll() {
-    s_.inputLine = "0";
-    s_.calculationString.clear();
-    s_.pointExist = false;
-    s_.numberExist = false;
-    s_.currentSign = true;
-    clearTape();
-    s_.count = 0;
-    s_.isContinue = false;
-    s_.isMU = false;
-    s_.isGST = false;
-    s_.isNGST = false;
+    // Everything goes, every flag included (one left over, such as a percent step's, would
+    // steer the next calculation); what was there is kept for undo.
+    const bool anything =
+        !s_.groups.empty() || !s_.array.empty() || !s_.memoryString.empty() || s_.inputLine != "0";
+    if (anything) {
+        cleared_ = std::exchange(s_, CalculatorState());
+        clearUndoable_ = true;
+    } else {
+        s_ = CalculatorState();
+    }
+    lastOperator_.reset();
+    touchTape(0);
     reloadTape();
-    clearAllMemery();
     resetKeypadPosition();
 }
 

@@ -99,14 +99,41 @@ CalculatorEngine::Running CalculatorEngine::runningEvaluation(const Calculation&
 
 void CalculatorEngine::calculateBtn() {
     const std::string& line = s_.inputLine;
-    if (contains(line, "="))
-        return; // the result is already shown
+    if (contains(line, "=")) {
+        repeatLastOperation();
+        return;
+    }
     if (line == "+ GST " || line == "- GST " || line == "+ MU ")
         return; // a rate entry without a rate
     if (partCount(line) == 1)
         return;
     if (isBareOperatorLine(line))
         return; // no number after the operator: nothing to compute yet
+    finishPending();
+}
+
+void CalculatorEngine::repeatLastOperation() {
+    if (s_.groups.empty() || s_.isGST || s_.isNGST || s_.isMU)
+        return;
+    const Calculation& newest = s_.groups.back();
+    if (newest.size() < 3 || newest.back() != s_.inputLine)
+        return;
+    // Only an operator line with its operand is repeated; a GST, percent or mark-up step is not.
+    const std::string last = newest[newest.size() - 2];
+    if (!isOperatorLine(last) || partCount(last) != 2 || lastPart(last).empty())
+        return;
+    const std::string_view op = firstPart(last);
+    const int tag = op == "+"                ? kTagPlus
+                    : op == "-"              ? kTagMinus
+                    : op == "×" || op == "*" ? kTagTimes
+                    : op == "÷" || op == "/" ? kTagDivide
+                                             : -1;
+    if (tag < 0)
+        return;
+    mainMathOperators(tag);
+    if (!isFreshOperatorLine(s_.inputLine))
+        return; // the result is no number to go on from
+    typeOperand(std::string(firstPart(s_.inputLine)), std::string(lastPart(last)));
     finishPending();
 }
 

@@ -42,6 +42,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"MC", {Kind::MemoryClear}},
     {"GT", {Kind::GrandTotal}},
     {"UNDO", {Kind::Undo}},
+    {"REDO", {Kind::Redo}},
     {"+GST", {Kind::PosGst}},
     {"-GST", {Kind::NegGst}},
     {"−GST", {Kind::NegGst}},
@@ -95,6 +96,8 @@ std::vector<CalculatorKey> allCalculatorKeys() {
 }
 
 void pressKey(CalculatorEngine& engine, const CalculatorKey& key) {
+    if (key.kind != Kind::Undo && key.kind != Kind::Redo)
+        engine.forgetUndone();
     switch (key.kind) {
     case Kind::Digit:
         engine.buttonPressed(key.tag);
@@ -133,7 +136,10 @@ void pressKey(CalculatorEngine& engine, const CalculatorKey& key) {
         engine.GTTapped();
         return;
     case Kind::Undo:
-        engine.reversTapped();
+        engine.undo();
+        return;
+    case Kind::Redo:
+        engine.redo();
         return;
     case Kind::PosGst:
         engine.PosGSTTapped();

@@ -1,8 +1,8 @@
 #pragma once
 // Keys by name, for the command line and for tests: "7", "00", ".", "+", "×" or "*", "=",
-// "±" or "+-", "C", "CE" (clear entry), "CA" (long press on C), "AC", memory and GST keys, or a
-// rate key's title such as "+18%". A token made only of digits and at most one point ("1000",
-// "12.5") stands for its characters typed one by one; "00" stays the 00 key.
+// "±" or "+-", "C", "CE" (clear entry), "CA" (long press on C), "AC", "UNDO", "REDO", memory and
+// GST keys, or a rate key's title such as "+18%". A token made only of digits and at most one
+// point ("1000", "12.5") stands for its characters typed one by one; "00" stays the 00 key.
 
 #include "calculator/CalculatorEngine.h"
 
@@ -28,6 +28,7 @@ struct CalculatorKey {
         MemoryClear, // long press on MR
         GrandTotal,
         Undo,
+        Redo,
         PosGst,
         NegGst,
         RateKey, // tags 20-27

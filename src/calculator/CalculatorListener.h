@@ -15,6 +15,8 @@ public:
     virtual void resetKeypadPosition() = 0;
     // A long press on a rate key: open the rate editor.
     virtual void openRateEditor() = 0;
+    // A digit key was refused: the number already has as many digits as it can take.
+    virtual void entryRefused() = 0;
 };
 
 } // namespace velmora

@@ -109,12 +109,7 @@ void CalculatorEngine::memoryRecall() {
     }
     if (isOperatorLine(s_.inputLine) && !rateEntry && recalled != "Error") {
         // After an operator the value is its operand, as if it had been typed.
-        const std::string op(firstPart(s_.inputLine));
-        s_.inputLine = op + " " + recalled;
-        s_.calculationString = op + " " + withoutCommas(recalled);
-        s_.numberExist = true;
-        s_.isContinue = true;
-        s_.operatorExist = false;
+        typeOperand(std::string(firstPart(s_.inputLine)), recalled);
         return;
     }
     if (s_.memoryString.empty()) {
@@ -126,6 +121,14 @@ void CalculatorEngine::memoryRecall() {
         s_.calculationString = s_.inputLine;
     }
     s_.isContinue = false;
+    s_.operatorExist = false;
+}
+
+void CalculatorEngine::typeOperand(const std::string& op, const std::string& shown) {
+    s_.inputLine = op + " " + shown;
+    s_.calculationString = op + " " + withoutCommas(shown);
+    s_.numberExist = true;
+    s_.isContinue = true;
     s_.operatorExist = false;
 }
 
@@ -261,6 +264,9 @@ void CalculatorEngine::GTTapped() {
     // The grand total is shown without "= " and is not written to the tape.
     s_.inputLine = evaluateExpression(s_.calculationString);
     s_.calculationString = s_.inputLine;
+    // Like a recalled memory it is a figure to calculate with, not digits to type onto: the next
+    // digit starts a new number.
+    s_.isMemory = true;
     clearArray();
 }
 

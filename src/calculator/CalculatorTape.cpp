@@ -3,6 +3,10 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorText.h"
 
+#include <iterator>
+#include <limits>
+#include <utility>
+
 namespace velmora {
 
 using namespace calctext;
@@ -132,7 +136,87 @@ void CalculatorEngine::reversTapped() {
     reloadTape();
 }
 
+namespace {
+
+// A copy of `state` that holds only its calculations from `from` on: what undo may change.
+CalculatorState copyFrom(CalculatorState& state, std::size_t from) {
+    std::vector<Calculation> groups = std::move(state.groups);
+    std::vector<ExactValues> exactGroups = std::move(state.exactGroups);
+    CalculatorState copy = state;
+    state.groups = std::move(groups);
+    state.exactGroups = std::move(exactGroups);
+    const auto first = static_cast<std::ptrdiff_t>(from);
+    copy.groups.assign(state.groups.begin() + first, state.groups.end());
+    copy.exactGroups.assign(state.exactGroups.begin() + first, state.exactGroups.end());
+    return copy;
+}
+
+} // namespace
+
+void CalculatorEngine::undo() {
+    UndoneStep step;
+    if (clearUndoable_) {
+        step.wasClear = true;
+        clearUndoable_ = false;
+        s_ = std::exchange(cleared_, CalculatorState());
+        lastOperator_.reset();
+        touchTape(0);
+        reloadTape();
+    } else {
+        step.from = s_.groups.empty() ? 0 : s_.groups.size() - 1;
+        step.before = copyFrom(s_, step.from);
+        editFloor_ = std::numeric_limits<std::size_t>::max();
+        reversTapped();
+        // Undo only ever works on the newest calculation; should it reach further, the copy
+        // could not put the tape back, and nothing is offered for redo.
+        if (editFloor_ < step.from) {
+            redo_.clear();
+            return;
+        }
+    }
+    if (redo_.size() == kRedoDepth)
+        redo_.erase(redo_.begin());
+    redo_.push_back(std::move(step));
+}
+
+void CalculatorEngine::redo() {
+    if (redo_.empty())
+        return;
+    UndoneStep step = std::move(redo_.back());
+    redo_.pop_back();
+    if (step.wasClear) {
+        clearAll();
+        return;
+    }
+    if (s_.groups.size() < step.from) {
+        redo_.clear();
+        return;
+    }
+    std::vector<Calculation> groups = std::move(s_.groups);
+    std::vector<ExactValues> exactGroups = std::move(s_.exactGroups);
+    groups.resize(step.from);
+    exactGroups.resize(step.from);
+    std::move(step.before.groups.begin(), step.before.groups.end(), std::back_inserter(groups));
+    std::move(step.before.exactGroups.begin(), step.before.exactGroups.end(),
+              std::back_inserter(exactGroups));
+    s_ = std::move(step.before);
+    s_.groups = std::move(groups);
+    s_.exactGroups = std::move(exactGroups);
+    lastOperator_.reset();
+    touchTape(step.from);
+    reloadTape();
+}
+
+void CalculatorEngine::forgetUndone() {
+    redo_.clear();
+    if (clearUndoable_) {
+        clearUndoable_ = false;
+        cleared_ = CalculatorState();
+    }
+}
+
 void CalculatorEngine::restoreState(CalculatorState state) {
+    forgetUndone();
     s_ = std::move(state);
     lastOperator_.reset();
     touchTape(0);

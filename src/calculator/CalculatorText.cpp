@@ -124,6 +124,16 @@ std::optional<double> parsePlainNumber(std::string_view text) {
     return text.starts_with('-') ? -value : value;
 }
 
+std::size_t significantDigits(std::string_view number) {
+    std::size_t digits = 0;
+    for (char c : number)
+        if (c >= '1' && c <= '9')
+            ++digits;
+        else if (c == '0' && digits > 0)
+            ++digits;
+    return digits;
+}
+
 std::size_t charCount(std::string_view text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));

@@ -53,6 +53,10 @@ bool isZeroNumber(std::string_view text);
 // anything else, including text such as "Error", "∞" or "1e5".
 std::optional<double> parsePlainNumber(std::string_view text);
 
+// The digits of a number that count towards its precision: all but the zeros before the first
+// other digit ("0.0012" has 2, "1,200.50" has 6).
+std::size_t significantDigits(std::string_view number);
+
 // Characters (code points), not bytes.
 std::size_t charCount(std::string_view text);
 std::string_view dropFirstChar(std::string_view text);

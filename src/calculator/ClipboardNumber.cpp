@@ -59,7 +59,7 @@ std::string numberOnInputLine(std::string_view inputLine) {
     return std::string(calctext::lastPart(inputLine));
 }
 
-PastedNumber pastedNumber(std::string_view text, const CalculatorEngine& engine) {
+PastedNumber pastedNumber(std::string_view text) {
     const std::string clean = withoutRupeeSign(withoutBlanksAndGrouping(text));
     std::string_view number = clean;
     const bool negative = number.starts_with('-');
@@ -71,7 +71,8 @@ PastedNumber pastedNumber(std::string_view text, const CalculatorEngine& engine)
     if (!digitsAndPoint || points > 1 || number.size() == static_cast<std::size_t>(points))
         return {PastedNumber::Refusal::NotANumber, {}};
     const std::string plain = (negative ? "-" : "") + std::string(number);
-    if (calctext::charCount(engine.formatEntryNumber(plain)) > CalculatorEngine::kEntryLimit)
+    if (number.size() > CalculatorEngine::kEntryLimit ||
+        calctext::significantDigits(number) > CalculatorEngine::kMostDigits)
         return {PastedNumber::Refusal::TooManyDigits, {}};
 
     PastedNumber out;

@@ -30,8 +30,9 @@ struct PastedNumber {
 
 // The keys that type `text`: blanks, the grouping separator "," and a rupee sign in front
 // ("₹", "Rs.", "Rs", "INR", as invoices print amounts) removed, then one optional leading "-",
-// digits (at least one) with at most one point, and no longer, as the engine would show it,
-// than its entry limit. The digits and point come first, then ± for a negative number.
-PastedNumber pastedNumber(std::string_view text, const CalculatorEngine& engine);
+// digits (at least one) with at most one point, and no more than the digit keys would take
+// (CalculatorEngine::kMostDigits, kEntryLimit). The digits and point come first, then ± for a
+// negative number.
+PastedNumber pastedNumber(std::string_view text);
 
 } // namespace velmora

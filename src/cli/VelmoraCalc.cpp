@@ -36,7 +36,7 @@ const char* const kUsage =
     "                    [--exact] [--json | --export csv|pdf FILE [--force]] [KEY ...]\n"
     "Presses the keys on the calculator and prints the tape; with no KEY, reads keys from\n"
     "standard input. Keys: 0-9 00 . + - * or × / or ÷ = +- or ± % C CE CA AC MU MR M- M+ MC GT\n"
-    "UNDO +GST -GST G1-G8"
+    "UNDO REDO +GST -GST G1-G8"
     " or a rate key's title such as +18%. A number such as 1000 is typed digit by digit.\n"
     "--locale takes an ICU locale id (en_IN, en_US); --rates sets the eight rate keys\n"
     "(default +3,+5,+12,+18,-3,-5,-12,-18). --igst writes IGST in place of CGST and SGST;\n"

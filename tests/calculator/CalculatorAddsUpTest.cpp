@@ -140,6 +140,74 @@ const AddsUpCase kCases[] = {
     {"rate key after a division by zero", kDefault, "5 ÷ 0 = +18%", "= Error", "5\n÷ 0\n= Error"},
     {"operator after infinity", kDefault, "100 MU 100 = ×", "= ∞", "100\n+ MU 100 %  = ∞\n= ∞"},
     {"a digit after an error starts afresh", kDefault, "5 ÷ 0 = + 7", "7", "5\n÷ 0\n= Error"},
+
+    // A digit after GT starts a new number, as after MR; an operator goes on from the total.
+    {"a digit after GT", kDefault, "12 + 3 = 7 + 2 = GT 5 + 1 =", "= 6",
+     "12\n+ 3\n= 15\n7\n+ 2\n= 9\n5\n+ 1\n= 6"},
+    {"a digit after GT, inter-state", kIgst, "1000 +18% GT 5 + 1 =", "= 6",
+     "1,000\n+ GST  +18% =  180\nIGST  18%  =  180\n= 1,180\n5\n+ 1\n= 6"},
+    {"a digit after GT, full precision", kCarry, "10 ÷ 3 = GT 2 × 3 =", "= 6",
+     "10\n÷ 3\n= 3.33\n2\n× 3\n= 6"},
+    {"an operator after GT (as before)", kDefault, "12 + 3 = 7 + 2 = GT + 1 =", "= 25",
+     "12\n+ 3\n= 15\n7\n+ 2\n= 9\n24\n+ 1\n= 25"},
+
+    // Plus or minus first applies to 0: a refund typed as -500 counts as -500.
+    {"a leading minus", kDefault, "- 5 + 3 =", "= -2", "0\n- 5\n+ 3\n= -2"},
+    {"a leading minus, cut", mode(Decimals::Two, Rounding::Cut), "- 10 ÷ 3 =", "= -3.33",
+     "0\n- 10\n÷ 3\n= -3.33"},
+    {"a leading minus, inter-state GST", kIgst, "- 500 +18%", "= -590",
+     "0\n- 500\n= -500\n+ GST  +18% =  -90\nIGST  18%  =  -90\n= -590"},
+    {"a leading minus after a finished calculation", kDefault,
+     "12 + 3 = CE - 500 + 200 =", "= -300", "12\n+ 3\n= 15\n0\n- 500\n+ 200\n= -300"},
+    {"a leading plus", kDefault, "+ 5 =", "= 5", "0\n+ 5\n= 5"},
+    {"times first is still ignored", kDefault, "× 5 =", "5", ""},
+
+    // AC can be undone: tape, line, memory and so the grand total come back, as one step.
+    {"undo after AC", kDefault, "12 + 3 = 7 + 2 = M+ AC UNDO", "= 9", "12\n+ 3\n= 15\n7\n+ 2\n= 9"},
+    {"undo after AC brings back the grand total", kDefault, "12 + 3 = 7 + 2 = AC UNDO GT", "24",
+     "12\n+ 3\n= 15\n7\n+ 2\n= 9"},
+    {"undo after AC brings back memory", kDefault, "12 + 3 = M+ AC UNDO MR", "15", "12\n+ 3\n= 15"},
+    {"undo after AC brings back a number being typed", kDefault, "12 + 3 = + 4 AC UNDO =", "= 19",
+     "12\n+ 3\n= 15\n+ 4\n= 19"},
+    {"undo after the long press on C", kCarry, "10 ÷ 3 = CA UNDO × 3 =", "= 10",
+     "10\n÷ 3\n= 3.33\n× 3\n= 10"},
+    {"redo clears again", kDefault, "12 + 3 = AC UNDO REDO", "0", ""},
+    {"a key after AC ends its undo", kDefault, "12 + 3 = AC 5 UNDO", "0", ""},
+    {"undo after AC, then the steps before it", kDefault, "12 + 3 = AC UNDO UNDO", "+ 3", "12"},
+
+    // Redo puts back what undo took, until another key.
+    {"redo", kDefault, "5 + 3 = + 2 = UNDO UNDO REDO REDO", "= 10", "5\n+ 3\n= 8\n+ 2\n= 10"},
+    {"redo of a GST step", kIgst, "1000 +18% UNDO REDO", "= 1,180",
+     "1,000\n+ GST  +18% =  180\nIGST  18%  =  180\n= 1,180"},
+    {"no redo after another key", kDefault, "5 + 3 = UNDO 4 = REDO", "= 39", "5\n+ 34\n= 39"},
+
+    // A number takes 15 digits, what a double keeps exactly: a 16th is refused.
+    {"a 16th digit", kDefault, "1234567890123456", "123,456,789,012,345", "",
+     "12,34,56,78,90,12,345"},
+    {"the 15 digits calculate", kDefault, "1234567890123456 + 1 =", "= 123,456,789,012,346",
+     "123,456,789,012,345\n+ 1\n= 123,456,789,012,346", "= 12,34,56,78,90,12,346",
+     "12,34,56,78,90,12,345\n+ 1\n= 12,34,56,78,90,12,346"},
+    {"digits after the point count", kDefault, "0.12345678901234567", "0.123456789012345", ""},
+    {"leading zeros do not", mode(Decimals::Float), "0.0012345678901234567", "0.00123456789012345",
+     ""},
+    {"an operand's digits", kDefault, "5 + 99999999999999999", "+ 999,999,999,999,999", "5",
+     "+ 99,99,99,99,99,99,999"},
+
+    // A second equals right after a result repeats the last operation.
+    {"equals twice", kDefault, "5 + 3 = =", "= 11", "5\n+ 3\n= 8\n+ 3\n= 11"},
+    {"equals twice after times", kDefault, "3 × 5 = =", "= 75", "3\n× 5\n= 15\n× 5\n= 75"},
+    {"equals three times", kDefault, "100 - 10 = = =", "= 70",
+     "100\n- 10\n= 90\n- 10\n= 80\n- 10\n= 70"},
+    {"equals twice, cut", mode(Decimals::Two, Rounding::Cut), "10 ÷ 3 = =", "= 1.11",
+     "10\n÷ 3\n= 3.33\n÷ 3\n= 1.11"},
+    {"equals twice, full precision", kCarry, "10 ÷ 3 = =", "= 1.11",
+     "10\n÷ 3\n= 3.33\n÷ 3\n= 1.11"},
+    {"equals after a GST step does nothing", kDefault, "100 +18% =", "= 118",
+     "100\n+ GST  +18% =  18\nCGST  9.0%  =  9\nSGST  9.0%  =  9\n= 118"},
+    {"equals after a percent step does nothing", kDefault, "200 + 10 % =", "= 220",
+     "200\n+ 10 %  = 20\n= 220"},
+    {"equals after a mark-up does nothing", kDefault, "100 MU 20 = =", "= 125",
+     "100\n+ MU 20 %  = 25\n= 125"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, AddsUp,

@@ -40,15 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"1 + 0 5", "+ 5", "+ 5"}, EntryCase{"1 + 00", "+ 00", "+ 00"},
         EntryCase{"1 + 00 5", "+ 5", "+ 5"}, EntryCase{"1 + .", "+ 0.", "+ 0."},
         EntryCase{"1 + 0 . 0 5", "+ 0.05", "+ 0.05"},
-        // Twenty characters at most on a line without "=".
-        EntryCase{"12345678901234567890", "1,234,567,890,123,456", "1234567890123456"},
-        EntryCase{"1 + 123456789012345678901", "+ 12,345,678,901,234", "+ 12345678901234"},
+        // Fifteen significant digits at most, and twenty characters without grouping.
+        EntryCase{"12345678901234567890", "123,456,789,012,345", "123456789012345"},
+        EntryCase{"1 + 123456789012345678901", "+ 123,456,789,012,345", "+ 123456789012345"},
+        EntryCase{"0.0000000000000000000001", "0.0000000000000000000", ".0000000000000000000"},
+        EntryCase{"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 00", "123,456,789,012,345", "123456789012345"},
         // Operators: the trailing point is dropped, and an operator right after another
         // replaces it without committing anything.
         EntryCase{"1 2 . +", "+ ", "+ "}, EntryCase{"1 2 + ×", "× ", "× "},
         EntryCase{"1 2 + - ÷", "÷ ", "÷ "},
-        // Operators are ignored while "0" or "0." is shown.
-        EntryCase{"+", "0", ""}, EntryCase{". +", "0.", "."},
+        // Plus or minus on the cleared line applies to 0; other operators, and any on "0.",
+        // are ignored.
+        EntryCase{"+", "+ ", "+ "}, EntryCase{"-", "- ", "- "}, EntryCase{"×", "0", ""},
+        EntryCase{". +", "0.", "."},
         // Sign.
         EntryCase{"1 + 5 ±", "+ -5", "+ -5"}, EntryCase{"1 + 5 ± ±", "+ 5", "+ 5"},
         EntryCase{"5 ±", "-5", "-5"}, EntryCase{"5 ± ±", "5", "5"},

@@ -98,7 +98,9 @@ TEST_P(EqualsChangesNothing, LeavesStateAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Table, EqualsChangesNothing,
                          testing::Values(KeyAfterSetupCase{"", "="},             // cleared
                                          KeyAfterSetupCase{"1 2", "="},          // only a number
-                                         KeyAfterSetupCase{"1 2 + 3 =", "="},    // result shown
+                                         KeyAfterSetupCase{"1 2 +18%", "="},     // after GST
+                                         KeyAfterSetupCase{"1 2 MU 5 =", "="},   // mark-up
+                                         KeyAfterSetupCase{"5 ÷ 0 =", "="},      // after Error
                                          KeyAfterSetupCase{"1 2 +", "="},        // bare operator
                                          KeyAfterSetupCase{"1 2 + 3 = +", "="}), // continued, bare
                          [](const testing::TestParamInfo<KeyAfterSetupCase>& info) {

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
             KeyOrderCase{"150 M+ 7 + MR + 5 =", "= 162", {{"7", "+ 150", "+ 5", "= 162"}}, {"150"}},
             KeyOrderCase{"150 M+ 7 × MR 2 =", "= 14", {{"7", "× 2", "= 14"}}, {"150"}},
             // Backspace on a one-digit result empties the line; what follows starts cleanly.
-            KeyOrderCase{"2 + 3 = C", "0", {kFive}}, KeyOrderCase{"2 + 3 = C + 4 =", "4", {kFive}},
+            KeyOrderCase{"2 + 3 = C", "0", {kFive}},
+            KeyOrderCase{"2 + 3 = C + 4 =", "= 4", {kFive, {"0", "+ 4", "= 4"}}},
             KeyOrderCase{"2 + 3 = C 7 + 1 =", "= 8", {kFive, {"7", "+ 1", "= 8"}}},
             KeyOrderCase{"2 + 3 = ± C", "0", {kFive}},
             // New calculations go after the older ones, so GT counts each result once.

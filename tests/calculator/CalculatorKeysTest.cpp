@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"MU", Keys{{Kind::Memory, 30}}}, NameCase{"MR", Keys{{Kind::Memory, 31}}},
         NameCase{"M-", Keys{{Kind::Memory, 32}}}, NameCase{"M+", Keys{{Kind::Memory, 33}}},
         NameCase{"MC", Keys{{Kind::MemoryClear}}}, NameCase{"GT", Keys{{Kind::GrandTotal}}},
-        NameCase{"UNDO", Keys{{Kind::Undo}}}, NameCase{"+GST", Keys{{Kind::PosGst}}},
-        NameCase{"-GST", Keys{{Kind::NegGst}}}, NameCase{"G1", Keys{{Kind::RateKey, 20}}},
-        NameCase{"G8", Keys{{Kind::RateKey, 27}}}, NameCase{"+18%", Keys{{Kind::RateKey, 23}}},
-        NameCase{"-3%", Keys{{Kind::RateKey, 24}}},
+        NameCase{"UNDO", Keys{{Kind::Undo}}}, NameCase{"REDO", Keys{{Kind::Redo}}},
+        NameCase{"+GST", Keys{{Kind::PosGst}}}, NameCase{"-GST", Keys{{Kind::NegGst}}},
+        NameCase{"G1", Keys{{Kind::RateKey, 20}}}, NameCase{"G8", Keys{{Kind::RateKey, 27}}},
+        NameCase{"+18%", Keys{{Kind::RateKey, 23}}}, NameCase{"-3%", Keys{{Kind::RateKey, 24}}},
         // Not keys.
         NameCase{"G9", std::nullopt}, NameCase{"1.2.3", std::nullopt}, NameCase{"", std::nullopt},
         NameCase{"+28%", std::nullopt}, NameCase{"c", std::nullopt}, NameCase{"1e5", std::nullopt},
@@ -66,8 +66,8 @@ TEST(KeyNames, AllKeysAreDistinctAndCoverEveryKind) {
     for (std::size_t i = 0; i < keys.size(); ++i)
         for (std::size_t j = i + 1; j < keys.size(); ++j)
             EXPECT_FALSE(keys[i] == keys[j]) << i << " " << j;
-    // Digits with 00 and point, operators, rate keys, memory keys and the twelve others.
-    EXPECT_EQ(keys.size(), 12u + 4 + 8 + 4 + 12);
+    // Digits with 00 and point, operators, rate keys, memory keys and the thirteen others.
+    EXPECT_EQ(keys.size(), 12u + 4 + 8 + 4 + 13);
 }
 
 } // namespace

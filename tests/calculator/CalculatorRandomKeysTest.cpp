@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 
 namespace velmora::test {
 namespace {
@@ -133,9 +134,9 @@ bool keepsFinishedCalculations(const std::vector<Calculation>& before, std::size
 std::string keyName(const CalculatorKey& key) {
     static const std::vector<std::pair<std::string, CalculatorKey>> named = [] {
         std::vector<std::pair<std::string, CalculatorKey>> out;
-        for (std::string name : {"00",   ".",  "+",  "-",  "×",  "÷",  "=",  "±",  "%",    "C",
-                                 "CA",   "AC", "MU", "MR", "M-", "M+", "MC", "GT", "UNDO", "+GST",
-                                 "-GST", "G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8"})
+        for (std::string name : {"00",   ".",    "+",  "-",  "×",  "÷",  "=",  "±",  "%",    "C",
+                                 "CA",   "AC",   "MU", "MR", "M-", "M+", "MC", "GT", "UNDO", "REDO",
+                                 "+GST", "-GST", "G1", "G2", "G3", "G4", "G5", "G6", "G7",   "G8"})
             out.emplace_back(name, parseKeyName(name, kDefaultTitles)->front());
         return out;
     }();
@@ -211,18 +212,63 @@ class RandomKeys : public testing::TestWithParam<RandomRun> {};
 // takes a line off a finished calculation. A rule broken by one key is counted once, however
 // long the tape keeps the broken line, and the run goes on, so the counts say how often each rule
 // fails.
+// Key orders a person types at a counter that single random keys rarely make: a number longer
+// than the line takes, digits right after a grand total, an operator first on a cleared line,
+// undo right after a clear, and equals pressed twice.
+std::vector<CalculatorKey> habit(std::size_t which, std::mt19937& random) {
+    auto keysOf = [](const std::string& names) {
+        std::vector<CalculatorKey> out;
+        std::istringstream in(names);
+        std::string name;
+        while (in >> name) {
+            const std::vector<CalculatorKey> keys = parseKeyName(name, kDefaultTitles).value();
+            out.insert(out.end(), keys.begin(), keys.end());
+        }
+        return out;
+    };
+    switch (which) {
+    case 0: {
+        std::uniform_int_distribution<int> digit(0, 9);
+        std::uniform_int_distribution<int> length(15, 19);
+        std::string digits = std::to_string(1 + digit(random) % 9);
+        for (int i = length(random); i > 1; --i)
+            digits += std::to_string(digit(random));
+        if (digit(random) < 3)
+            digits.insert(digits.size() / 2, ".");
+        return keysOf(digits);
+    }
+    case 1:
+        return keysOf("GT " + std::to_string(std::uniform_int_distribution<int>(1, 999)(random)));
+    case 2:
+        return keysOf(std::uniform_int_distribution<int>(0, 1)(random) ? "AC -" : "AC +");
+    case 3:
+        return keysOf("AC UNDO");
+    default:
+        return keysOf("= =");
+    }
+}
+constexpr std::size_t kHabits = 5;
+
 TEST_P(RandomKeys, KeepEveryTapeReadableAndAddingUp) {
     const std::vector<CalculatorKey> keys = allCalculatorKeys();
     std::mt19937 random(GetParam().seed);
-    std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+    std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1 + kHabits);
     CalculatorEngine engine(GetParam().locale);
     engine.setOptions(GetParam().mode.options);
     const DisplayFormat format = GetParam().mode.options.display;
     std::vector<std::string> history;
     Tally tally;
     std::set<std::string> brokenBefore;
+    std::vector<CalculatorKey> queued;
     for (std::size_t i = 0; i < GetParam().keys; ++i) {
-        const CalculatorKey& key = keys[pick(random)];
+        if (queued.empty()) {
+            const std::size_t picked = pick(random);
+            queued = picked < keys.size() ? std::vector{keys[picked]}
+                                          : habit(picked - keys.size(), random);
+            std::reverse(queued.begin(), queued.end());
+        }
+        const CalculatorKey key = queued.back();
+        queued.pop_back();
         history.push_back(keyName(key));
         if (history.size() > 120)
             history.erase(history.begin(), history.begin() + 60);
@@ -240,6 +286,10 @@ TEST_P(RandomKeys, KeepEveryTapeReadableAndAddingUp) {
         };
         if (std::string problem = problemWithState(after); !problem.empty())
             check("state", problem);
+        if (key.kind == Kind::Digit &&
+            calctext::significantDigits(calctext::lastPart(after.calculationString)) >
+                CalculatorEngine::kMostDigits)
+            check("a typed number keeps to the digits a result can hold", after.inputLine);
         for (const Violation& v : checkState(engine))
             check(ruleName(v.rule), v.detail);
         // (A key that finds nothing to compute may still drop a trailing point.)
@@ -254,7 +304,10 @@ TEST_P(RandomKeys, KeepEveryTapeReadableAndAddingUp) {
                 !problem.empty())
                 check("a computing key leaves a result", problem);
         }
-        if (key.kind != Kind::AllClear && key.kind != Kind::ClearAll) {
+        // (Redo after undoing a clear clears again.)
+        const bool clears = key.kind == Kind::AllClear || key.kind == Kind::ClearAll ||
+                            (key.kind == Kind::Redo && after.groups.empty());
+        if (!clears) {
             for (const Violation& v : checkTapeChange(before, after.groups, key.kind == Kind::Undo))
                 check(ruleName(v.rule), v.detail);
             // Undo takes back a step of the newest calculation only.

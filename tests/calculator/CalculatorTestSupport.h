@@ -67,6 +67,7 @@ struct RecordingCalculatorListener : CalculatorListener {
     void showTableTip() override { calls.push_back("showTableTip"); }
     void resetKeypadPosition() override { calls.push_back("resetKeypadPosition"); }
     void openRateEditor() override { calls.push_back("openRateEditor"); }
+    void entryRefused() override { calls.push_back("entryRefused"); }
 };
 
 } // namespace velmora::test

@@ -24,7 +24,7 @@ class Paste : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(Paste, TypesAPlainNumberAndRefusesTheRest) {
     CalculatorEngine engine("en_IN");
-    const PastedNumber pasted = pastedNumber(GetParam().text, engine);
+    const PastedNumber pasted = pastedNumber(GetParam().text);
     if (!GetParam().shown) {
         EXPECT_EQ(pasted.refusal, GetParam().refusal);
         EXPECT_TRUE(pasted.keys.empty());
@@ -45,9 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"blanks around and inside", " 12 345\n", "12,345"},
         PasteCase{"no-break and narrow spaces", "1\u00A0234\u202F567", "12,34,567"},
         PasteCase{"negative", "-45.5", "-45.5"}, PasteCase{"point first", ".5", "0.5"},
-        PasteCase{"fourteen digits fit the line", "12345678901234", "1,23,45,67,89,01,234"},
-        PasteCase{"fifteen digits do not", "123456789012345", std::nullopt, Refusal::TooManyDigits},
-        PasteCase{"a long amount with a rupee sign", "₹1,23,45,67,89,01,234.5", std::nullopt,
+        PasteCase{"fifteen digits are what a number holds", "123456789012345",
+                  "12,34,56,78,90,12,345"},
+        PasteCase{"sixteen are too many", "1234567890123456", std::nullopt, Refusal::TooManyDigits},
+        PasteCase{"and so after the point", "0.0001234567890123456", std::nullopt,
+                  Refusal::TooManyDigits},
+        PasteCase{"zeros before the first digit do not count", "-0.000123456789012345",
+                  "-0.000123456789012345"},
+        PasteCase{"a long amount with a rupee sign", "₹1,23,45,67,89,01,234.56", std::nullopt,
                   Refusal::TooManyDigits},
         // An amount copied from an invoice carries the rupee in front of it.
         PasteCase{"rupee sign", "₹1,234.50", "1,234.50"},

@@ -135,6 +135,36 @@ TEST_F(TapeKeeperTest, AllClearIsKeptToo) {
     EXPECT_TRUE(kept->memoryString.empty());
 }
 
+// AC can be undone until the next key, so the tape on disk stays until that key confirms it:
+// a quit right after AC, or AC then Undo, loses nothing.
+TEST_F(TapeKeeperTest, AClearIsKeptOnlyOnceTheNextKeyConfirmsIt) {
+    CalculatorEngine engine("en_US");
+    auto keep = [&](const std::string& keys) {
+        TapeKeeper keeper(folder.path(), queue, sink);
+        press(engine, keys);
+        keeper.changed(engine.keptState());
+        EXPECT_TRUE(keeper.flush());
+        return keeper.restore();
+    };
+    press(engine, "12 + 3 = M+");
+    const CalculatorState before = engine.state();
+
+    std::optional<CalculatorState> kept = keep("AC");
+    ASSERT_TRUE(kept);
+    expectSameState(*kept, before);
+
+    kept = keep("UNDO");
+    ASSERT_TRUE(kept);
+    expectSameState(*kept, before);
+    expectSameState(engine.state(), before);
+
+    kept = keep("AC 5");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->groups.empty());
+    EXPECT_TRUE(kept->memoryString.empty());
+    EXPECT_EQ(kept->inputLine, "5");
+}
+
 // A whole tape with one member replaced by `value` (or dropped, when `value` is empty).
 std::string tapeWith(const std::string& name, const std::string& value) {
     const std::vector<std::pair<std::string, std::string>> members = {

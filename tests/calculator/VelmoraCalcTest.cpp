@@ -139,6 +139,24 @@ TEST(VelmoraCalc, ShowsTheMemoryUnderTheInputLine) {
     EXPECT_EQ(run.out, "------------\n          75\n  M 1,250-75\n");
 }
 
+// The desk habits run from the command line as on the keypad: digits after GT, a leading minus,
+// AC undone, redo, equals twice and the digit limit.
+TEST(VelmoraCalc, KeysTheDeskHabitsAsTheKeypadDoes) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"12 + 3 = 7 + 2 = GT 5 + 1 =", "= 6"},
+        {"- 5 + 3 =", "= -2"},
+        {"12 + 3 = M+ AC UNDO MR", "15"},
+        {"5 + 3 = + 2 = UNDO REDO", "= 10"},
+        {"5 + 3 = =", "= 11"},
+        {"1234567890123456", "123,456,789,012,345"},
+    };
+    for (const auto& [keys, inputLine] : cases) {
+        ProgramRun run = runCalc({"--json", "--locale", "en_US"}, keys);
+        ASSERT_EQ(run.status, 0) << keys << ": " << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["inputLine"], inputLine) << keys;
+    }
+}
+
 struct RefusedCase {
     std::vector<std::string> args;
     std::string errorStart;

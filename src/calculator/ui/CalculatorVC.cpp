@@ -245,6 +245,11 @@ void CalculatorVC::openRateEditor() {
     emit rateEditorRequested();
 }
 
+void CalculatorVC::entryRefused() {
+    static_assert(CalculatorEngine::kMostDigits == 15, "the message names the limit");
+    emit digitRefused(tr("15 digits at most"));
+}
+
 // ---- Engine callbacks --------------------------------------------------------------------
 
 void CalculatorVC::reloadTape() {
@@ -385,6 +390,11 @@ bool CalculatorVC::keyPressed(int key, int modifiers, const QString& text) {
     case KeyboardCommand::Action::Paste:
         pasteText(QGuiApplication::clipboard()->text());
         break;
+    case KeyboardCommand::Action::ClearTypedNumber:
+        if (!engine_.hasTypedNumber())
+            return tipClosed;
+        press(CalculatorKey::Kind::ClearEntry);
+        break;
     case KeyboardCommand::Action::ShowKeyMap:
         emit keyMapRequested();
         break;
@@ -473,7 +483,7 @@ void CalculatorVC::copyTape() {
 }
 
 bool CalculatorVC::pasteText(const QString& text) {
-    const PastedNumber pasted = pastedNumber(text.toStdString(), engine_);
+    const PastedNumber pasted = pastedNumber(text.toStdString());
     switch (pasted.refusal) {
     case PastedNumber::Refusal::None:
         break;

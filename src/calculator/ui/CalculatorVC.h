@@ -183,6 +183,8 @@ signals:
     // The tape is to be exported ("csv" or "pdf"): the screen asks where to.
     void exportRequested(const QString& format);
     void toastRequested(const QString& text);
+    // A digit key was refused: the input line shows it, and `message` says why.
+    void digitRefused(const QString& message);
 
 private:
     struct Tip {
@@ -197,6 +199,7 @@ private:
     void showTableTip() override;
     void resetKeypadPosition() override;
     void openRateEditor() override;
+    void entryRefused() override;
 
     // A settings key of the keyboard map: changes the setting and says so.
     void changeSetting(KeyboardCommand::Action action);

@@ -44,7 +44,7 @@ void DeskSettings::reread() {
 
 void DeskSettings::tapeChanged() {
     if (keeper_)
-        keeper_->changed(engine_.state());
+        keeper_->changed(engine_.keptState());
 }
 
 void DeskSettings::startKeeping() {
@@ -112,7 +112,7 @@ void DeskSettings::apply(const CalculatorSettings& next) {
         // of what is on the tape now, rather than being overwritten unread.
         if (std::optional<CalculatorState> kept = keeper_->restoreBefore(engine_.state()))
             engine_.restoreState(std::move(*kept));
-        keeper_->changed(engine_.state()); // what is on the tape now is kept from now on
+        keeper_->changed(engine_.keptState()); // what is on the tape now is kept from now on
     } else if (!settings_.keepTape && keeper_) {
         keeper_->forget();
         keeper_.reset();

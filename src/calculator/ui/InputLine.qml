@@ -94,6 +94,10 @@ Item {
     Text {
         id: inputLabel
         objectName: "InputLabel"
+        // A refused digit shakes the line, so that it shows even with the key sound off.
+        transform: Translate {
+            id: shake
+        }
         anchors.fill: parent
         anchors.leftMargin: inputLine.margin + 8 + marks.width + 6
         anchors.rightMargin: inputLine.margin + 12
@@ -124,8 +128,19 @@ Item {
     Announcer {
         id: lineAnnouncer
     }
+    SequentialAnimation {
+        id: refusal
+        objectName: "refusalAnimation"
+        NumberAnimation { target: shake; property: "x"; to: 8; duration: 40 }
+        NumberAnimation { target: shake; property: "x"; to: -8; duration: 80 }
+        NumberAnimation { target: shake; property: "x"; to: 0; duration: 40 }
+    }
     Connections {
         target: inputLine.controller
+        function onDigitRefused(message: string) {
+            refusal.restart()
+            lineAnnouncer.announce(message)
+        }
         function onInputLineChanged() {
             const line = inputLine.controller.inputLine
             const before = inputLine.lastLine

@@ -17,7 +17,9 @@ KeyboardCommand press(Kind kind, int tag = 0) {
 KeyboardCommand withControl(int key, bool shift) {
     switch (key) {
     case Qt::Key_Z:
-        return shift ? KeyboardCommand{} : press(Kind::Undo);
+        return press(shift ? Kind::Redo : Kind::Undo);
+    case Qt::Key_Y:
+        return shift ? KeyboardCommand{} : press(Kind::Redo);
     case Qt::Key_M:
         return press(Kind::Memory, shift ? Engine::kTagMMinus : Engine::kTagMPlus);
     case Qt::Key_R:
@@ -123,6 +125,10 @@ KeyboardCommand keyboardCommand(int key, Qt::KeyboardModifiers modifiers, const 
         return press(Kind::Backspace);
     case Qt::Key_Delete:
         return press(Kind::ClearEntry);
+    case Qt::Key_Escape:
+        return shift ? KeyboardCommand{} : KeyboardCommand{Action::ClearTypedNumber};
+    case Qt::Key_Insert:
+        return shift ? KeyboardCommand{Action::Paste} : KeyboardCommand{};
     case Qt::Key_F12:
         return {Action::ShowKeyMap};
     }
@@ -175,6 +181,7 @@ QString keypadOutlet(const CalculatorKey& key) {
     case Kind::ClearAll:
     case Kind::MemoryClear:
     case Kind::ClearEntry:
+    case Kind::Redo:
         break;
     }
     return {};

@@ -2,8 +2,9 @@
 // The calculator's keyboard: which key press stands for which keypad key (and so for which
 // engine operation), and the few commands a desktop adds (copy, paste, the keyboard map).
 // Printable keys are read by the character they type, so that any keyboard layout works;
-// shortcuts with Ctrl or Alt by the key itself. Escape is not here: it closes what is open over
-// the calculator, and on the bare calculator it does nothing (the tape is too costly to lose).
+// shortcuts with Ctrl or Alt by the key itself. Escape closes what is open over the calculator
+// before it reaches here; on the calculator itself it only clears a number being typed, never
+// the tape (which is too costly to lose).
 
 #include "calculator/CalculatorKeys.h"
 
@@ -14,14 +15,15 @@ namespace velmora {
 
 struct KeyboardCommand {
     enum class Action {
-        None,       // not the calculator's: the key goes on to the screens around it
-        Press,      // a keypad key
-        Ignore,     // taken and dropped ("," is grouping, never a decimal point)
-        CopyInput,  // the number on the input line
-        CopyTape,   // the whole tape
-        Paste,      // a number from the clipboard
-        ShowKeyMap, // the list of keys
-        DropKeypad, // the keypad down, for more of the tape (a drag on a touch screen)
+        None,             // not the calculator's: the key goes on to the screens around it
+        Press,            // a keypad key
+        Ignore,           // taken and dropped ("," is grouping, never a decimal point)
+        CopyInput,        // the number on the input line
+        CopyTape,         // the whole tape
+        Paste,            // a number from the clipboard
+        ClearTypedNumber, // clear entry while a number is being typed; nothing otherwise
+        ShowKeyMap,       // the list of keys
+        DropKeypad,       // the keypad down, for more of the tape (a drag on a touch screen)
         RaiseKeypad,
         ExportCsv, // the tape to a CSV file
         ExportPdf, // the tape to a PDF file
@@ -45,8 +47,8 @@ struct KeyboardCommand {
 
 KeyboardCommand keyboardCommand(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-// The keypad key (its objectName) a calculator key is drawn as; empty for the long presses and
-// clear entry, which have no key of their own.
+// The keypad key (its objectName) a calculator key is drawn as; empty for the long presses,
+// clear entry and redo, which have no key of their own.
 QString keypadOutlet(const CalculatorKey& key);
 
 } // namespace velmora

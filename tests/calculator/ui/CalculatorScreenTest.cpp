@@ -577,17 +577,47 @@ private slots:
         QCOMPARE(input(), QString("1,234.50"));
     }
 
-    void escapeNeverClearsTheTapeButCtrlBackspaceDoes() {
+    // Escape takes back only a number being typed; AC clears the tape, and Ctrl+Z right after
+    // brings all of it back, Ctrl+Shift+Z (or Ctrl+Y) clears it again.
+    void escapeClearsOnlyTheTypedNumberAndAcCanBeUndone() {
         show();
         typeText("12+3");
         key(Qt::Key_Return);
-        typeText("5");
         key(Qt::Key_Escape);
-        QCOMPARE(input(), QString("5"));
+        QCOMPARE(input(), QString("= 15"));
+        typeText("+5");
+        key(Qt::Key_Escape);
+        QCOMPARE(input(), QString("+ "));
         QCOMPARE(tape().size(), 3);
+        key(Qt::Key_Escape);
+        QCOMPARE(input(), QString("+ "));
         key(Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(input(), QString("0"));
         QCOMPARE(tape(), QStringList{});
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(input(), QString("+ "));
+        QCOMPARE(tape().size(), 3);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(tape(), QStringList{});
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tape().size(), 3);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tape(), QStringList{});
+    }
+
+    // A 16th digit is refused: the line stays, shakes, and a screen reader hears why.
+    void aSixteenthDigitIsRefusedAndSaid() {
+        show();
+        QSignalSpy refused(vc.get(), &CalculatorVC::digitRefused);
+        typeText("123456789012345");
+        QCOMPARE(refused.count(), 0);
+        typeText("6");
+        QCOMPARE(input(), QString("12,34,56,78,90,12,345"));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), QString("15 digits at most"));
+        auto* shake = window->findChild<QObject*>("refusalAnimation");
+        QVERIFY(shake);
+        QVERIFY(shake->property("running").toBool());
     }
 
     void memoryAndGrandTotalAreMarkedOnTheInputArea() {

@@ -52,9 +52,12 @@ private slots:
         row("percent", Qt::Key_Percent, shift, "%", Action::Press, "%");
         row("Backspace is C", Qt::Key_Backspace, none, "\b", Action::Press, "C");
         row("Ctrl+Backspace is AC", Qt::Key_Backspace, ctrl, "", Action::Press, "AC");
-        row("Escape is not the calculator's", Qt::Key_Escape, none, "\x1b", Action::None);
+        row("Escape clears a typed number", Qt::Key_Escape, none, "\x1b", Action::ClearTypedNumber);
+        row("Shift+Escape is nothing", Qt::Key_Escape, shift, "", Action::None);
         row("Ctrl+Z is Undo", Qt::Key_Z, ctrl, "", Action::Press, "UNDO");
-        row("Ctrl+Shift+Z is nothing", Qt::Key_Z, ctrlShift, "", Action::None);
+        row("Ctrl+Shift+Z is Redo", Qt::Key_Z, ctrlShift, "", Action::Press, "REDO");
+        row("Ctrl+Y is Redo", Qt::Key_Y, ctrl, "", Action::Press, "REDO");
+        row("Ctrl+Shift+Y is nothing", Qt::Key_Y, ctrlShift, "", Action::None);
         row("F1 is the first rate key", Qt::Key_F1, none, "", Action::Press, "G1");
         row("F4", Qt::Key_F4, none, "", Action::Press, "G4");
         row("F5 is the first removing rate key", Qt::Key_F5, none, "", Action::Press, "G5");
@@ -75,6 +78,8 @@ private slots:
         row("Ctrl+C copies the number", Qt::Key_C, ctrl, "", Action::CopyInput);
         row("Ctrl+Shift+C copies the tape", Qt::Key_C, ctrlShift, "", Action::CopyTape);
         row("Ctrl+V pastes", Qt::Key_V, ctrl, "", Action::Paste);
+        row("Shift+Insert pastes", Qt::Key_Insert, shift, "", Action::Paste);
+        row("Insert alone is nothing", Qt::Key_Insert, none, "", Action::None);
         row("question mark shows the keys", Qt::Key_Question, shift, "?", Action::ShowKeyMap);
         row("F12 shows the keys", Qt::Key_F12, none, "", Action::ShowKeyMap);
         row("Ctrl+Down drops the keypad", Qt::Key_Down, ctrl, "", Action::DropKeypad);
@@ -122,7 +127,8 @@ private slots:
             const QString outlet = keypadOutlet(key);
             const bool longPress = key.kind == CalculatorKey::Kind::ClearAll ||
                                    key.kind == CalculatorKey::Kind::MemoryClear ||
-                                   key.kind == CalculatorKey::Kind::ClearEntry;
+                                   key.kind == CalculatorKey::Kind::ClearEntry ||
+                                   key.kind == CalculatorKey::Kind::Redo;
             QCOMPARE(outlet.isEmpty(), longPress);
             if (!longPress)
                 QVERIFY2(!outlets.contains(outlet), qPrintable(outlet + " twice"));

@@ -28,6 +28,7 @@ public:
     void showTableTip() override {}
     void resetKeypadPosition() override {}
     void openRateEditor() override {}
+    void entryRefused() override {}
 };
 
 // An engine and the list model over its tape, wired as the calculator screen wires them.
