@@ -245,13 +245,18 @@ void CalculatorEngine::GSTTapped(int tag, std::string_view title) {
         s_.calculationString.clear();
         return;
     }
-    if (plainNumber)
-        startCalculation(number);
     const Decimal tax =
         removing ? *amount - *amount * (hundred / (hundred + *rate)) : *amount * *rate / hundred;
     const bool adding = tag <= kTagFirstRateKey + 3;
-
     const GstFigures figures = gstFigures(tax, *amountShown, !adding);
+    // A tax past what the display holds is no figure to print a step with.
+    if (isNotANumber(figures.tax)) {
+        s_.inputLine = "Error";
+        s_.calculationString.clear();
+        return;
+    }
+    if (plainNumber)
+        startCalculation(number);
     Calculation breakdown = {(adding ? "+ GST  " : "- GST  ") + std::string(title) + " =  " +
                              figures.tax};
     for (std::string& share :
@@ -388,6 +393,10 @@ void CalculatorEngine::applyTypedGst() {
         tax = s_.isGST ? a * r / hundred : a - (hundred / (r + hundred)) * a;
     }
     const GstFigures figures = gstFigures(tax, *amountShown, s_.isNGST);
+    // A tax past what the display holds (a rate of hundreds of percent on a large amount) is no
+    // figure to print a step with: the tape stays as it was.
+    if (isNotANumber(figures.tax))
+        return fail();
     // A rate typed as "18." is written as 18.
     const std::string entry(withoutTrailingPoint(s_.inputLine));
     Calculation breakdown = {entry + "% =  " + figures.tax};

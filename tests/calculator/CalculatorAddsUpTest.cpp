@@ -140,6 +140,8 @@ const AddsUpCase kCases[] = {
     {"rate key after a division by zero", kDefault, "5 ÷ 0 = +18%", "= Error", "5\n÷ 0\n= Error"},
     {"operator after infinity", kDefault, "100 MU 100 = ×", "= ∞", "100\n+ MU 100 %  = ∞\n= ∞"},
     {"a digit after an error starts afresh", kDefault, "5 ÷ 0 = + 7", "7", "5\n÷ 0\n= Error"},
+    {"a typed rate whose tax is past the display", kDefault, "500000000000000 +GST 869 =", "Error",
+     "500,000,000,000,000", "", "50,00,00,00,00,00,000"},
 
     // A digit after GT starts a new number, as after MR; an operator goes on from the total.
     {"a digit after GT", kDefault, "12 + 3 = 7 + 2 = GT 5 + 1 =", "= 6",

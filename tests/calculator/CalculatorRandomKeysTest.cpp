@@ -286,7 +286,8 @@ TEST_P(RandomKeys, KeepEveryTapeReadableAndAddingUp) {
         };
         if (std::string problem = problemWithState(after); !problem.empty())
             check("state", problem);
-        if (key.kind == Kind::Digit &&
+        // (A digit refused leaves the line as it was, which may hold a longer result.)
+        if (key.kind == Kind::Digit && after.inputLine != lineBefore &&
             calctext::significantDigits(calctext::lastPart(after.calculationString)) >
                 CalculatorEngine::kMostDigits)
             check("a typed number keeps to the digits a result can hold", after.inputLine);

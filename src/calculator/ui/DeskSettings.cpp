@@ -54,7 +54,11 @@ void DeskSettings::startKeeping() {
 }
 
 bool DeskSettings::saveTapeNow() {
-    return !keeper_ || keeper_->flush();
+    if (!keeper_)
+        return true;
+    // Quitting confirms a clear that undo could still have taken back.
+    keeper_->changed(engine_.state());
+    return keeper_->flush();
 }
 
 QString DeskSettings::tapeSaveFailure() const {

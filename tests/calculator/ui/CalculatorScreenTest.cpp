@@ -680,7 +680,10 @@ private slots:
                                     << "" << notANumber;
         QTest::newRow("letters") << "12abc"
                                  << "" << notANumber;
-        QTest::newRow("over-long") << "123456789012345"
+        QTest::newRow("fifteen digits") << "123456789012345"
+                                        << "+ 12,34,56,78,90,12,345"
+                                        << "";
+        QTest::newRow("over-long") << "1234567890123456"
                                    << ""
                                    << "Too many digits to paste";
         QTest::newRow("empty") << ""
@@ -1032,9 +1035,12 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(input(), QString("= 14"));
         shot("calculator_kept_tape");
-        // All clear clears the kept tape too; switching keeping off forgets it.
+        // All clear clears the kept tape too, once a key or the quit confirms it (until then
+        // undo can bring the tape back, and the kept one waits); switching keeping off
+        // forgets it.
         key(Qt::Key_Backspace, Qt::ControlModifier);
         queue->advance(1);
+        QVERIFY(vc->settings()->saveTapeNow());
         cleanup();
         show();
         QVERIFY(tape().isEmpty());
