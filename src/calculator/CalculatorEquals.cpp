@@ -79,7 +79,7 @@ CalculatorEngine::Running CalculatorEngine::runningEvaluation(const Calculation&
         std::size_t equals = line.find('=');
         if (resultLinesAsValues && equals != std::string_view::npos)
             line = line.substr(equals + 1);
-        std::string next = evaluateExpression(result.shown + std::string(line));
+        std::string next = evaluateExpression(result.shown + asArithmetic(line));
         if (options_.carryFullPrecision) {
             if (isNotANumber(next))
                 value.reset();

@@ -103,7 +103,9 @@ void CalculatorEngine::memoryRecall() {
     s_.isMU = s_.isGST = s_.isNGST = false;
     std::string recalled = "0";
     if (!s_.memoryString.empty()) {
-        std::string sum = withoutCommas(join(s_.memoryString, ""));
+        std::string sum;
+        for (const std::string& entry : s_.memoryString)
+            sum += asArithmetic(withoutCommas(entry));
         std::optional<double> value = readArithmetic(trimmed(sum));
         recalled = value && std::isfinite(*value) ? formatResult(*value) : "Error";
     }
@@ -302,7 +304,10 @@ void CalculatorEngine::percentBtn() {
         if (p.size() > 1)
             s_.calculationString = withoutCommas(p[1]);
         std::optional<Decimal> percentage = parseDecimal(s_.calculationString);
-        std::optional<double> base = evaluateToNumber(join(s_.array, ""));
+        std::string lines;
+        for (const std::string& line : s_.array)
+            lines += asArithmetic(line);
+        std::optional<double> base = evaluateToNumber(lines);
         std::optional<PercentStep> step =
             percentage && base ? percentStep(op, Decimal::fromDouble(*base), *percentage)
                                : std::nullopt;

@@ -124,6 +124,22 @@ std::optional<double> parsePlainNumber(std::string_view text) {
     return text.starts_with('-') ? -value : value;
 }
 
+std::string asArithmetic(std::string_view line) {
+    // "- -5" and "× -5" from a line; "--5" and "+-5" from memory.
+    std::string_view op;
+    std::string_view operand;
+    if (partCount(line) == 2) {
+        op = firstPart(line);
+        operand = lastPart(line);
+    } else if (line.size() > 1 && (line[0] == '+' || line[0] == '-')) {
+        op = line.substr(0, 1);
+        operand = line.substr(1);
+    }
+    if (op.empty() || !operand.starts_with('-'))
+        return std::string(line);
+    return std::string(op) + "(" + std::string(operand) + ")";
+}
+
 std::size_t significantDigits(std::string_view number) {
     std::size_t digits = 0;
     for (char c : number)

@@ -41,6 +41,11 @@ bool isBareOperatorLine(std::string_view line);
 // An operator and what is typed after it: "+ ", "+ 3", "× -5", "* 2" (not a rate entry).
 bool isOperatorLine(std::string_view line);
 
+// A line as a piece of arithmetic to join to what comes before it: a negative operand goes in
+// parentheses, so "- -5" (minus a number made negative by ±) reads as 15 - (-5) rather than as
+// the doubled operator "--" that arithmetic text refuses. Memory entries ("--5") likewise.
+std::string asArithmetic(std::string_view line);
+
 // The value a line shows: a result line's text after "= ", otherwise the line itself.
 std::string_view shownValue(std::string_view line);
 // "Error" and "∞" are results but no numbers: no key may type onto them, sign them or take

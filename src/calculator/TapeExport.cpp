@@ -36,6 +36,32 @@ std::string valueOf(std::string_view line) {
     return parsePlainNumber(plain) ? plain : std::string();
 }
 
+std::string negated(const std::string& plain) {
+    if (plain.empty() || plain == "0")
+        return plain;
+    return plain.starts_with('-') ? plain.substr(1) : "-" + plain;
+}
+
+// What a line of `kind` brings to its calculation (see TapeLine::amount). `first` tells the
+// line that starts a calculation, whose figure is where the sum starts (a carried result too).
+std::string amountOf(std::string_view line, const std::string& kind, const std::string& value,
+                     bool first) {
+    if (value.empty())
+        return "";
+    if (first)
+        return value;
+    const std::string_view op = firstPart(line);
+    if (kind == "operator" && (op == "+" || op == "-"))
+        return op == "-" ? negated(value) : value;
+    if (kind == "gst" || kind == "percent" || kind == "markup") {
+        if (op == "-")
+            return negated(value);
+        if (op == "+")
+            return value;
+    }
+    return "";
+}
+
 } // namespace
 
 std::vector<TapeLine> tapeLines(const CalculatorState& state) {
@@ -46,13 +72,17 @@ std::vector<TapeLine> tapeLines(const CalculatorState& state) {
         shown.push_back(&calculation);
     std::vector<TapeLine> lines;
     for (std::size_t c = 0; c < shown.size(); ++c)
-        for (const std::string& text : *shown[c])
-            lines.push_back({c + 1, text, kindOf(text), valueOf(text)});
+        for (std::size_t i = 0; i < shown[c]->size(); ++i) {
+            const std::string& text = (*shown[c])[i];
+            TapeLine line{c + 1, text, kindOf(text), valueOf(text), ""};
+            line.amount = amountOf(text, line.kind, line.value, i == 0);
+            lines.push_back(std::move(line));
+        }
     return lines;
 }
 
 std::string tapeCsv(const CalculatorState& state) {
-    std::string out = "calculation,line,kind,value\r\n";
+    std::string out = "calculation,line,kind,value,amount\r\n";
     for (const TapeLine& line : tapeLines(state)) {
         out += std::to_string(line.calculation);
         out += ',';
@@ -61,6 +91,8 @@ std::string tapeCsv(const CalculatorState& state) {
         out += line.kind;
         out += ',';
         out += csvField(line.value);
+        out += ',';
+        out += csvField(line.amount);
         out += "\r\n";
     }
     return out;

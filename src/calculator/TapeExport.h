@@ -14,14 +14,19 @@ struct TapeLine {
     std::string text;            // as the tape shows it
     std::string kind;            // number, operator, result, gst, cgst, sgst, igst, percent, markup
     std::string value;           // the number as plain text ("1180", "-12.5"), "" for "Error"
+    // What the line brings to its calculation, signed, as plain text: an entry or "+ 250"
+    // positive, "- 50" negative, a GST step its tax (taken out: negative), a percent or mark-up
+    // step what it adds; "" for lines that add nothing (× and ÷ lines, results, the tax's
+    // halves). The amounts of a calculation that only adds and subtracts sum to its result.
+    std::string amount;
 };
 
 // The lines the tape shows (a first calculation in progress while nothing is filed).
 std::vector<TapeLine> tapeLines(const CalculatorState& state);
 
-// RFC 4180 with a header row: calculation, line, kind, value; CRLF line ends, UTF-8. A line
-// that starts with "=", "+", "-" or "@" gets a leading apostrophe so that a spreadsheet shows it
-// rather than running it; the value column stays a plain number.
+// RFC 4180 with a header row: calculation, line, kind, value, amount; CRLF line ends, UTF-8. A
+// line that starts with "=", "+", "-" or "@" gets a leading apostrophe so that a spreadsheet
+// shows it rather than running it; value and amount stay plain numbers.
 std::string tapeCsv(const CalculatorState& state);
 
 } // namespace velmora

@@ -143,6 +143,14 @@ const AddsUpCase kCases[] = {
     {"a typed rate whose tax is past the display", kDefault, "500000000000000 +GST 869 =", "Error",
      "500,000,000,000,000", "", "50,00,00,00,00,00,000"},
 
+    // Minus a number made negative adds it, as on paper.
+    {"minus a negative number", kDefault, "15 - 5 ± =", "= 20", "15\n- -5\n= 20"},
+    {"minus a negative number, full precision", kCarry, "10 ÷ 3 = - 2 ± =", "= 5.33",
+     "10\n÷ 3\n= 3.33\n- -2\n= 5.33"},
+    {"a percent after minus a negative number", kDefault, "100 - 20 ± + 10 %", "= 132",
+     "100\n- -20\n+ 10 %  = 12\n= 132"},
+    {"memory less a negative number", kDefault, "10 M+ 5 ± M- MR", "15", ""},
+
     // A digit after GT starts a new number, as after MR; an operator goes on from the total.
     {"a digit after GT", kDefault, "12 + 3 = 7 + 2 = GT 5 + 1 =", "= 6",
      "12\n+ 3\n= 15\n7\n+ 2\n= 9\n5\n+ 1\n= 6"},

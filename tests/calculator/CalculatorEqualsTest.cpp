@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TapeCase{"en_US", "7 ÷ 2 =", "= 3.5", {"7", "÷ 2", "= 3.5"}},
         TapeCase{"en_US", "5 ÷ 0 =", "= Error", {"5", "÷ 0", "= Error"}},
-        // "- -5" is refused ("--"), "+ -5" is a plain addition.
-        TapeCase{"en_US", "1 5 - 5 ± =", "= Error", {"15", "- -5", "= Error"}},
+        // Minus a negative number adds it; "+ -5" is a plain subtraction.
+        TapeCase{"en_US", "1 5 - 5 ± =", "= 20", {"15", "- -5", "= 20"}},
         TapeCase{"en_US", "1 5 + 5 ± =", "= 10", {"15", "+ -5", "= 10"}},
         // Each line applies to the rounded running result, with no precedence between lines.
         TapeCase{"en_US", "1 ÷ 3 =", "= 0.33", {"1", "÷ 3", "= 0.33"}},

@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"1 ÷ 3 = × 3 = +GST 18 =", "= 1.17", "= 1.18"},
                     // What is "Error" stays "Error".
                     ChainCase{"5 ÷ 0 =", "= Error", "= Error"},
-                    ChainCase{"15 - 5 ± =", "= Error", "= Error"}));
+                    // Minus a negative number adds it, in both.
+                    ChainCase{"10 ÷ 3 = - 5 ± =", "= 8.33", "= 8.33"}));
 
 TEST(ExactChains, GrandTotalAddsTheExactResults) {
     // Three thirds of 10 show 3.33 each: 9.99 as shown, 10 exactly.

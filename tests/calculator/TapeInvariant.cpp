@@ -275,7 +275,11 @@ std::string runningResult(const CalculatorEngine& engine, const Calculation& lin
     std::optional<Decimal> value;
     for (std::size_t j = from; j < to; ++j) {
         const std::string_view line = j == from ? valueOf(lines[j]) : std::string_view(lines[j]);
-        const std::string text = shown + std::string(line);
+        // Minus a negative operand is arithmetic on paper: 15 - (-5).
+        const std::vector<std::string_view> p = calctext::parts(line);
+        const std::string text = shown + (p.size() == 2 && p[1].starts_with('-')
+                                              ? std::string(p[0]) + "(" + std::string(p[1]) + ")"
+                                              : std::string(line));
         std::string next = engine.evaluateExpression(text);
         if (!calctext::isNotANumber(next))
             next = round(evaluateToNumber(text).value_or(NAN));

@@ -280,7 +280,7 @@ TEST_F(VelmoraCalcExport, CsvReadBackByPythonEqualsTheTape) {
     ASSERT_FALSE(rows.empty()) << "python3 could not read the file";
     nlohmann::json table = nlohmann::json::parse(rows);
     ASSERT_GE(table.size(), 1u);
-    EXPECT_EQ(table[0], nlohmann::json::parse(R"(["calculation","line","kind","value"])"));
+    EXPECT_EQ(table[0], nlohmann::json::parse(R"(["calculation","line","kind","value","amount"])"));
     std::size_t row = 1;
     for (std::size_t c = 0; c < state["groups"].size(); ++c) {
         for (const auto& line : state["groups"][c]) {
@@ -295,13 +295,55 @@ TEST_F(VelmoraCalcExport, CsvReadBackByPythonEqualsTheTape) {
         }
     }
     EXPECT_EQ(row, table.size());
-    // The value column is a plain number: no grouping, no apostrophe, the sign kept.
-    EXPECT_EQ(table[1], nlohmann::json::parse(R"(["1","1,00,000","number","100000"])"));
-    EXPECT_EQ(table[2],
-              nlohmann::json::parse(R"(["1","'- GST  -18% =  15,254.24","gst","15254.24"])"));
+    // The value and amount columns are plain numbers: no grouping, no apostrophe, the sign
+    // kept; the amount is what the line brings to the calculation.
+    EXPECT_EQ(table[1], nlohmann::json::parse(R"(["1","1,00,000","number","100000","100000"])"));
+    EXPECT_EQ(table[2], nlohmann::json::parse(
+                            R"(["1","'- GST  -18% =  15,254.24","gst","15254.24","-15254.24"])"));
     EXPECT_EQ(table[3],
-              nlohmann::json::parse(R"(["1","IGST  18%  =  15,254.24","igst","15254.24"])"));
-    EXPECT_EQ(table[7], nlohmann::json::parse(R"(["2","'= -2","result","-2"])"));
+              nlohmann::json::parse(R"(["1","IGST  18%  =  15,254.24","igst","15254.24",""])"));
+    EXPECT_EQ(table[7], nlohmann::json::parse(R"(["2","'= -2","result","-2",""])"));
+}
+
+// In a spreadsheet the amounts of a calculation that adds and subtracts sum to its result: the
+// file is read back by Python's csv module and summed per calculation, in exact decimals.
+TEST_F(VelmoraCalcExport, CsvAmountsSumToEachResult) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"1250", "+", "750.5", "+", "99.99", "="},
+        {"5000", "-", "1250", "-", "0.75", "="},
+        {"-", "500", "+", "1200", "-", "35", "="},
+        {"100", "+", "5", "±", "-", "20", "±", "=", "+", "7", "="},
+        {"10.25", "+18%", "+", "4", "="},
+        {"2360", "-18%"},
+        {"--igst", "999.99", "+18%", "-", "100", "=", "-5%"},
+        {"1000", "+GST", "18", "=", "-GST", "12", "="},
+        {"200", "+", "10", "%"},
+        {"120", "MU", "25", "="},
+    };
+    // Prints each calculation whose amounts do not sum to its result, then how many it checked.
+    const std::string sum =
+        "import csv, decimal, sys\n"
+        "rows = list(csv.DictReader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+        "sums, last = {}, {}\n"
+        "for r in rows:\n"
+        "    c = r['calculation']\n"
+        "    sums[c] = sums.get(c, decimal.Decimal(0)) + decimal.Decimal(r['amount'] or 0)\n"
+        "    if r['kind'] == 'result': last[c] = decimal.Decimal(r['value'])\n"
+        "for c in sums:\n"
+        "    if sums[c] != last[c]: print(c, sums[c], last[c])\n"
+        "print('checked', len(sums))\n";
+    std::ofstream(folder / "sum.py") << sum;
+    for (const std::vector<std::string>& keys : cases) {
+        std::vector<std::string> args = {
+            "--locale", "en_IN", "--export", "csv", (folder / "tape.csv").string(), "--force"};
+        args.insert(args.end(), keys.begin(), keys.end());
+        ProgramRun exported = runCalc(args);
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        const std::string report = capture("python3 " + (folder / "sum.py").string() + " " +
+                                           (folder / "tape.csv").string());
+        EXPECT_TRUE(report.starts_with("checked ") && report != "checked 0\n")
+            << "after " << keys.front() << " " << keys.at(1) << " …: " << report;
+    }
 }
 
 TEST_F(VelmoraCalcExport, PdfRendersAsPages) {

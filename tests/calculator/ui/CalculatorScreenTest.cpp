@@ -1121,8 +1121,8 @@ private slots:
         QVERIFY(vc->tapeOutput()->exportTo("csv", QUrl::fromLocalFile(csv)));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readLine(), QByteArray("calculation,line,kind,value\r\n"));
-        QCOMPARE(file.readLine(), QByteArray("1,\"1,000\",number,1000\r\n"));
+        QCOMPARE(file.readLine(), QByteArray("calculation,line,kind,value,amount\r\n"));
+        QCOMPARE(file.readLine(), QByteArray("1,\"1,000\",number,1000,1000\r\n"));
         const QString pdf = QString::fromStdString((dataFolder->path() / "tape.pdf").string());
         QVERIFY(vc->tapeOutput()->exportTo("pdf", QUrl::fromLocalFile(pdf)));
         QFile written(pdf);
