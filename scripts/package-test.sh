@@ -39,14 +39,27 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== lintian"
-# Errors fail; warnings and notes are shown.
-lintian --fail-on error --display-info "$deb"
+# Every tag down to the pedantic ones fails, but these, which a package built outside Debian's
+# archive carries by nature:
+#   no-manual-page / no-copyright-file ... none here;
+#   initial-upload-closes-no-bugs: the changelog of a package made outside the archive closes
+#     no Debian bug;
+#   no-nmu-in-changelog, changelog-distribution-does-not-match-changes-file: there is no .changes
+#     file, only the package;
+#   debian-changelog-file-missing-or-wrong-name ... none here.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+  --suppress-tags initial-upload-closes-no-bugs "$deb"
 
 echo "== desktop entry and AppStream metadata"
 dpkg-deb -x "$deb" "$work/tree"
 desktop_files=("$work"/tree/usr/share/applications/*.desktop)
-desktop-file-validate "${desktop_files[@]}"
-appstreamcli validate --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml
+# Hints count: a desktop entry that draws one is not yet right.
+desktop_report=$(desktop-file-validate "${desktop_files[@]}" 2>&1) || true
+[ -z "$desktop_report" ] || fail "desktop-file-validate: $desktop_report"
+# --no-net: the metadata names no address to fetch, and the test runs without the internet. The
+# one remark left is the placeholder id under .invalid, which AppStream does not know as a
+# top-level domain (cid-maybe-not-rdns, an info).
+appstreamcli validate --pedantic --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml
 # Nothing installed may point back into the tree it was built in.
 if grep -rlF "$repo" "$work/tree"; then
   fail "installed files name the build tree $repo"
@@ -75,17 +88,18 @@ echo "== manual pages match --help and --version"
 version=$(dpkg-deb --field "$deb" Version)
 for program in velmora velmora-calc velmora-lookup; do
   page=/usr/share/man/man1/$program.1.gz
-  [ "$("${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$program" --version)" = "$program $version" ] ||
+  # No display: velmora answers these without one.
+  [ "$("${clean_env[@]}" "$program" --version)" = "$program $version" ] ||
     fail "$program --version does not say $program $version"
   zcat "$page" | grep -q "^\.TH .* \"Velmora $version\"" || fail "$page is not of version $version"
-  # Every option the program's help names is in its page, and the other way round.
-  help_options=$("${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$program" --help |
-    grep -oE -- '(^|[^a-z])--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | sort -u)
-  page_options=$(zcat "$page" | grep -oE -- '\\-\\-[a-z][a-z\\-]*' | sed 's/\\//g' | sort -u)
-  [ "$help_options" = "$page_options" ] ||
-    fail "$program: --help and the manual page differ: $(diff <(echo "$help_options") \
-<(echo "$page_options") | grep '^[<>]' | tr '\n' ' ')"
+  # The same options, option values and keys in the help and the page.
+  "${clean_env[@]}" python3 "$repo/scripts/manual-pages.py" "/usr/bin/$program" "$page" ||
+    fail "$program and its manual page differ"
 done
+
+echo "== velmora's command line without a display"
+"${clean_env[@]}" bash "$repo/tests/app/ui/launch_without_display.sh" /usr/bin/velmora ||
+  fail "velmora without a display"
 bash -c 'source /usr/share/bash-completion/completions/velmora-calc &&
   COMP_WORDS=(velmora-calc --round); COMP_CWORD=1; _velmora_calc; [ "${COMPREPLY[*]}" = --rounding ]' ||
   fail "bash completion of velmora-calc"
