@@ -1505,7 +1505,7 @@ private slots:
         feedbackScreens->card()->ratingChanged(2);
         queue.advance(0.5);
         QTest::qWait(500);
-        QCOMPARE(findItem(window, "btnSubmit")->property("text").toString(), QString("प्रतिक्रिया"));
+        QCOMPARE(findItem(window, "btnSubmit")->property("text").toString(), QString("प्रतिक्रिया भेजें"));
         shot("rating_card_feedback");
         QTest::keyClick(window, Qt::Key_Escape);
         queue.advance(0.3);
