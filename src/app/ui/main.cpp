@@ -17,6 +17,7 @@
 #include "app/ui/QtLaunchPlatform.h"
 #include "app/ui/SecondStart.h"
 #include "app/ui/SingleInstance.h"
+#include "app/ui/WaylandSeat.h"
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/BuildSettings.h"
 #include "base/JsonLinesUsageReporter.h"
@@ -97,7 +98,13 @@ int main(int argc, char* argv[]) {
     if (windowDrawsInSoftware(rendering))
         chooseSoftwareFrameScheduling();
     prepareWebEngine(windowDrawsInSoftware(rendering));
+    const bool noInputMethod = withoutInputMethod(rendering.platform);
+    if (noInputMethod)
+        qputenv("QT_IM_MODULE", "none");
     QGuiApplication app(argc, argv);
+    // Read by now; not handed on to the programs Velmora starts.
+    if (noInputMethod)
+        qunsetenv("QT_IM_MODULE");
     QGuiApplication::setApplicationName("velmora");
     QGuiApplication::setApplicationDisplayName("Velmora");
     QGuiApplication::setDesktopFileName(desktopId());
