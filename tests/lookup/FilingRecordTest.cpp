@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace velmora;
 using nlohmann::json;
 
@@ -51,7 +53,8 @@ TEST(FilingRecord, PeriodLabelIsTheFinancialYearOfTheMonth) {
         test::DefaultLocale inLocale(locale);
         for (int month = 1; month <= 12; ++month) {
             const Row& row = months[month - 1];
-            const std::string retPrd = (month < 10 ? "0" : "") + std::to_string(month) + "2025";
+            char retPrd[7];
+            std::snprintf(retPrd, sizeof retPrd, "%02d2025", month);
             const std::string name = std::string(locale) == "hi_IN" ? row.hindi : row.english;
             EXPECT_EQ(periodLabel(retPrd), name + " (" + row.year + ")") << locale << " " << retPrd;
         }
