@@ -39,16 +39,8 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== lintian"
-# Every tag down to the pedantic ones fails, but these, which a package built outside Debian's
-# archive carries by nature:
-#   no-manual-page / no-copyright-file ... none here;
-#   initial-upload-closes-no-bugs: the changelog of a package made outside the archive closes
-#     no Debian bug;
-#   no-nmu-in-changelog, changelog-distribution-does-not-match-changes-file: there is no .changes
-#     file, only the package;
-#   debian-changelog-file-missing-or-wrong-name ... none here.
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-  --suppress-tags initial-upload-closes-no-bugs "$deb"
+# Every tag fails, down to the informational and pedantic ones.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
 
 echo "== desktop entry and AppStream metadata"
 dpkg-deb -x "$deb" "$work/tree"
@@ -111,8 +103,8 @@ cat "$work/offscreen.log"
 # Run from the package, Velmora leaves the desktop entry to the package.
 [ ! -e "$work/home/.local/share/applications" ] || fail "velmora wrote a desktop entry of its own"
 
-echo "== velmora under Wayland (weston, headless)"
-"${clean_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1280 --height=1000 \
+echo "== velmora under Wayland (weston, headless: no input seat, a 740-pixel output)"
+"${clean_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1280 --height=740 \
   --socket=velmora-test --idle-time=0 --no-config --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do
@@ -120,12 +112,18 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 [ -S "$work/run/velmora-test" ] || { cat "$work/weston.log"; fail "weston did not start"; }
-# Qt 6.4's Wayland input method follows the compositor's first seat, and a headless compositor
-# has none (its first empty text crashes there): no input method here.
-wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayland QT_IM_MODULE=none)
+# The desktop's own input method setting stays unset: a compositor without a seat must not crash
+# Velmora's.
+wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayland)
 "${wayland_env[@]}" VELMORA_EXIT_AFTER_FIRST_FRAME=1 timeout 120 velmora >"$work/wayland.log" 2>&1 ||
   { cat "$work/wayland.log"; fail "velmora under Wayland"; }
 cat "$work/wayland.log"
+# The first window, title bar included, leaves room for weston's 32-pixel panel, which Wayland does
+# not report: the window is placed below it, and would lose its bottom otherwise.
+read -r frame_height area_height < <(sed -n 's/.*window frame [0-9]* x \([0-9]*\), screen area [0-9]* x \([0-9]*\).*/\1 \2/p' \
+  "$work/wayland.log")
+[ -n "${frame_height:-}" ] && [ $((frame_height + 32)) -le "$area_height" ] ||
+  fail "the first window (${frame_height:-?} pixels tall) does not fit under the panel of a ${area_height:-?}-pixel output"
 # A look at the window: a returning user's run (the calculator, not the first run's pages) is
 # left open long enough for the compositor's screenshot.
 mkdir -p "$work/returning/.config/velmora"
@@ -135,6 +133,7 @@ printf '{"version":1,"values":{"DarkDefault":true,"intro":true,"mode_type":1,"so
 velmora_pid=$!
 sleep 8
 (cd "$work" && "${wayland_env[@]}" timeout 30 weston-screenshooter) || true
+kill -0 "$velmora_pid" 2>/dev/null || { cat "$work/returning.log"; fail "velmora under Wayland ended by itself"; }
 kill "$velmora_pid" 2>/dev/null || true
 wait "$velmora_pid" 2>/dev/null || true
 # The key click's library is loaded after the first frame, from /usr/lib/velmora/modules.
