@@ -214,12 +214,13 @@ Item {
                     // A line is centred by its fonts' ascent and descent. The Devanagari font
                     // keeps deep room under the line for the marks that hang below it, which
                     // lifts a Hindi label's letters up against the focus ring: such a label is
-                    // centred by its letters themselves.
+                    // centred by its letters themselves, inside the ring (the hairline takes the
+                    // button's top pixel).
                     Text {
                         readonly property bool centredByInk: /[\u0900-\u097F]/.test(text)
                         width: button.width
                         y: centredByInk
-                           ? Math.round((button.height - ink.tightBoundingRect.height) / 2
+                           ? Math.round((button.height + 1 - ink.tightBoundingRect.height) / 2
                                         - ink.tightBoundingRect.y - baselineOffset)
                            : Math.round((button.height - height) / 2)
                         text: button.modelData

@@ -1499,8 +1499,8 @@ private slots:
             const QRect area = action->mapRectToScene(QRectF(0, 0, action->width(), 44)).toRect();
             const QImage image = window->grabWindow();
             // Inside the ring: 4 pixels in from the sides and the bottom, 5 from the top, and
-            // its 2-pixel line.
-            const int left = area.left() + 8, right = area.right() - 8;
+            // its 2-pixel line; clear of its rounded corners at the sides.
+            const int left = area.left() + 16, right = area.right() - 16;
             const int top = area.top() + 7, bottom = area.top() + 44 - 7;
             const int ground = qGray(image.pixel(left, top));
             int first = -1, last = -1;
