@@ -120,10 +120,11 @@ wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayl
 cat "$work/wayland.log"
 # The first window, title bar included, leaves room for weston's 32-pixel panel, which Wayland does
 # not report: the window is placed below it, and would lose its bottom otherwise.
-read -r frame_height area_height < <(sed -n 's/.*window frame [0-9]* x \([0-9]*\), screen area [0-9]* x \([0-9]*\).*/\1 \2/p' \
+sizes=$(sed -n 's/.*window frame [0-9]* x \([0-9]*\), screen area [0-9]* x \([0-9]*\).*/\1 \2/p' \
   "$work/wayland.log")
+read -r frame_height area_height <<<"$sizes"
 [ -n "${frame_height:-}" ] && [ $((frame_height + 32)) -le "$area_height" ] ||
-  fail "the first window (${frame_height:-?} pixels tall) does not fit under the panel of a ${area_height:-?}-pixel output"
+  fail "the first window ($sizes: frame and output height) does not fit under weston's panel"
 # A look at the window: a returning user's run (the calculator, not the first run's pages) is
 # left open long enough for the compositor's screenshot.
 mkdir -p "$work/returning/.config/velmora"
