@@ -95,6 +95,15 @@ echo "== velmora's command line without a display"
 bash -c 'source /usr/share/bash-completion/completions/velmora-calc &&
   COMP_WORDS=(velmora-calc --round); COMP_CWORD=1; _velmora_calc; [ "${COMPREPLY[*]}" = --rounding ]' ||
   fail "bash completion of velmora-calc"
+# It offers the values the help lists, in its order.
+for option in --decimals --rounding --export; do
+  listed=$("${clean_env[@]}" velmora-calc --help | grep -oE -- "$option [^] ]+" | head -1 |
+    cut -d' ' -f2 | tr '|' ' ')
+  offered=$(bash -c 'source /usr/share/bash-completion/completions/velmora-calc &&
+    COMP_WORDS=(velmora-calc "$1" ""); COMP_CWORD=2; _velmora_calc; echo "${COMPREPLY[*]}"' _ "$option")
+  [ -n "$listed" ] && [ "$listed" = "$offered" ] ||
+    fail "bash completion of velmora-calc $option offers \"$offered\", the help lists \"$listed\""
+done
 
 echo "== velmora offscreen"
 "${clean_env[@]}" QT_QPA_PLATFORM=offscreen VELMORA_EXIT_AFTER_FIRST_FRAME=1 \
