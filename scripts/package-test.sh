@@ -39,14 +39,19 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== lintian"
-# Errors fail; warnings and notes are shown.
-lintian --fail-on error --display-info "$deb"
+# Every tag fails, down to the informational and pedantic ones.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
 
 echo "== desktop entry and AppStream metadata"
 dpkg-deb -x "$deb" "$work/tree"
 desktop_files=("$work"/tree/usr/share/applications/*.desktop)
-desktop-file-validate "${desktop_files[@]}"
-appstreamcli validate --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml
+# Hints count: a desktop entry that draws one is not yet right.
+desktop_report=$(desktop-file-validate "${desktop_files[@]}" 2>&1) || true
+[ -z "$desktop_report" ] || fail "desktop-file-validate: $desktop_report"
+# --no-net: the metadata names no address to fetch, and the test runs without the internet. The
+# one remark left is the placeholder id under .invalid, which AppStream does not know as a
+# top-level domain (cid-maybe-not-rdns, an info).
+appstreamcli validate --pedantic --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml
 # Nothing installed may point back into the tree it was built in.
 if grep -rlF "$repo" "$work/tree"; then
   fail "installed files name the build tree $repo"
@@ -75,20 +80,30 @@ echo "== manual pages match --help and --version"
 version=$(dpkg-deb --field "$deb" Version)
 for program in velmora velmora-calc velmora-lookup; do
   page=/usr/share/man/man1/$program.1.gz
-  [ "$("${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$program" --version)" = "$program $version" ] ||
+  # No display: velmora answers these without one.
+  [ "$("${clean_env[@]}" "$program" --version)" = "$program $version" ] ||
     fail "$program --version does not say $program $version"
   zcat "$page" | grep -q "^\.TH .* \"Velmora $version\"" || fail "$page is not of version $version"
-  # Every option the program's help names is in its page, and the other way round.
-  help_options=$("${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$program" --help |
-    grep -oE -- '(^|[^a-z])--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+' | sort -u)
-  page_options=$(zcat "$page" | grep -oE -- '\\-\\-[a-z][a-z\\-]*' | sed 's/\\//g' | sort -u)
-  [ "$help_options" = "$page_options" ] ||
-    fail "$program: --help and the manual page differ: $(diff <(echo "$help_options") \
-<(echo "$page_options") | grep '^[<>]' | tr '\n' ' ')"
+  # The same options, option values and keys in the help and the page.
+  "${clean_env[@]}" python3 "$repo/scripts/manual-pages.py" "/usr/bin/$program" "$page" ||
+    fail "$program and its manual page differ"
 done
+
+echo "== velmora's command line without a display"
+"${clean_env[@]}" bash "$repo/tests/app/ui/launch_without_display.sh" /usr/bin/velmora ||
+  fail "velmora without a display"
 bash -c 'source /usr/share/bash-completion/completions/velmora-calc &&
   COMP_WORDS=(velmora-calc --round); COMP_CWORD=1; _velmora_calc; [ "${COMPREPLY[*]}" = --rounding ]' ||
   fail "bash completion of velmora-calc"
+# It offers the values the help lists, in its order.
+for option in --decimals --rounding --export; do
+  listed=$("${clean_env[@]}" velmora-calc --help | grep -oE -- "$option [^] ]+" | head -1 |
+    cut -d' ' -f2 | tr '|' ' ')
+  offered=$(bash -c 'source /usr/share/bash-completion/completions/velmora-calc &&
+    COMP_WORDS=(velmora-calc "$1" ""); COMP_CWORD=2; _velmora_calc; echo "${COMPREPLY[*]}"' _ "$option")
+  [ -n "$listed" ] && [ "$listed" = "$offered" ] ||
+    fail "bash completion of velmora-calc $option offers \"$offered\", the help lists \"$listed\""
+done
 
 echo "== velmora offscreen"
 "${clean_env[@]}" QT_QPA_PLATFORM=offscreen VELMORA_EXIT_AFTER_FIRST_FRAME=1 \
@@ -97,8 +112,8 @@ cat "$work/offscreen.log"
 # Run from the package, Velmora leaves the desktop entry to the package.
 [ ! -e "$work/home/.local/share/applications" ] || fail "velmora wrote a desktop entry of its own"
 
-echo "== velmora under Wayland (weston, headless)"
-"${clean_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1280 --height=1000 \
+echo "== velmora under Wayland (weston, headless: no input seat, a 740-pixel output)"
+"${clean_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1280 --height=740 \
   --socket=velmora-test --idle-time=0 --no-config --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do
@@ -106,12 +121,19 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 [ -S "$work/run/velmora-test" ] || { cat "$work/weston.log"; fail "weston did not start"; }
-# Qt 6.4's Wayland input method follows the compositor's first seat, and a headless compositor
-# has none (its first empty text crashes there): no input method here.
-wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayland QT_IM_MODULE=none)
+# The desktop's own input method setting stays unset: a compositor without a seat must not crash
+# Velmora's.
+wayland_env=("${clean_env[@]}" WAYLAND_DISPLAY=velmora-test QT_QPA_PLATFORM=wayland)
 "${wayland_env[@]}" VELMORA_EXIT_AFTER_FIRST_FRAME=1 timeout 120 velmora >"$work/wayland.log" 2>&1 ||
   { cat "$work/wayland.log"; fail "velmora under Wayland"; }
 cat "$work/wayland.log"
+# The first window, title bar included, leaves room for weston's 32-pixel panel, which Wayland does
+# not report: the window is placed below it, and would lose its bottom otherwise.
+sizes=$(sed -n 's/.*window frame [0-9]* x \([0-9]*\), screen area [0-9]* x \([0-9]*\).*/\1 \2/p' \
+  "$work/wayland.log")
+read -r frame_height area_height <<<"$sizes"
+[ -n "${frame_height:-}" ] && [ $((frame_height + 32)) -le "$area_height" ] ||
+  fail "the first window ($sizes: frame and output height) does not fit under weston's panel"
 # A look at the window: a returning user's run (the calculator, not the first run's pages) is
 # left open long enough for the compositor's screenshot.
 mkdir -p "$work/returning/.config/velmora"
@@ -121,6 +143,7 @@ printf '{"version":1,"values":{"DarkDefault":true,"intro":true,"mode_type":1,"so
 velmora_pid=$!
 sleep 8
 (cd "$work" && "${wayland_env[@]}" timeout 30 weston-screenshooter) || true
+kill -0 "$velmora_pid" 2>/dev/null || { cat "$work/returning.log"; fail "velmora under Wayland ended by itself"; }
 kill "$velmora_pid" 2>/dev/null || true
 wait "$velmora_pid" 2>/dev/null || true
 # The key click's library is loaded after the first frame, from /usr/lib/velmora/modules.

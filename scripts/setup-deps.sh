@@ -28,6 +28,8 @@ packages=(
   qt6-l10n-tools fonts-noto-core
   # what the package lists for Velmora to run: Wayland, the menu footer's emoji, the mail program
   qt6-wayland fonts-noto-color-emoji xdg-utils
+  # Velmora asks a Wayland display for its input seats itself (src/app/ui/WaylandSeat.h)
+  libwayland-dev
   # the Debian package: made (dpkg-shlibdeps, fakeroot, rsvg-convert for the icon), checked
   # (lintian, desktop-file-validate, appstreamcli) and run under a headless Wayland compositor
   dpkg-dev fakeroot file librsvg2-bin lintian desktop-file-utils appstream weston

@@ -67,6 +67,10 @@ def messages(ts_path):
             translation = message.find("translation")
             kind = translation.get("type", "") if translation is not None else "unfinished"
             text = (translation.text or "") if translation is not None else ""
+            if translation is not None and message.get("numerus") == "yes":
+                # One form for each count the language tells apart: all must be there.
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                text = " / ".join(forms) if forms and all(f.strip() for f in forms) else ""
             out[(name, message.findtext("source"))] = (text, kind)
     return out
 

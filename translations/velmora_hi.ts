@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>A preset fills the fields; Save keeps them.</source>
-        <translation>तैयार दरें चुनने से खाने भर जाते हैं; सहेजें दबाने पर वे रखी जाती हैं।</translation>
+        <translation>तैयार दरें चुनने पर खाने भर जाते हैं; “सहेजें” दबाने पर ये दरें सहेजी जाती हैं।</translation>
     </message>
     <message>
         <source>Save</source>
@@ -176,7 +176,7 @@
     <name>Feedback</name>
     <message>
         <source>Feedback</source>
-        <translation>प्रतिक्रिया</translation>
+        <translation>प्रतिक्रिया भेजें</translation>
     </message>
     <message>
         <source>Umm! looks like we are doing just okay! why
@@ -219,8 +219,8 @@ don’t you give us your feedback?</source>
     <message>
         <source>Oh! Too bad! Why don’t you giive us
 some feedback?</source>
-        <translation>ओह! यह तो बुरा हुआ! क्यों न आप हमें
-कुछ प्रतिक्रिया दें?</translation>
+        <translation>ओह! यह तो अच्छा नहीं हुआ! क्यों न आप हमें
+अपनी प्रतिक्रिया दें?</translation>
     </message>
 </context>
 <context>
@@ -321,23 +321,23 @@ some feedback?</source>
     </message>
     <message>
         <source>DEC F</source>
-        <translation>दश. F</translation>
+        <translation>दशमलव F</translation>
     </message>
     <message>
         <source>DEC 4</source>
-        <translation>दश. 4</translation>
+        <translation>दशमलव 4</translation>
     </message>
     <message>
         <source>DEC 3</source>
-        <translation>दश. 3</translation>
+        <translation>दशमलव 3</translation>
     </message>
     <message>
         <source>DEC .00</source>
-        <translation>दश. .00</translation>
+        <translation>दशमलव .00</translation>
     </message>
     <message>
         <source>DEC 0</source>
-        <translation>दश. 0</translation>
+        <translation>दशमलव 0</translation>
     </message>
     <message>
         <source>5/4</source>
@@ -365,7 +365,7 @@ some feedback?</source>
     </message>
     <message>
         <source>carrying full precision</source>
-        <translation>पूरी परिशुद्धता आगे ले जाई जा रही है</translation>
+        <translation>पूरे दशमलव आगे रखे जा रहे हैं</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@ some feedback?</source>
     </message>
     <message>
         <source>C: delete the last character</source>
-        <translation>C: अंतिम अक्षर हटाएँ</translation>
+        <translation>C: अंतिम वर्ण हटाएँ</translation>
     </message>
     <message>
         <source>AC: clear the line, the tape, memory and GT</source>
@@ -518,11 +518,11 @@ some feedback?</source>
     </message>
     <message>
         <source>next Decimals, next Rounding</source>
-        <translation>अगला दशमलव, अगला पूर्णांकन</translation>
+        <translation>दशमलव का अगला विकल्प, पूर्णांकन का अगला विकल्प</translation>
     </message>
     <message>
         <source>Carry full precision on or off</source>
-        <translation>पूरी परिशुद्धता आगे ले जाना चालू या बंद</translation>
+        <translation>पूरे दशमलव आगे रखना चालू या बंद</translation>
     </message>
     <message>
         <source>Keep tape on or off</source>
@@ -542,7 +542,7 @@ some feedback?</source>
     </message>
     <message>
         <source>quit</source>
-        <translation>बंद करें</translation>
+        <translation>Velmora से बाहर निकलें</translation>
     </message>
     <message>
         <source>full screen on or off</source>
@@ -644,7 +644,7 @@ some feedback?</source>
     </message>
     <message>
         <source>double zero</source>
-        <translation>डबल शून्य</translation>
+        <translation>दो शून्य</translation>
     </message>
     <message>
         <source>grand total</source>
@@ -660,11 +660,11 @@ some feedback?</source>
     </message>
     <message>
         <source>memory minus</source>
-        <translation>मेमोरी घटाएँ</translation>
+        <translation>मेमोरी से घटाएँ</translation>
     </message>
     <message>
         <source>memory plus</source>
-        <translation>मेमोरी जोड़ें</translation>
+        <translation>मेमोरी में जोड़ें</translation>
     </message>
     <message>
         <source>add GST</source>
@@ -754,7 +754,7 @@ some feedback?</source>
     </message>
     <message>
         <source>Legal Name of Business</source>
-        <translation>व्यवसाय का वैधानिक नाम</translation>
+        <translation>व्यवसाय का विधिक नाम</translation>
     </message>
     <message>
         <source>Trade Name of Business</source>
@@ -770,7 +770,7 @@ some feedback?</source>
     </message>
     <message>
         <source>Centre Jurisdiction</source>
-        <translation>केंद्र क्षेत्राधिकार</translation>
+        <translation>केंद्रीय क्षेत्राधिकार</translation>
     </message>
     <message>
         <source>Constitution of Business</source>
@@ -978,7 +978,7 @@ some feedback?</source>
     </message>
     <message>
         <source>Artificial juridical person</source>
-        <translation>कृत्रिम न्यायिक व्यक्ति</translation>
+        <translation>कृत्रिम विधिक व्यक्ति</translation>
     </message>
     <message>
         <source>Government</source>
@@ -986,23 +986,23 @@ some feedback?</source>
     </message>
     <message>
         <source>Character %1 should be a digit</source>
-        <translation>वर्ण %1 में अंक होना चाहिए</translation>
+        <translation>स्थान %1 पर अंक होना चाहिए</translation>
     </message>
     <message>
         <source>Character %1 should be a digit or a letter</source>
-        <translation>वर्ण %1 में अंक या अक्षर होना चाहिए</translation>
+        <translation>स्थान %1 पर अंक या अक्षर होना चाहिए</translation>
     </message>
     <message>
         <source>Character %1 should be a letter</source>
-        <translation>वर्ण %1 में अक्षर होना चाहिए</translation>
+        <translation>स्थान %1 पर अक्षर होना चाहिए</translation>
     </message>
     <message>
         <source>Character %1 should be 1–9 or a letter</source>
-        <translation>वर्ण %1 में 1–9 या कोई अक्षर होना चाहिए</translation>
+        <translation>स्थान %1 पर 1–9 या कोई अक्षर होना चाहिए</translation>
     </message>
     <message>
         <source>Character %1 should be a PAN holder kind (P, C, F, H, A, T, B, L, J or G)</source>
-        <translation>वर्ण %1 में PAN धारक का प्रकार (P, C, F, H, A, T, B, L, J या G) होना चाहिए</translation>
+        <translation>स्थान %1 पर PAN धारक का प्रकार (P, C, F, H, A, T, B, L, J या G) होना चाहिए</translation>
     </message>
     <message>
         <source>Tax deductor</source>
@@ -1045,7 +1045,7 @@ some feedback?</source>
     <name>MoreAppCell</name>
     <message>
         <source>More apps from us</source>
-        <translation>हमारे और ऐप</translation>
+        <translation>हमारे दूसरे ऐप</translation>
     </message>
     <message>
         <source>More apps</source>
@@ -1086,7 +1086,7 @@ some feedback?</source>
     <name>Onboarding</name>
     <message>
         <source>Delete &amp; AC</source>
-        <translation>डिलीट और AC</translation>
+        <translation>हटाएँ और AC</translation>
     </message>
     <message>
         <source>Single tap to delete an entry &amp; long press to clear all calculation.</source>
@@ -1098,7 +1098,7 @@ some feedback?</source>
     </message>
     <message>
         <source>Double click on calculation area to copy or share to the world.</source>
-        <translation>कॉपी करने या दुनिया से शेयर करने के लिए गणना वाले हिस्से पर डबल क्लिक करें।</translation>
+        <translation>कॉपी करने या सबके साथ शेयर करने के लिए गणना वाले हिस्से पर डबल क्लिक करें।</translation>
     </message>
     <message>
         <source>MR &amp; MC</source>
@@ -1110,11 +1110,11 @@ some feedback?</source>
     </message>
     <message>
         <source>UNDO</source>
-        <translation>UNDO</translation>
+        <translation>पूर्ववत</translation>
     </message>
     <message>
         <source>Use it simply to UNDO your wrong or unwanted calculations.</source>
-        <translation>अपनी गलत या अनचाही गणनाएँ पूर्ववत करने (UNDO) के लिए इसका उपयोग करें।</translation>
+        <translation>अपनी गलत या अनचाही गणनाएँ पूर्ववत करने के लिए इसका उपयोग करें।</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1352,7 +1352,7 @@ our product better</source>
     </message>
     <message>
         <source>DESK</source>
-        <translation>डेस्क</translation>
+        <translation>कैलकुलेटर के विकल्प</translation>
     </message>
     <message>
         <source>Inter-state (IGST)</source>
@@ -1372,23 +1372,23 @@ our product better</source>
     </message>
     <message>
         <source>Half-even</source>
-        <translation>आधा-सम</translation>
+        <translation>सम अंक की ओर</translation>
     </message>
     <message>
         <source>Half-up (5/4)</source>
-        <translation>आधा-ऊपर (5/4)</translation>
+        <translation>5 या अधिक हो तो ऊपर</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>काटें</translation>
+        <translation>काट</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>ऊपर</translation>
+        <translation>हमेशा ऊपर</translation>
     </message>
     <message>
         <source>Carry full precision</source>
-        <translation>पूरी परिशुद्धता आगे ले जाएँ</translation>
+        <translation>पूरे दशमलव आगे रखें</translation>
     </message>
     <message>
         <source>Keep tape</source>
@@ -1464,7 +1464,7 @@ our product better</source>
     </message>
     <message>
         <source>2 fixed</source>
-        <translation>2 निश्चित</translation>
+        <translation>हमेशा 2</translation>
     </message>
 </context>
 <context>
@@ -1484,9 +1484,12 @@ our product better</source>
         <source>Rating</source>
         <translation>रेटिंग</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 stars</source>
-        <translation>%2 में से %1 सितारे</translation>
+        <translation>
+            <numerusform>%2 में से %1 सितारा</numerusform>
+            <numerusform>%2 में से %1 सितारे</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1743,7 +1746,7 @@ our product better</source>
     </message>
     <message>
         <source>The latest calculations are not kept (%1). Quit anyway and lose them, or keep the window open and try again?</source>
-        <translation>नवीनतम गणनाएँ सहेजी नहीं गई हैं (%1)। फिर भी बंद करके उन्हें खो दें, या विंडो खुली रखकर फिर से प्रयास करें?</translation>
+        <translation>नवीनतम गणनाएँ सहेजी नहीं गई हैं (%1)। फिर भी बाहर निकलकर उन्हें खो दें, या विंडो खुली रखकर फिर से प्रयास करें?</translation>
     </message>
     <message>
         <source>Keep the window open</source>
@@ -1751,7 +1754,7 @@ our product better</source>
     </message>
     <message>
         <source>Quit anyway</source>
-        <translation>फिर भी बंद करें</translation>
+        <translation>फिर भी बाहर निकलें</translation>
     </message>
 </context>
 <context>
@@ -1782,7 +1785,7 @@ our product better</source>
     </message>
     <message>
         <source>Carry full precision: %1</source>
-        <translation>पूरी परिशुद्धता आगे ले जाएँ: %1</translation>
+        <translation>पूरे दशमलव आगे रखें: %1</translation>
     </message>
     <message>
         <source>Keep tape: %1</source>
@@ -1852,23 +1855,23 @@ our product better</source>
     </message>
     <message>
         <source>Half-even</source>
-        <translation>आधा-सम</translation>
+        <translation>सम अंक की ओर</translation>
     </message>
     <message>
         <source>Half-up (5/4)</source>
-        <translation>आधा-ऊपर (5/4)</translation>
+        <translation>5 या अधिक हो तो ऊपर</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>काटें</translation>
+        <translation>काट</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>ऊपर</translation>
+        <translation>हमेशा ऊपर</translation>
     </message>
     <message>
         <source>2 fixed</source>
-        <translation>2 निश्चित</translation>
+        <translation>हमेशा 2</translation>
     </message>
 </context>
 <context>
@@ -1907,9 +1910,9 @@ our product better</source>
         <source>Hey! I recommend you to download the best GST &amp; VAT Calculator App. I loved it’s Dark Mode!
 
  Download Now:!</source>
-        <translation>नमस्ते! मैं आपको सबसे अच्छा GST और VAT कैलकुलेटर ऐप डाउनलोड करने की सलाह देता हूँ। मुझे इसका डार्क मोड बहुत पसंद आया!
+        <translation>नमस्ते! मेरी सलाह है कि आप सबसे अच्छा GST और VAT कैलकुलेटर ऐप डाउनलोड करें। मुझे इसका डार्क मोड बहुत पसंद आया!
 
- अभी डाउनलोड करें:!</translation>
+अभी डाउनलोड करें:</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@ std::optional<std::string> desktopEntryText(const std::filesystem::path& program
         << "Exec=" << execValue << "\n"
         << "Icon=accessories-calculator\n"
         << "Terminal=false\n"
-        << "Categories=Office;Finance;Calculator;\n"
+        << "Categories=Utility;Calculator;\n"
         << "StartupWMClass=velmora\n"
         << "Actions=";
     for (const auto& action : actions)

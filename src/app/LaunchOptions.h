@@ -1,5 +1,8 @@
 #pragma once
-// The command line of velmora: [--shortcut TYPE] [--idiom phone|tablet] [--help] [--version].
+// The command line of velmora: [--shortcut GST|bugs] [--idiom phone|tablet] [--help] [--version],
+// beside Qt's own options (-platform NAME and the like). It is read before the application
+// object exists, which connects to the display: a command line that is not understood, --help
+// and --version are answered without one.
 
 #include <optional>
 #include <string>
@@ -15,7 +18,8 @@ struct LaunchOptions {
     std::string error; // not empty: the command line was not understood
 };
 
-// `arguments` without the program name, after Qt took its own options.
+// `arguments` without the program name, Qt's own options still among them (they are passed
+// over, as Qt takes them later).
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments);
 
 const char* launchUsage();

@@ -7,7 +7,7 @@ namespace velmora {
 std::vector<QuickAction> homeScreenQuickActions() {
     return {
         {"GST", "GST Verify", "", ""},
-        {"bugs", "⚠️ Something wrong?", "Please leave us feedback befor deleting the app.",
+        {"bugs", "⚠️ Something wrong?", "Please leave us feedback before deleting the app.",
          "questionmark.circle.fill"},
     };
 }

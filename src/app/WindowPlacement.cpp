@@ -21,6 +21,13 @@ WindowSize minimumWindowSize(const WindowFrame& area) {
             std::min(kMinimumWindowSize.height, area.height)};
 }
 
+WindowFrame roomBesidePanels(const WindowFrame& output) {
+    WindowFrame room = output;
+    room.height -= std::max(48, output.height / 10);
+    room.height = std::max(room.height, 0);
+    return room;
+}
+
 WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize preferred,
                         const WindowFrame& available) {
     const WindowSize minimum = minimumWindowSize(available);

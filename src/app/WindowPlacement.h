@@ -43,6 +43,12 @@ inline constexpr WindowSize kMinimumWindowSize{360, 600};
 // had to open at on such a screen).
 WindowSize minimumWindowSize(const WindowFrame& area);
 
+// The part of a screen `output` a window can count on where the window system reports the whole
+// output as available (Wayland tells a program nothing of the desktop's panels and docks, and
+// places the window below a top bar itself): a tenth of the height, at least 48 pixels, is left
+// for them.
+WindowFrame roomBesidePanels(const WindowFrame& output);
+
 // The frame to open with. `stored` is the last run's frame (none on a first run), `preferred`
 // the idiom's size. The result lies inside `available`; a new window is centred in it.
 WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize preferred,

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
             std::optional<std::string> text = takeValue();
             auto decimals = text ? velmora::decimalsNamed(*text) : std::nullopt;
             if (!decimals)
-                return usageError("--decimals needs float, 4, 3, 2 or 0");
+                return usageError("--decimals needs float, 4, 3, 2, 2-fixed or 0");
             options.calculator.display.decimals = *decimals;
         } else if (name == "--rounding") {
             std::optional<std::string> text = takeValue();

@@ -25,44 +25,33 @@ std::optional<long long> asciiNumber(std::string_view text) {
     return value;
 }
 
-bool replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    bool replaced = false;
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-        replaced = true;
-    }
-    return replaced;
-}
-
-// "<month> (<year>-<next year>)" assembled from parts, for locales whose years are not written
-// as the Gregorian year in ASCII digits (another calendar, other digits). The period has been
-// read strictly, so it is two month digits followed by the year's digits.
-std::string labelFromParts(std::string_view retPrd) {
-    auto year = asciiNumber(retPrd.substr(2));
-    if (!year)
-        return {};
-    std::string nextPeriod = std::string(retPrd.substr(0, 2)) + std::to_string(*year + 1);
-    auto month = reformatDate(retPrd, kPeriodPattern, "MMMM");
-    auto first = reformatDate(retPrd, kPeriodPattern, "yyyy");
-    auto second = reformatDate(nextPeriod, kPeriodPattern, "yyyy");
-    if (!month || !first || !second)
-        return {};
-    return *month + " (" + *first + "-" + *second + ")";
+// A year as the device's locale writes it (its digits, its calendar's reading of the number),
+// read strictly from ASCII digits as the period's year is.
+std::optional<std::string> yearText(long long year) {
+    if (year < 1 || year > 9999)
+        return std::nullopt;
+    std::string period = std::to_string(year);
+    period.insert(0, 4 - period.size(), '0');
+    return reformatDate("01" + period, kPeriodPattern, "yyyy");
 }
 
 } // namespace
 
 std::string periodLabel(std::string_view retPrd) {
-    auto label = reformatDate(retPrd, kPeriodPattern, "MMMM (yyyy-yyyy)");
-    if (!label)
+    const auto month = reformatDate(retPrd, kPeriodPattern, "MMMM");
+    // Read strictly: two month digits, then the year's.
+    const auto monthNumber = month ? asciiNumber(retPrd.substr(0, 2)) : std::nullopt;
+    const auto year = month ? asciiNumber(retPrd.substr(2)) : std::nullopt;
+    if (!monthNumber || !year)
         return {};
-    // "r" is the Gregorian year of the period, whatever the locale's calendar.
-    auto gregorianYear = reformatDate(retPrd, kPeriodPattern, "r");
-    auto year = gregorianYear ? asciiNumber(*gregorianYear) : std::nullopt;
-    if (year && replaceAll(*label, std::to_string(*year).insert(0, 1, '-'),
-                           std::to_string(*year + 1).insert(0, 1, '-')))
-        return *label;
-    return labelFromParts(retPrd);
+    // India's financial year runs from April to March: January to March close the year that
+    // began the April before.
+    const long long firstYear = *monthNumber >= 4 ? *year : *year - 1;
+    const auto first = yearText(firstYear);
+    const auto second = yearText(firstYear + 1);
+    if (!first || !second)
+        return {};
+    return *month + " (" + *first + "-" + *second + ")";
 }
 
 FilingRowTexts filingRowTexts(const nlohmann::json& entry, bool fromService) {

@@ -24,8 +24,9 @@ struct FilingRowTexts {
 // "yyyy-MM-dd'T'HH:mm:ss" time stamp.
 FilingRowTexts filingRowTexts(const nlohmann::json& entry, bool fromService);
 
-// "MMyyyy" as "<month name> (Y-Y+1)" in the device's locale, as ‘042024’ gives April (2024-2025);
-// empty when the text is not such a period.
+// "MMyyyy" as "<month name> (<financial year>)" in the device's locale: the Indian financial year
+// the month belongs to, April to March, so ‘042024’ gives April (2024-2025) and ‘032024’ gives
+// March (2023-2024). Empty when the text is not such a period.
 std::string periodLabel(std::string_view retPrd);
 
 } // namespace velmora

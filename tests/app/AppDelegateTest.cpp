@@ -125,7 +125,7 @@ TEST(Launch, StepsRunInOrderAndPublishTheTwoQuickActions) {
     EXPECT_EQ(platform.published[0].subtitle, "");
     EXPECT_EQ(platform.published[1].type, "bugs");
     EXPECT_EQ(platform.published[1].title, "⚠️ Something wrong?");
-    EXPECT_EQ(platform.published[1].subtitle, "Please leave us feedback befor deleting the app.");
+    EXPECT_EQ(platform.published[1].subtitle, "Please leave us feedback before deleting the app.");
     EXPECT_EQ(platform.published[1].icon, "questionmark.circle.fill");
 }
 

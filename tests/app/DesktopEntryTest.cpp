@@ -135,17 +135,22 @@ TEST_P(Options, AreParsedOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     LaunchOptions, Options,
-    testing::Values(OptionsCase{{}, {}, {}, false},
-                    OptionsCase{{"--shortcut", "GST"}, "GST", {}, false},
-                    OptionsCase{{"--shortcut=bugs", "--idiom", "tablet"}, "bugs", true, false},
-                    OptionsCase{{"--idiom=phone"}, {}, false, false},
-                    OptionsCase{{"--shortcut", "other_type"}, "other_type", {}, false},
-                    OptionsCase{{"--shortcut"}, {}, {}, true},
-                    OptionsCase{{"--shortcut", "GST; rm -rf"}, {}, {}, true},
-                    OptionsCase{{"--shortcut", std::string(65, 'a')}, {}, {}, true},
-                    OptionsCase{{"--idiom", "watch"}, {}, {}, true},
-                    OptionsCase{{"--version"}, {}, {}, false},
-                    OptionsCase{{"--verbose"}, {}, {}, true}));
+    testing::Values(
+        OptionsCase{{}, {}, {}, false}, OptionsCase{{"--shortcut", "GST"}, "GST", {}, false},
+        OptionsCase{{"--shortcut=bugs", "--idiom", "tablet"}, "bugs", true, false},
+        OptionsCase{{"--idiom=phone"}, {}, false, false},
+        OptionsCase{{"--shortcut", "other_type"}, {}, {}, true},
+        OptionsCase{{"--shortcut"}, {}, {}, true},
+        OptionsCase{{"--shortcut", "GST; rm -rf"}, {}, {}, true},
+        OptionsCase{{"--shortcut", std::string(65, 'a')}, {}, {}, true},
+        OptionsCase{{"--idiom", "watch"}, {}, {}, true}, OptionsCase{{"--version"}, {}, {}, false},
+        OptionsCase{{"--verbose"}, {}, {}, true},
+        // Qt's own options, with their values, are Qt's to read.
+        OptionsCase{{"-platform", "offscreen", "--idiom", "tablet"}, {}, true, false},
+        OptionsCase{{"--platform", "xcb", "-display", ":1", "--shortcut", "GST"}, "GST", {}, false},
+        OptionsCase{{"-style=Fusion", "-reverse", "-qwindowtitle", "--idiom"}, {}, {}, false},
+        OptionsCase{{"-platform"}, {}, {}, false}, OptionsCase{{"-platforms", "xcb"}, {}, {}, true},
+        OptionsCase{{"bogus"}, {}, {}, true}));
 
 TEST(LaunchOptions, HelpAndVersionAreAskedFor) {
     EXPECT_TRUE(parseLaunchOptions({"--version"}).version);

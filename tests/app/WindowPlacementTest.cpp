@@ -127,6 +127,32 @@ TEST(WindowPlacement, TheFrameAroundTheWindowFitsTheAvailableAreaToo) {
     EXPECT_EQ(fitWithFrame({483, 0, 400, 768}, {}, bare), (WindowFrame{483, 0, 400, 768}));
 }
 
+// Wayland reports a whole output as available, and its compositor puts the window below its own
+// top bar: the first window, title bar and all, keeps clear of the panels it cannot see.
+TEST(WindowPlacement, OnAnOutputWithUnseenPanelsTheWindowLeavesThemRoom) {
+    constexpr FrameMargins titleBar{3, 30, 3, 3}; // Qt's own decoration on Wayland
+    struct Row {
+        WindowFrame output;
+        int roomHeight;
+        int frameHeight; // of the phone window's first frame, title bar included
+    };
+    const Row rows[] = {
+        {{0, 0, 1280, 740}, 666, 666},      // a 740-pixel output: the window was cut off here
+        {{0, 0, 1366, 768}, 692, 692},      // a laptop
+        {{0, 0, 1920, 1080}, 972, 893},     // room enough: the phone window's own height
+        {{0, 0, 1024, 400}, 352, 352},      // a tiny output: 48 pixels at least
+        {{1920, 0, 2560, 1440}, 1296, 893}, // a second output
+    };
+    for (const Row& r : rows) {
+        const WindowFrame room = roomBesidePanels(r.output);
+        EXPECT_EQ(room, (WindowFrame{r.output.x, r.output.y, r.output.width, r.roomHeight}));
+        const WindowFrame opened = placeWindow(std::nullopt, {400, 860}, room);
+        const WindowFrame framed = fitWithFrame(opened, titleBar, room);
+        EXPECT_EQ(framed.height + titleBar.top + titleBar.bottom, r.frameHeight) << r.output.height;
+    }
+    EXPECT_EQ(roomBesidePanels({0, 0, 800, 30}).height, 0);
+}
+
 TEST(WindowPlacement, MinimumIsThreeSixtyBySixHundredUnlessTheScreenIsSmaller) {
     EXPECT_EQ(minimumWindowSize(laptop), (WindowSize{360, 600}));
     EXPECT_EQ(minimumWindowSize(WindowFrame{0, 0, 1024, 560}), (WindowSize{360, 560}));

@@ -67,8 +67,8 @@ TEST_F(FilingHistoryTest, ServiceEntriesArriveInTheirOrderAsServiceRows) {
         rows(),
         ElementsAre(FilingRowTexts{"April (2024-2025)", "GSTR3B", "20-05-2024", "Filed"},
                     FilingRowTexts{"April (2024-2025)", "GSTR1", "11-05-2024", "Filed"},
-                    FilingRowTexts{"March (2024-2025)", "GSTR3B", "19-04-2024", "Filed"},
-                    FilingRowTexts{"March (2023-2024)", "GSTR9", "30-12-2023", "Filed"},
+                    FilingRowTexts{"March (2023-2024)", "GSTR3B", "19-04-2024", "Filed"},
+                    FilingRowTexts{"March (2022-2023)", "GSTR9", "30-12-2023", "Filed"},
                     FilingRowTexts{"December (2023-2024)", "GSTR3B", "18-01-2024", "Filed"}));
     EXPECT_THAT(ui.calls, ElementsAre("showLoader", "hideLoader"));
     EXPECT_TRUE(ui.alerts.empty());

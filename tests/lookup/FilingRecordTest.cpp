@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace velmora;
 using nlohmann::json;
 
@@ -15,9 +17,10 @@ TEST(FilingRecord, PeriodLabelInAnEnglishLocale) {
     };
     const Row rows[] = {
         {"042024", "April (2024-2025)"},
-        {"032024", "March (2024-2025)"},
+        {"032024", "March (2023-2024)"},
         {"122023", "December (2023-2024)"},
-        {"012000", "January (2000-2001)"},
+        {"012000", "January (1999-2000)"},
+        {"010001", ""}, // the year before the first has no number to write
         {"13-2023", ""},
         {"132023", ""},
         {"002023", ""},
@@ -29,6 +32,33 @@ TEST(FilingRecord, PeriodLabelInAnEnglishLocale) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(periodLabel(row.retPrd), row.label) << "'" << row.retPrd << "'";
+}
+
+TEST(FilingRecord, PeriodLabelIsTheFinancialYearOfTheMonth) {
+    // April to March: a return for January to March 2025 belongs to the year 2024-25.
+    struct Row {
+        const char* english;
+        const char* hindi;
+        const char* year;
+    };
+    const Row months[12] = {
+        {"January", "जनवरी", "2024-2025"},   {"February", "फ़रवरी", "2024-2025"},
+        {"March", "मार्च", "2024-2025"},      {"April", "अप्रैल", "2025-2026"},
+        {"May", "मई", "2025-2026"},          {"June", "जून", "2025-2026"},
+        {"July", "जुलाई", "2025-2026"},       {"August", "अगस्त", "2025-2026"},
+        {"September", "सितंबर", "2025-2026"}, {"October", "अक्तूबर", "2025-2026"},
+        {"November", "नवंबर", "2025-2026"},   {"December", "दिसंबर", "2025-2026"},
+    };
+    for (const char* locale : {"en_IN", "en_US", "hi_IN"}) {
+        test::DefaultLocale inLocale(locale);
+        for (int month = 1; month <= 12; ++month) {
+            const Row& row = months[month - 1];
+            char retPrd[7];
+            std::snprintf(retPrd, sizeof retPrd, "%02d2025", month);
+            const std::string name = std::string(locale) == "hi_IN" ? row.hindi : row.english;
+            EXPECT_EQ(periodLabel(retPrd), name + " (" + row.year + ")") << locale << " " << retPrd;
+        }
+    }
 }
 
 TEST(FilingRecord, PeriodLabelsSecondYearFollowsTheFirstInEveryLocale) {
@@ -104,5 +134,5 @@ TEST(FilingRecord, DatesAtAnHourSkippedByDaylightSavingStillParse) {
     test::DefaultLocale newYork("en_US", "America/New_York");
     json entry = {{"date_of_filing", "2024-03-10T02:30:00"}};
     EXPECT_EQ(filingRowTexts(entry, false).filingDate, "10-03-2024");
-    EXPECT_EQ(periodLabel("032024"), "March (2024-2025)");
+    EXPECT_EQ(periodLabel("032024"), "March (2023-2024)");
 }

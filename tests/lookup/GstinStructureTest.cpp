@@ -87,7 +87,7 @@ TEST(GstinStructure, AdvisoryInAnotherLanguage) {
         {"Tax deductor", "कर कटौतीकर्ता"},
         {"Government", "सरकार"},
         {"UIN or non-resident", "UIN या अनिवासी"},
-        {"Character %1 should be a letter", "वर्ण %1 में अक्षर होना चाहिए"},
+        {"Character %1 should be a letter", "स्थान %1 पर अक्षर होना चाहिए"},
         {"Check character should be %1 — a typing mistake?", "जाँच वर्ण %1 होना चाहिए"},
     };
     const auto translate = [&hindi](const std::string& text) {
@@ -101,7 +101,7 @@ TEST(GstinStructure, AdvisoryInAnotherLanguage) {
     for (const Case& c : {
              Case{"27AAPFU0939F1ZV", "महाराष्ट्र · फर्म · PAN AAPFU0939F"},
              Case{"27AAAGM1234A1D9", "महाराष्ट्र · सरकार · PAN AAAGM1234A · कर कटौतीकर्ता"},
-             Case{"27AAPF10939F1ZV", "वर्ण 7 में अक्षर होना चाहिए"},
+             Case{"27AAPF10939F1ZV", "स्थान 7 पर अक्षर होना चाहिए"},
              Case{"27AAPFU0939F1ZA", "जाँच वर्ण V होना चाहिए"},
          })
         EXPECT_EQ(GstinStructure::read(c.gstin).advisory(translate), c.shown) << c.gstin;

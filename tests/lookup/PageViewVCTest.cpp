@@ -122,8 +122,8 @@ TEST_F(PageViewVCTest, FilingsAreFetchedOnceAndAlternateTheirBackgrounds) {
     EXPECT_THAT(requests(1), ElementsAre("/wisdom/rest/searchFiling?gstin=27AAPFU0939F1ZV"));
     auto* rows = screen->filings();
     EXPECT_THAT(column(*rows, FilingRowsModel::PeriodRole),
-                ElementsAre("April (2024-2025)", "April (2024-2025)", "March (2024-2025)",
-                            "March (2023-2024)", "December (2023-2024)"));
+                ElementsAre("April (2024-2025)", "April (2024-2025)", "March (2023-2024)",
+                            "March (2022-2023)", "December (2023-2024)"));
     EXPECT_THAT(column(*rows, FilingRowsModel::TypeRole),
                 ElementsAre("GSTR3B", "GSTR1", "GSTR3B", "GSTR9", "GSTR3B"));
     EXPECT_THAT(column(*rows, FilingRowsModel::FilingDateRole),

@@ -4,6 +4,7 @@
 #include "app/ui/FirstFrame.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <memory>
@@ -20,10 +21,16 @@ void startLaunchSequence(const LaunchSequence& launch) {
         QMetaObject::invokeMethod(root, "preload");
         launch.appDelegate.didFinishLaunching();
         launch.scene.willConnect(launch.shortcut);
-        afterNextFrame(root, [launch, activated] {
+        afterNextFrame(root, [launch, root, activated] {
             if (launch.exitAfterFirstFrame) {
                 std::printf("velmora: home screen first frame %.0f ms after process start\n",
                             millisecondsSinceProcessStart());
+                // What a test checks the window's fit by: its frame (with the title bar the
+                // window system or Qt draws) inside the area its screen offers.
+                const QRect frame = root->frameGeometry();
+                const QRect area = root->screen() ? root->screen()->availableGeometry() : QRect();
+                std::printf("velmora: window frame %d x %d, screen area %d x %d\n", frame.width(),
+                            frame.height(), area.width(), area.height());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
                 return;

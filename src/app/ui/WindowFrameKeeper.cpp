@@ -18,6 +18,12 @@ bool positionsAreKnown() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// Where the window system places windows itself, it reports no work area either.
+WindowFrame areaFor(const QScreen& screen) {
+    const WindowFrame available = toFrame(screen.availableGeometry());
+    return positionsAreKnown() ? available : roomBesidePanels(available);
+}
+
 } // namespace
 
 WindowFrame WindowFrameKeeper::openingFrame(const PreferenceStore& store, WindowSize preferred) {
@@ -28,8 +34,7 @@ WindowFrame WindowFrameKeeper::openingFrame(const PreferenceStore& store, Window
             QPoint(stored->x + stored->width / 2, stored->y + stored->height / 2));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const WindowFrame available =
-        screen ? toFrame(screen->availableGeometry()) : WindowFrame{0, 0, 1366, 768};
+    const WindowFrame available = screen ? areaFor(*screen) : WindowFrame{0, 0, 1366, 768};
     return placeWindow(stored, preferred, available);
 }
 
@@ -66,9 +71,8 @@ void WindowFrameKeeper::fitFrameOnce() {
     if (!screen || window_.windowStates() != Qt::WindowNoState)
         return;
     const WindowFrame now = toFrame(window_.geometry());
-    const WindowFrame fitted =
-        fitWithFrame(now, {margins.left(), margins.top(), margins.right(), margins.bottom()},
-                     toFrame(screen->availableGeometry()));
+    const WindowFrame fitted = fitWithFrame(
+        now, {margins.left(), margins.top(), margins.right(), margins.bottom()}, areaFor(*screen));
     if (fitted != now)
         window_.setGeometry(fitted.x, fitted.y, fitted.width, fitted.height);
 }

@@ -17,6 +17,7 @@
 #include "app/ui/QtLaunchPlatform.h"
 #include "app/ui/SecondStart.h"
 #include "app/ui/SingleInstance.h"
+#include "app/ui/WaylandSeat.h"
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/BuildSettings.h"
 #include "base/JsonLinesUsageReporter.h"
@@ -57,6 +58,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CalculatorPlugin)
@@ -69,35 +72,10 @@ Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 
 using namespace velmora;
 
-namespace {
-
-std::vector<std::string> programArguments(const QStringList& arguments) {
-    std::vector<std::string> out;
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        out.push_back(arguments[i].toStdString());
-    return out;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    // Chosen before the application object exists, which sets up OpenGL for the web views at
-    // once unless the window is known to draw in software.
-    const RenderingFacts rendering = probeRenderingFacts(requestedPlatform(
-        std::vector<std::string>(argv + 1, argv + argc), std::getenv("QT_QPA_PLATFORM")));
-    if (preferSoftwareRenderer(rendering))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    if (windowDrawsInSoftware(rendering))
-        chooseSoftwareFrameScheduling();
-    prepareWebEngine(windowDrawsInSoftware(rendering));
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("velmora");
-    QGuiApplication::setApplicationDisplayName("Velmora");
-    QGuiApplication::setDesktopFileName(desktopId());
-    QGuiApplication::setApplicationVersion(VELMORA_VERSION);
-    installAccessibleItems();
-
-    const LaunchOptions options = parseLaunchOptions(programArguments(app.arguments()));
+    // Answered before the application object exists, which needs a display.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const LaunchOptions options = parseLaunchOptions(arguments);
     if (!options.error.empty()) {
         std::fprintf(stderr, "velmora: %s\n%s", options.error.c_str(), launchUsage());
         return 2;
@@ -110,6 +88,28 @@ int main(int argc, char* argv[]) {
         std::puts("velmora " VELMORA_VERSION);
         return 0;
     }
+
+    // Chosen before the application object exists, which sets up OpenGL for the web views at
+    // once unless the window is known to draw in software.
+    const RenderingFacts rendering =
+        probeRenderingFacts(requestedPlatform(arguments, std::getenv("QT_QPA_PLATFORM")));
+    if (preferSoftwareRenderer(rendering))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (windowDrawsInSoftware(rendering))
+        chooseSoftwareFrameScheduling();
+    prepareWebEngine(windowDrawsInSoftware(rendering));
+    const bool noInputMethod = withoutInputMethod(rendering.platform);
+    if (noInputMethod)
+        qputenv("QT_IM_MODULE", "none");
+    QGuiApplication app(argc, argv);
+    // Read by now; not handed on to the programs Velmora starts.
+    if (noInputMethod)
+        qunsetenv("QT_IM_MODULE");
+    QGuiApplication::setApplicationName("velmora");
+    QGuiApplication::setApplicationDisplayName("Velmora");
+    QGuiApplication::setDesktopFileName(desktopId());
+    QGuiApplication::setApplicationVersion(VELMORA_VERSION);
+    installAccessibleItems();
     const FontWarmUp fonts;
 
     // Settled before anything else, so that of two programs started together exactly one runs

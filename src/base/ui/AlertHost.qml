@@ -210,16 +210,33 @@ Item {
                             border.color: Style.text
                         }
                     }
-                    contentItem: Text {
+                    contentItem: Item {}
+                    // A line is centred by its fonts' ascent and descent. The Devanagari font
+                    // keeps deep room under the line for the marks that hang below it, which
+                    // lifts a Hindi label's letters up against the focus ring: such a label is
+                    // centred by its letters themselves, inside the ring (the hairline takes the
+                    // button's top pixel).
+                    Text {
+                        readonly property bool centredByInk: /[\u0900-\u097F]/.test(text)
+                        width: button.width
+                        y: centredByInk
+                           ? Math.round((button.height + 1 - ink.tightBoundingRect.height) / 2
+                                        - ink.tightBoundingRect.y - baselineOffset)
+                           : Math.round((button.height - height) / 2)
                         text: button.modelData
                         // An action that deletes something is drawn in the system red.
                         color: dialog.destructiveStyles[button.index] ? Style.destructive
                                                                       : Style.accentText
-                        font.pixelSize: 17
-                        font.weight: button.index === dialog.defaultAction ? Font.DemiBold : Font.Normal
+                        font: ink.font
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
+                    }
+                    TextMetrics {
+                        id: ink
+                        text: button.modelData
+                        font.pixelSize: 17
+                        font.weight: button.index === dialog.defaultAction ? Font.DemiBold
+                                                                           : Font.Normal
                     }
                 }
             }

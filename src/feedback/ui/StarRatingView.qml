@@ -22,7 +22,10 @@ Item {
 
     Accessible.role: Accessible.Slider
     Accessible.name: qsTr("Rating")
-    Accessible.description: qsTr("%1 of %2 stars").arg(view.value).arg(view.maximum)
+    // The count picks the word's form in languages that have one for a single star; a half star
+    // is spoken of as one.
+    Accessible.description: qsTr("%1 of %2 stars", "", Math.ceil(view.value))
+        .arg(view.value).arg(view.maximum)
 
     function setValue(next: real) {
         const stepped = Math.round(Math.max(0, Math.min(view.maximum, next)) * 2) / 2

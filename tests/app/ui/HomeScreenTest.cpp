@@ -1491,6 +1491,34 @@ private slots:
         QCOMPARE(window->findChild<QObject*>("alertDialog")->property("alertTitle").toString(),
                  QString("इंटरनेट कनेक्शन नहीं है"));
         shot("alert");
+        {
+            // The action's letters sit in the middle of its focus ring, not against its top:
+            // the rows of ink inside the ring have as much room above them as below.
+            auto* action = findItem(window, "alertAction_ठीक है");
+            QVERIFY(action);
+            const QRect area = action->mapRectToScene(QRectF(0, 0, action->width(), 44)).toRect();
+            const QImage image = window->grabWindow();
+            // Inside the ring: 4 pixels in from the sides and the bottom, 5 from the top, and
+            // its 2-pixel line; clear of its rounded corners at the sides.
+            const int left = area.left() + 16, right = area.right() - 16;
+            const int top = area.top() + 7, bottom = area.top() + 44 - 7;
+            const int ground = qGray(image.pixel(left, top));
+            int first = -1, last = -1;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    if (qAbs(qGray(image.pixel(x, y)) - ground) > 40) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            QVERIFY(first > top && last < bottom);
+            QVERIFY2(qAbs((first - top) - (bottom - last)) <= 2,
+                     qPrintable(QStringLiteral("%1 pixels above the letters, %2 below")
+                                    .arg(first - top)
+                                    .arg(bottom - last)));
+        }
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!window->findChild<QObject*>("alertDialog")->property("visible").toBool());
         VELMORA_CLICK(window, "btnBack");
@@ -1505,7 +1533,8 @@ private slots:
         feedbackScreens->card()->ratingChanged(2);
         queue.advance(0.5);
         QTest::qWait(500);
-        QCOMPARE(findItem(window, "btnSubmit")->property("text").toString(), QString("प्रतिक्रिया"));
+        QCOMPARE(findItem(window, "btnSubmit")->property("text").toString(),
+                 QString("प्रतिक्रिया भेजें"));
         shot("rating_card_feedback");
         QTest::keyClick(window, Qt::Key_Escape);
         queue.advance(0.3);
