@@ -1961,10 +1961,6 @@ our product better</source>
         <translation>टेप %1 के रूप में सहेजा गया</translation>
     </message>
     <message>
-        <source>Could not save the tape: %1</source>
-        <translation>टेप सहेजा नहीं जा सका: %1</translation>
-    </message>
-    <message>
         <source>The tape is empty: nothing to print</source>
         <translation>टेप खाली है: प्रिंट करने के लिए कुछ नहीं</translation>
     </message>
@@ -1979,6 +1975,14 @@ our product better</source>
     <message>
         <source>Could not print the tape</source>
         <translation>टेप प्रिंट नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>its pages could not be drawn</source>
+        <translation>उसके पन्ने नहीं बनाए जा सके</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved: %1</source>
+        <translation>टेप सहेजा नहीं जा सका: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "base/PreferenceFile.h"
 
+#include "base/WholeFile.h"
+
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -15,18 +17,6 @@ namespace {
 
 std::string systemError(const std::string& doing, const std::filesystem::path& path) {
     return doing + " " + path.string() + ": " + std::strerror(errno);
-}
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Reads to the end, or to one byte past `limit`.
