@@ -1836,6 +1836,10 @@ our product better</source>
         <source>Text size: %1 %</source>
         <translation>पाठ का आकार: %1 %</translation>
     </message>
+    <message>
+        <source>Your kept tape could not be read; it was set aside as %1</source>
+        <translation>आपका रखा हुआ टेप पढ़ा नहीं जा सका; उसे %1 नाम से अलग रख दिया गया है</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ChangeGSTVC</name>

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -1013,6 +1014,26 @@ private slots:
         key(Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(store->integerValue(PreferenceKey::textSize), 100);
         QCOMPARE(inputSize(), usualInput);
+    }
+
+    // A kept tape that cannot be read is set aside, and the window says so once, with the name
+    // it now has, rather than showing an empty tape without a word.
+    void aKeptTapeSetAsideIsSaidInTheWindowOnce() {
+        dataFolder = std::make_unique<TemporaryFolder>();
+        store->set(PreferenceKey::keepTape, Value(true));
+        std::ofstream(dataFolder->path() / "tape.json") << "{\"format\":\"velmora-tape\"";
+        show();
+        const QStringList aside = QDir(QString::fromStdString(dataFolder->path().string()))
+                                      .entryList({"tape.json.unreadable-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QQuickItem* toast = findItem(window.get(), "toast");
+        QTRY_COMPARE(toast->property("text").toString(),
+                     "Your kept tape could not be read; it was set aside as " + aside[0]);
+        QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
+        vc->screenWillAppear();
+        vc->screenDidAppear();
+        queue->runDue();
+        QCOMPARE(told.size(), 0);
     }
 
     void keptTapeComesBackAfterARestart() {
