@@ -25,13 +25,16 @@ namespace {
 std::optional<std::vector<std::string>> readInput(const LookupCommand& command) {
     std::vector<std::string> gstins = command.gstins;
     if (command.inputFile) {
-        std::ifstream file(*command.inputFile, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "velmora-lookup: cannot read %s\n", command.inputFile->c_str());
+        std::string error;
+        // "-" is standard input; anything else a regular file.
+        std::ifstream file;
+        const bool standardInput = *command.inputFile == "-";
+        if (!standardInput && !openRegularFile(*command.inputFile, file, error)) {
+            std::fprintf(stderr, "velmora-lookup: cannot read %s: %s\n", command.inputFile->c_str(),
+                         error.c_str());
             return std::nullopt;
         }
-        std::string error;
-        auto cells = readGstinColumn(file, command.column, error);
+        auto cells = readGstinColumn(standardInput ? std::cin : file, command.column, error);
         if (!cells) {
             std::fprintf(stderr, "velmora-lookup: %s: %s\n", command.inputFile->c_str(),
                          error.c_str());
