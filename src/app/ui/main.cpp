@@ -216,7 +216,8 @@ int main(int argc, char* argv[]) {
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
-        QCoreApplication::applicationFilePath().toStdString(), userDataHome());
+        QCoreApplication::applicationFilePath().toStdString(), userDataHome(),
+        !store.has(PreferenceKey::darkDefault));
     LocalPushService pushService(standardErrorConsole());
     PushNotifications push(pushService, queue, reporter, standardErrorConsole());
     AppDelegate appDelegate(store, launchPlatform, &push);
