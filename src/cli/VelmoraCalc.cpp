@@ -3,6 +3,7 @@
 // Feeds key names to the calculator engine and prints the tape (or exports it). With no KEY
 // arguments the keys are read from standard input, separated by white space.
 
+#include "base/DefaultLocale.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "base/WholeFile.h"
@@ -105,6 +106,7 @@ std::optional<Value::Array> parseRates(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    velmora::settleDefaultLocale(velmora::standardErrorConsole());
     Options options;
     bool keysOnly = false;
     for (int i = 1; i < argc; ++i) {

@@ -2,6 +2,7 @@
 // application, for one GSTIN or a supplier list. See lookupUsage() for the interface.
 
 #include "base/BuildSettings.h"
+#include "base/DefaultLocale.h"
 #include "cli/HeadlessServices.h"
 #include "cli/VelmoraLookupInput.h"
 #include "cli/VelmoraLookupReport.h"
@@ -160,6 +161,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    settleDefaultLocale(standardErrorConsole());
     std::string error;
     auto command = parseLookupArguments({argv + 1, argv + argc}, error);
     if (!command) {

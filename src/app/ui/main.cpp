@@ -15,10 +15,12 @@
 #include "app/ui/LaunchSequence.h"
 #include "app/ui/PresentedOverRoot.h"
 #include "app/ui/QtLaunchPlatform.h"
+#include "app/ui/QuitSignals.h"
 #include "app/ui/SecondStart.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/BuildSettings.h"
+#include "base/DefaultLocale.h"
 #include "base/JsonLinesUsageReporter.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceKeys.h"
@@ -81,6 +83,7 @@ std::vector<std::string> programArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    settleDefaultLocale(standardErrorConsole());
     // Chosen before the application object exists, which sets up OpenGL for the web views at
     // once unless the window is known to draw in software.
     const RenderingFacts rendering = probeRenderingFacts(requestedPlatform(
@@ -242,6 +245,8 @@ int main(int argc, char* argv[]) {
     // would show it later.
     compileAhead(*engine, {QUrl("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")});
     WindowFrameKeeper frameKeeper(*root, store);
+    // A logout or a closed terminal ends the program as Ctrl+Q does, keeping what is pending.
+    const QuitSignals quitSignals([&shell] { shell.quitWithoutAsking(); });
 
     startLaunchSequence({*root, shell, platform, appDelegate, scene, instance, options.shortcut,
                          qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1"});
