@@ -38,8 +38,8 @@ packages=(
   at-spi2-core python3-pyatspi dbus-x11 xdotool
   # the window-frame test: a real window manager on Xvfb
   openbox
-  # the desktop portal's colour preference, read from a private bus daemon in its test
-  dbus-daemon
+  # the desktop portal's colour preference: asked through GDBus, tested on a private bus daemon
+  libglib2.0-dev dbus-daemon
 )
 
 missing=()

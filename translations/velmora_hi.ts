@@ -1839,6 +1839,10 @@ our product better</source>
         <source>Text size: %1 %</source>
         <translation>पाठ का आकार: %1 %</translation>
     </message>
+    <message>
+        <source>Your kept tape could not be read; it was set aside as %1</source>
+        <translation>आपका रखा हुआ टेप पढ़ा नहीं जा सका; उसे %1 नाम से अलग रख दिया गया है</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ChangeGSTVC</name>
@@ -1964,10 +1968,6 @@ our product better</source>
         <translation>टेप %1 के रूप में सहेजा गया</translation>
     </message>
     <message>
-        <source>Could not save the tape: %1</source>
-        <translation>टेप सहेजा नहीं जा सका: %1</translation>
-    </message>
-    <message>
         <source>The tape is empty: nothing to print</source>
         <translation>टेप खाली है: प्रिंट करने के लिए कुछ नहीं</translation>
     </message>
@@ -1982,6 +1982,14 @@ our product better</source>
     <message>
         <source>Could not print the tape</source>
         <translation>टेप प्रिंट नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>its pages could not be drawn</source>
+        <translation>उसके पन्ने नहीं बनाए जा सके</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved: %1</source>
+        <translation>टेप सहेजा नहीं जा सका: %1</translation>
     </message>
 </context>
 <context>

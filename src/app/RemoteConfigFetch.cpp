@@ -11,10 +11,10 @@ namespace velmora {
 namespace {
 
 void apply(const RemoteConfigFetch::Context& context, const nlohmann::json& object) {
-    const auto configuration = RemoteConfiguration::read(object, context.versionMember);
+    std::string problem;
+    const auto configuration = RemoteConfiguration::read(object, context.versionMember, problem);
     if (!configuration) {
-        reportError(context.console,
-                    "The configuration file holds a list or an object where a value belongs.");
+        reportError(context.console, problem);
         return;
     }
     configuration->store(context.store);

@@ -1,5 +1,7 @@
 #include "base/PreferenceFile.h"
 
+#include "base/WholeFile.h"
+
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -15,18 +17,6 @@ namespace {
 
 std::string systemError(const std::string& doing, const std::filesystem::path& path) {
     return doing + " " + path.string() + ": " + std::strerror(errno);
-}
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // Reads to the end, or to one byte past `limit`.
@@ -86,8 +76,8 @@ PreferenceFile::PreferenceFile(std::filesystem::path folder, ConsoleSink console
                                   " will not be saved");
         return;
     }
-    writable_ = ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0;
-    if (!writable_)
+    locked_ = ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0;
+    if (!locked_)
         reportError(console_, "the folder " + folder_.string() +
                                   " is in use by another Velmora process; changes to " + subject_ +
                                   " made in this one will not be saved");
@@ -96,6 +86,17 @@ PreferenceFile::PreferenceFile(std::filesystem::path folder, ConsoleSink console
 PreferenceFile::~PreferenceFile() {
     if (folderFd_ >= 0)
         ::close(folderFd_); // releases the lock
+}
+
+bool PreferenceFile::takeFolderIfFree() {
+    if (locked_ || folderFd_ < 0)
+        return locked_;
+    locked_ = ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0;
+    if (locked_ && console_)
+        console_("the folder " + folder_.string() +
+                 " is no longer in use by another Velmora process; " + subject_ +
+                 " will be saved from now on");
+    return locked_;
 }
 
 std::optional<std::string> PreferenceFile::loadText() {
@@ -122,7 +123,7 @@ std::optional<std::string> PreferenceFile::loadText() {
     if (fd >= 0)
         ::close(fd);
     if (!ok) {
-        writable_ = false; // saving would overwrite what could not be read
+        readOnly_ = true; // saving would overwrite what could not be read
         return std::nullopt;
     }
     if (!refusal.empty()) {
@@ -159,11 +160,12 @@ void PreferenceFile::setAside(const std::string& problem) {
     if (::rename(document_.c_str(), aside.c_str()) != 0) {
         reportError(console_, description + "; " + systemError("cannot rename", document_) +
                                   "; starting with empty " + subject_ + " that will not be saved");
-        writable_ = false; // saving would overwrite the only copy
+        readOnly_ = true; // saving would overwrite the only copy
         return;
     }
     reportError(console_, description + "; moved it to " + aside.string() +
                               " and started with empty " + subject_);
+    setAsideAs_ = aside;
 }
 
 bool PreferenceFile::save(std::string_view text) {

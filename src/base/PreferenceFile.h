@@ -33,7 +33,10 @@ public:
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
-    bool writable() const { return writable_; }
+    bool writable() const { return locked_ && !readOnly_; }
+    // Takes the folder's lock, when another process held it at start and has let it go since;
+    // true when this file holds the lock.
+    bool takeFolderIfFree();
     const std::filesystem::path& documentPath() const { return document_; }
 
     // The stored values; empty when there is no document yet. A document that cannot be
@@ -49,6 +52,8 @@ public:
     // Renames the document with a time stamp (never deletes it) because it is `problem`
     // ("not JSON: ..."), and says so on the console.
     void setAside(const std::string& problem);
+    // Where the document was last set aside; none when it never was.
+    const std::optional<std::filesystem::path>& setAsideAs() const { return setAsideAs_; }
 
     // Replaces the document with `text`: written to a temporary file, flushed to the device,
     // renamed over the old document, and the folder flushed, so that the document on disk is
@@ -66,9 +71,12 @@ private:
     ConsoleSink console_;
     std::size_t maxBytes_;
     int folderFd_ = -1;
-    bool writable_ = false;
+    bool locked_ = false;
+    // The document could not be read or set aside: saving would overwrite it.
+    bool readOnly_ = false;
     bool lastSaveFailed_ = false;
     std::string saveFailure_;
+    std::optional<std::filesystem::path> setAsideAs_;
 };
 
 } // namespace velmora

@@ -81,6 +81,16 @@ bool isListOfStrings(const nlohmann::json& value) {
     return true;
 }
 
+// Whether `value`, a string or a list of them at any depth, holds a string over `limit` bytes.
+bool holdsLongerThan(const nlohmann::json& value, std::size_t limit) {
+    if (value.is_string())
+        return value.get_ref<const std::string&>().size() > limit;
+    for (const nlohmann::json& entry : value)
+        if (holdsLongerThan(entry, limit))
+            return true;
+    return false;
+}
+
 bool isListOfLists(const nlohmann::json& value) {
     if (!value.is_array())
         return false;
@@ -165,6 +175,12 @@ std::optional<CalculatorState> decode(std::string_view text, std::string& proble
         return std::nullopt;
     }
 
+    for (const nlohmann::json* lines : {&inputLine, &calculationString, &memory, &array, &groups})
+        if (holdsLongerThan(*lines, kMaxLineBytes)) {
+            problem = "a tape with a line longer than any calculation makes";
+            return std::nullopt;
+        }
+
     CalculatorState state;
     state.inputLine = inputLine.get<std::string>();
     state.calculationString = calculationString.get<std::string>();
@@ -186,6 +202,8 @@ std::optional<CalculatorState> decode(std::string_view text, std::string& proble
                        exactGroups.size() == state.groups.size();
     for (std::size_t i = 0; exactBeside && i < state.groups.size(); ++i)
         exactBeside = exactGroups[i].size() == state.groups[i].size();
+    exactBeside = exactBeside && !holdsLongerThan(exactArray, kMaxExactBytes) &&
+                  !holdsLongerThan(exactGroups, kMaxExactBytes);
     if (exactBeside) {
         state.exactArray = exactArray.get<ExactValues>();
         state.exactGroups = exactGroups.get<std::vector<ExactValues>>();

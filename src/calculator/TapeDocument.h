@@ -9,6 +9,7 @@
 
 #include "calculator/CalculatorEngine.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,13 @@
 namespace velmora::TapeDocument {
 
 inline constexpr int kVersion = 1;
+// Longer than any line the calculator makes (its numbers stop at 15 digits before the point,
+// its typing at 20 characters): a document with such a line was not written by Velmora, and
+// showing a line of megabytes would hold up every start.
+inline constexpr std::size_t kMaxLineBytes = 256;
+// An exact value behind a line is never shown; one longer than this is left out, as exact values
+// that do not stand beside their lines are.
+inline constexpr std::size_t kMaxExactBytes = 4096;
 
 std::string encode(const CalculatorState& state);
 

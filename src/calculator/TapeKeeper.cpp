@@ -108,6 +108,8 @@ bool TapeKeeper::flush() {
     const bool written = writer_.settle();
     if (!state_ || (!dirty_ && written && !failing_))
         return true;
+    // Asked to save (at quit, or "try again"): another Velmora that held the folder may be gone.
+    file_.takeFolderIfFree();
     dirty_ = false;
     const std::uint64_t save = ++saves_;
     std::optional<std::string> failure;

@@ -60,6 +60,8 @@ public:
     void forget();
 
     const std::filesystem::path& documentPath() const { return file_.documentPath(); }
+    // Where an unreadable kept tape was moved by restore(); none when it was not.
+    const std::optional<std::filesystem::path>& setAsideAs() const { return file_.setAsideAs(); }
 
 private:
     void saveInBackground();

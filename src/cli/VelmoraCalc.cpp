@@ -3,18 +3,18 @@
 // Feeds key names to the calculator engine and prints the tape (or exports it). With no KEY
 // arguments the keys are read from standard input, separated by white space.
 
+#include "base/DefaultLocale.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
+#include "base/WholeFile.h"
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorKeys.h"
 #include "calculator/TapeExport.h"
-#include "cli/ExportFile.h"
 #include "cli/VelmoraCalcOutput.h"
 #include "cli/VelmoraCalcPdf.h"
 
 #include <unicode/locid.h>
 
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -106,6 +106,7 @@ std::optional<Value::Array> parseRates(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    velmora::settleDefaultLocale(velmora::standardErrorConsole());
     Options options;
     bool keysOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -218,23 +219,31 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.exportFormat) {
-        const bool pdf = options.exportFormat == "pdf";
         std::string error;
-        const auto write = [&](const std::string& temporary, std::string& problem) {
-            if (pdf)
-                return velmora::cli::writePdf(temporary, velmora::tapeLines(state), problem);
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << velmora::tapeCsv(state);
-            out.close();
-            if (!out)
-                problem = "cannot write " + options.exportFile;
-            return static_cast<bool>(out);
-        };
-        if (!velmora::cli::writeExportFile(options.exportFile, options.force, write, error)) {
-            std::cerr << "velmora-calc: " << error << "\n";
+        const std::optional<std::string> content =
+            options.exportFormat == "pdf"
+                ? velmora::cli::pdfDocument(velmora::tapeLines(state), error)
+                : std::optional<std::string>(velmora::tapeCsv(state));
+        if (!content) {
+            std::cerr << "velmora-calc: cannot write " << options.exportFile << ": " << error
+                      << "\n";
             return 1;
         }
-        return 0;
+        switch (velmora::writeWholeFile(options.exportFile, *content, options.force, error)) {
+        case velmora::WholeFileWrite::written:
+            return 0;
+        case velmora::WholeFileWrite::exists:
+            std::cerr << "velmora-calc: " << options.exportFile << " exists; --force replaces it\n";
+            return 1;
+        case velmora::WholeFileWrite::notAFile:
+            std::cerr << "velmora-calc: " << options.exportFile
+                      << " is not a regular file; --force replaces only files\n";
+            return 1;
+        case velmora::WholeFileWrite::failed:
+            std::cerr << "velmora-calc: cannot write " << options.exportFile << ": " << error
+                      << "\n";
+            return 1;
+        }
     }
     std::cout << (options.json ? velmora::cli::renderJson(state) : velmora::cli::renderTape(state));
     return 0;

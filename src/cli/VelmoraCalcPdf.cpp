@@ -12,7 +12,7 @@ namespace velmora::cli {
 
 #ifdef VELMORA_CALC_PDF
 
-bool writePdf(const std::string& path, const std::vector<TapeLine>& lines, std::string& error) {
+std::optional<std::string> pdfDocument(const std::vector<TapeLine>& lines, std::string& error) {
     // Fonts need a GUI application; a command-line tool draws offscreen wherever it runs.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -20,18 +20,18 @@ bool writePdf(const std::string& path, const std::vector<TapeLine>& lines, std::
     char name[] = "velmora-calc";
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
-    QString problem;
-    if (writeTapePdf(QString::fromStdString(path), lines, QDateTime::currentDateTime(), problem))
-        return true;
-    error = "cannot write " + path + ": " + problem.toStdString();
-    return false;
+    const QByteArray document = tapePdf(lines, QDateTime::currentDateTime());
+    if (!document.isEmpty())
+        return document.toStdString();
+    error = "cannot draw the tape's pages";
+    return std::nullopt;
 }
 
 #else
 
-bool writePdf(const std::string&, const std::vector<TapeLine>&, std::string& error) {
+std::optional<std::string> pdfDocument(const std::vector<TapeLine>&, std::string& error) {
     error = "this velmora-calc was built without the Qt front end and cannot write PDF";
-    return false;
+    return std::nullopt;
 }
 
 #endif

@@ -4,11 +4,13 @@
 
 #include "calculator/TapeExport.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora::cli {
 
-bool writePdf(const std::string& path, const std::vector<TapeLine>& lines, std::string& error);
+// The PDF document's bytes; none, with `error` set, when it cannot be drawn.
+std::optional<std::string> pdfDocument(const std::vector<TapeLine>& lines, std::string& error);
 
 } // namespace velmora::cli

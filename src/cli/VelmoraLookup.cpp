@@ -2,6 +2,7 @@
 // application, for one GSTIN or a supplier list. See lookupUsage() for the interface.
 
 #include "base/BuildSettings.h"
+#include "base/DefaultLocale.h"
 #include "cli/HeadlessServices.h"
 #include "cli/VelmoraLookupInput.h"
 #include "cli/VelmoraLookupReport.h"
@@ -25,13 +26,16 @@ namespace {
 std::optional<std::vector<std::string>> readInput(const LookupCommand& command) {
     std::vector<std::string> gstins = command.gstins;
     if (command.inputFile) {
-        std::ifstream file(*command.inputFile, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "velmora-lookup: cannot read %s\n", command.inputFile->c_str());
+        std::string error;
+        // "-" is standard input; anything else a regular file.
+        std::ifstream file;
+        const bool standardInput = *command.inputFile == "-";
+        if (!standardInput && !openRegularFile(*command.inputFile, file, error)) {
+            std::fprintf(stderr, "velmora-lookup: cannot read %s: %s\n", command.inputFile->c_str(),
+                         error.c_str());
             return std::nullopt;
         }
-        std::string error;
-        auto cells = readGstinColumn(file, command.column, error);
+        auto cells = readGstinColumn(standardInput ? std::cin : file, command.column, error);
         if (!cells) {
             std::fprintf(stderr, "velmora-lookup: %s: %s\n", command.inputFile->c_str(),
                          error.c_str());
@@ -157,6 +161,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    settleDefaultLocale(standardErrorConsole());
     std::string error;
     auto command = parseLookupArguments({argv + 1, argv + argc}, error);
     if (!command) {

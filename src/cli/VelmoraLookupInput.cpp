@@ -4,6 +4,12 @@
 
 #include <csv.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <istream>
@@ -67,8 +73,9 @@ const char* lookupUsage() {
            "                      [GSTIN ...]\n"
            "Checks each GSTIN offline, then looks it up (at most N at once, 4 by default). With\n"
            "no GSTIN and no --input it reads one GSTIN a line from standard input. --input reads\n"
-           "a CSV file with a header row, from the column named gstin unless --column names\n"
-           "another. Prints CSV, or one JSON object a line with --json. --offline checks\n"
+           "a CSV file (- for standard input) with a header row, from the column named gstin\n"
+           "unless --column names another. Prints CSV, or one JSON object a line with --json. "
+           "--offline checks\n"
            "without sending anything. --help prints this text, --version the version.\n"
            "Exit status: 0 when every GSTIN is well formed and found (well formed, with\n"
            "--offline), 1 otherwise, 2 for a usage error or unreadable input, 130 when stopped.\n";
@@ -143,6 +150,28 @@ std::string tooLong(const char* what, std::size_t number) {
 }
 
 } // namespace
+
+bool openRegularFile(const std::string& path, std::ifstream& file, std::string& error) {
+    // Without blocking: opening a pipe waits for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!regular) {
+        error = "not a regular file";
+        return false;
+    }
+    file.open(path, std::ios::binary);
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
 
 std::optional<std::vector<std::string>> readGstinLines(std::istream& in, std::string& error) {
     std::vector<std::string> gstins;

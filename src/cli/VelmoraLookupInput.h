@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ inline constexpr std::size_t kMaxLookupLineBytes = 1u << 20;
 std::optional<LookupCommand> parseLookupArguments(const std::vector<std::string>& arguments,
                                                   std::string& error);
 const char* lookupUsage();
+
+// Opens `path` for reading when it is a regular file; false, with `error` saying why ("not a
+// regular file", "No such file or directory"), otherwise. A pipe is never waited on.
+bool openRegularFile(const std::string& path, std::ifstream& file, std::string& error);
 
 // One GSTIN a line; surrounding white space goes, blank lines are skipped. Nothing, with
 // `error` set, when a line is longer than kMaxLookupLineBytes.

@@ -78,8 +78,14 @@ bool reportRowPassed(const nlohmann::ordered_json& row, bool offline) {
 }
 
 std::string reportJsonLine(const nlohmann::ordered_json& row) {
+    // JSON escapes C0 controls but passes C1 ones (U+009B starts a terminal sequence) as they
+    // are: every text goes without them, as in the CSV.
+    nlohmann::ordered_json plain = row;
+    for (auto& value : plain)
+        if (value.is_string())
+            value = withoutControlCharacters(value.get_ref<const std::string&>());
     // Replaced, not refused: a service's answer is not ours to vouch for.
-    return row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return plain.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string reportCsvHeader() {

@@ -33,6 +33,48 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+// A C0 or C1 control character or DEL, which a link never holds and a console would obey.
+bool holdsControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+        // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
+// "http://" or "https://" (in any letter case) and a host: what the game pages open.
+bool isWebAddress(std::string_view link) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (link.size() <= scheme.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < scheme.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(link[i])) == scheme[i];
+        if (same)
+            return link[scheme.size()] != '/';
+    }
+    return false;
+}
+
+// What is wrong with the link in member `name`; empty when nothing is.
+std::string linkProblem(const std::string& name, std::string_view link) {
+    if (link.empty())
+        return {};
+    if (characterCount(link) > RemoteConfiguration::kMaxLinkCharacters)
+        return "The configuration file's " + name + " is longer than " +
+               std::to_string(RemoteConfiguration::kMaxLinkCharacters) + " characters.";
+    if (holdsControlCharacter(link))
+        return "The configuration file's " + name + " holds a control character.";
+    if (!isWebAddress(link))
+        return "The configuration file's " + name + " is not an http or https address.";
+    return {};
+}
+
 std::string shortestDecimal(double value) {
     std::array<char, 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -113,6 +155,14 @@ std::optional<double> readPlainDecimal(std::string_view text) {
 
 std::optional<RemoteConfiguration> RemoteConfiguration::read(const nlohmann::json& object,
                                                              std::string_view versionMember) {
+    std::string ignored;
+    return read(object, versionMember, ignored);
+}
+
+std::optional<RemoteConfiguration> RemoteConfiguration::read(const nlohmann::json& object,
+                                                             std::string_view versionMember,
+                                                             std::string& problem) {
+    problem = "The configuration file holds a list or an object where a value belongs.";
     if (!object.is_object())
         return std::nullopt;
     const auto isGame = configurationMemberText(object, "is_game", "0");
@@ -121,9 +171,12 @@ std::optional<RemoteConfiguration> RemoteConfiguration::read(const nlohmann::jso
     const auto forceUpdate = configurationMemberText(object, "force_update", "No");
     // A missing version member has no text of its own: no version, so no alert.
     const auto version = configurationMemberText(object, std::string(versionMember), kNullText);
-    if (!isGame || !sideLink || !homeLink || !forceUpdate || !version ||
-        characterCount(*sideLink) > kMaxLinkCharacters ||
-        characterCount(*homeLink) > kMaxLinkCharacters)
+    if (!isGame || !sideLink || !homeLink || !forceUpdate || !version)
+        return std::nullopt;
+    problem = linkProblem("side_link", *sideLink);
+    if (problem.empty())
+        problem = linkProblem("home_link", *homeLink);
+    if (!problem.empty())
         return std::nullopt;
     RemoteConfiguration configuration;
     configuration.isGame = readWholeNumber(*isGame);

@@ -29,9 +29,12 @@ struct RemoteConfiguration {
     std::optional<double> lowestVersion;
 
     // Reads the members of `object` that Velmora uses; `versionMember` names the one with the
-    // lowest version. Nothing when one of them is an array or an object, or a link is longer
-    // than kMaxLinkCharacters: such a file is not the maker's, and using part of it would be a
-    // guess.
+    // lowest version. Nothing, with `problem` saying what was wrong, when one of them is an
+    // array or an object, or a link is not an http or https address (a control character in
+    // it, another scheme, no host) or longer than kMaxLinkCharacters: such a file is not the
+    // maker's, and using part of it would be a guess. An empty link is no link.
+    static std::optional<RemoteConfiguration>
+    read(const nlohmann::json& object, std::string_view versionMember, std::string& problem);
     static std::optional<RemoteConfiguration> read(const nlohmann::json& object,
                                                    std::string_view versionMember);
 

@@ -198,6 +198,50 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"is_game":0,"pad":")" + std::string(HttpClient::kMaxBodyBytes, 'x') + R"("})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LinkCase {
+    const char* name;
+    std::string body;
+    const char* said; // the console line, after "❌ Error: "
+    friend void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrongLink : public RemoteConfigFetchTest, public testing::WithParamInterface<LinkCase> {};
+
+// A link that is no web address refuses the whole file, as a member of the wrong kind does, and
+// the console line says what was wrong without repeating the link's bytes.
+TEST_P(WrongLink, RefusesTheFileAndSaysWhy) {
+    const LinkCase& c = GetParam();
+    fetchAnswer(c.body);
+    expectStoreUnchanged();
+    EXPECT_TRUE(ui.alerts.empty());
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_EQ(console[0], std::string("❌ Error: ") + c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WrongLink,
+    testing::Values(
+        LinkCase{
+            "escape_sequence",
+            R"({"is_game":1,"home_link":"https://games.velmora.invalid/\u001b[2J\u001b[31mx"})",
+            "The configuration file's home_link holds a control character."},
+        LinkCase{"c1_control",
+                 R"({"is_game":1,"side_link":"https://games.velmora.invalid/\u009b31m"})",
+                 "The configuration file's side_link holds a control character."},
+        LinkCase{"javascript", R"x({"is_game":1,"side_link":"javascript:alert(1)"})x",
+                 "The configuration file's side_link is not an http or https address."},
+        LinkCase{"data", R"({"is_game":1,"home_link":"data:text/html,<b>x</b>"})",
+                 "The configuration file's home_link is not an http or https address."},
+        LinkCase{"no_host", R"({"is_game":1,"home_link":"https://"})",
+                 "The configuration file's home_link is not an http or https address."},
+        LinkCase{"too_long",
+                 R"({"is_game":1,"home_link":"https://games.velmora.invalid/)" +
+                     std::string(2048, 'a') + R"("})",
+                 "The configuration file's home_link is longer than 2048 characters."},
+        LinkCase{"list", R"({"is_game":[1]})",
+                 "The configuration file holds a list or an object where a value belongs."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RemoteConfigFetchTest, AServerThatNeverAnswersChangesNothing) {
     LoopbackHttpServer silent;
     std::mutex mutex;

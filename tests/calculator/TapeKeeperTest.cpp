@@ -8,9 +8,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -197,6 +199,11 @@ TEST_F(TapeKeeperTest, EveryMemberOfTheDocumentIsOfTheKindExpected) {
     auto older = TapeDocument::decode(tapeWith("exactGroups", ""), problem);
     ASSERT_TRUE(older) << problem;
     EXPECT_EQ(older->exactGroups, (std::vector<ExactValues>{{"", "", ""}}));
+    // An exact value no calculation makes is left out, as the lines are what a person sees.
+    auto overlong = TapeDocument::decode(
+        tapeWith("exactGroups", R"([["12","3",")" + std::string(1 << 20, '5') + R"("]])"), problem);
+    ASSERT_TRUE(overlong) << problem;
+    EXPECT_EQ(overlong->exactGroups, (std::vector<ExactValues>{{"", "", ""}}));
 
     for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
              {"format", "3"},
@@ -219,6 +226,16 @@ TEST_F(TapeKeeperTest, EveryMemberOfTheDocumentIsOfTheKindExpected) {
              {"groups", R"(["12"])"},
              {"exactArray", "0"},
              {"exactGroups", R"([[null,null,null]])"},
+             // Right in every member but the version: one from a later Velmora, or none known.
+             {"version", "2"},
+             {"version", "0"},
+             {"version", "-1"},
+             // A line longer than the calculator ever makes.
+             {"inputLine", '"' + std::string(257, '1') + '"'},
+             {"calculationString", '"' + std::string(257, '1') + '"'},
+             {"memory", R"([")" + std::string(257, '1') + R"("])"},
+             {"array", R"([")" + std::string(257, '1') + R"("])"},
+             {"groups", R"([["12","+ 3","= )" + std::string(300, '5') + R"("]])"},
          }) {
         SCOPED_TRACE(name + " = " + value);
         EXPECT_FALSE(TapeDocument::decode(tapeWith(name, value), problem));
@@ -305,6 +322,52 @@ TEST_F(TapeKeeperTest, AHugeTapeOrOneThatIsNoFileIsSetAsideUnread) {
         ASSERT_EQ(console.size(), 1u);
         EXPECT_NE(console[0].find("moved it to"), std::string::npos) << console[0];
     }
+}
+
+// Lines of a megabyte, which no calculation makes, set the kept tape aside at once rather than
+// holding up every start.
+TEST_F(TapeKeeperTest, ATapeOfHugeLinesIsSetAside) {
+    std::string groups = "[[";
+    for (int i = 0; i < 50; ++i)
+        groups += (i > 0 ? ",\"" : "\"") + std::string(1 << 20, '7') + '"';
+    groups += "]]";
+    std::string exact = "[[";
+    for (int i = 0; i < 50; ++i)
+        exact += i > 0 ? ",\"\"" : "\"\"";
+    exact += "]]";
+    std::string text = tapeWith("groups", groups);
+    const std::string blanks = R"([["","",""]])";
+    text.replace(text.find(blanks), blanks.size(), exact);
+    std::ofstream(folder.path() / "tape.json") << text;
+    TapeKeeper keeper(folder.path(), queue, sink);
+    EXPECT_FALSE(keeper.restore());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "tape.json"));
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("a line longer than any calculation makes"), std::string::npos)
+        << console[0];
+}
+
+// Another Velmora held the folder at start; once it is gone, saving when asked takes the folder
+// and the tape reaches the disk.
+TEST_F(TapeKeeperTest, AFolderHeldByAnotherVelmoraIsTriedAgainWhenASaveIsAsked) {
+    const int other = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    CalculatorEngine engine("en_US");
+    TapeKeeper keeper(folder.path(), queue, sink);
+    press(engine, "12 + 3 =");
+    keeper.changed(engine.state());
+    EXPECT_FALSE(keeper.flush());
+    EXPECT_FALSE(std::filesystem::exists(keeper.documentPath()));
+    EXPECT_FALSE(keeper.flush()); // still held: tried again, still refused
+
+    ::close(other); // the other Velmora quit
+    EXPECT_TRUE(keeper.flush());
+    std::string problem;
+    const auto kept = TapeDocument::decode(readFile(keeper.documentPath()), problem);
+    ASSERT_TRUE(kept) << problem;
+    EXPECT_EQ(kept->groups, engine.state().groups);
+    EXPECT_TRUE(keeper.saveFailure().empty());
 }
 
 TEST_F(TapeKeeperTest, ForgettingRemovesTheDocument) {

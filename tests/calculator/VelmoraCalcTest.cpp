@@ -1,5 +1,6 @@
 // velmora-calc end to end: the built program run with arguments and standard input.
 
+#include "support/FullDisk.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -419,6 +422,61 @@ TEST_F(VelmoraCalcExport, AnExistingFileOrLinkIsReplacedOnlyWithForceAndNeverWri
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
         ++entries;
     EXPECT_EQ(entries, 3); // tape.csv, precious.txt, link.csv: nothing left over
+}
+
+// --force replaces a file or a link, never a pipe, a device or a folder.
+TEST_F(VelmoraCalcExport, ForceReplacesOnlyFiles) {
+    const std::filesystem::path pipe = folder / "pipe";
+    const std::filesystem::path device = folder / "null";
+    const std::filesystem::path inside = folder / "inside";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(inside);
+    // A character device like /dev/null; making one needs root.
+    const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    for (const auto& destination : {pipe, device, inside}) {
+        if (destination == device && !deviceMade)
+            continue;
+        SCOPED_TRACE(destination.filename().string());
+        const auto before = std::filesystem::symlink_status(destination).type();
+        ProgramRun run =
+            runCalc({"--export", "csv", destination.string(), "--force", "1", "+", "2"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
+        EXPECT_EQ(std::filesystem::symlink_status(destination).type(), before);
+    }
+}
+
+// On a full disk an export over an existing file fails with the reason and leaves the old file
+// whole, with nothing of its own beside it.
+TEST_F(VelmoraCalcExport, AFullDiskLeavesTheOldFileWhole) {
+    velmora::FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const std::string old = "the old file, which must survive\n";
+    std::vector<std::string> formats = {"csv"};
+#ifdef VELMORA_CALC_PDF
+    formats.push_back("pdf");
+#endif
+    for (const std::string& format : formats)
+        std::ofstream(disk.path() / ("t." + format)) << old;
+    ASSERT_TRUE(disk.fill());
+    for (const std::string& format : formats) {
+        SCOPED_TRACE(format);
+        const std::filesystem::path destination = disk.path() / ("t." + format);
+        std::vector<std::string> args = {"--export", format, destination.string(), "--force"};
+        for (int i = 0; i < 200; ++i)
+            for (const char* key : {"1234567", "+", "89", "="})
+                args.push_back(key);
+        ProgramRun run = runCalc(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+        std::ifstream in(destination, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.path()))
+        ++entries;
+    EXPECT_EQ(entries, static_cast<int>(formats.size()) + 1); // the old files and the filler
 }
 
 TEST(VelmoraCalc, UnknownKeyAppliesNoKeyEvenFromStandardInput) {

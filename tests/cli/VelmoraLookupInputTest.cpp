@@ -1,4 +1,5 @@
 #include "cli/VelmoraLookupInput.h"
+#include "cli/VelmoraLookupReport.h"
 
 #include <gmock/gmock.h>
 
@@ -113,4 +114,25 @@ TEST(VelmoraLookupInput, Arguments) {
         EXPECT_FALSE(parseLookupArguments(arguments, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+// What the service sends is shown as text, never as terminal commands: C0 and C1 controls go
+// from JSON lines as they do from CSV (U+009B starts a terminal sequence as ESC [ does).
+TEST(VelmoraLookupReport, ControlCharactersFromTheServiceAreStrippedFromEveryFormat) {
+    nlohmann::ordered_json row;
+    row["gstin"] = "27AAPFU0939F1ZV";
+    row["legalName"] = "UMA\xC2\x9B"
+                       "31m PRAKASH\xC2\x85\x1B[2J";
+    row["tradeName"] = "\xC2\xA0UMA — FABRICS";
+    const std::string json = reportJsonLine(row);
+    const std::string csv = reportCsvLine(row);
+    for (const std::string& line : {json, csv}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.find("\xC2\x9B"), std::string::npos);
+        EXPECT_EQ(line.find("\xC2\x85"), std::string::npos);
+        EXPECT_EQ(line.find('\x1B'), std::string::npos);
+    }
+    const nlohmann::json read = nlohmann::json::parse(json);
+    EXPECT_EQ(read["legalName"], "UMA31m PRAKASH[2J");
+    EXPECT_EQ(read["tradeName"], "\xC2\xA0UMA — FABRICS"); // other characters stay
 }

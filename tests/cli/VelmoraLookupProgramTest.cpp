@@ -16,6 +16,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -86,6 +87,13 @@ public:
         int status = 0;
         if (pid_ > 0 && status_ < 0 && waitpid(pid_, &status, 0) == pid_)
             status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return status_;
+    }
+    // The exit status once the program has ended, without waiting; -1 while it runs.
+    int poll() {
+        int raw = 0;
+        if (pid_ > 0 && status_ < 0 && waitpid(pid_, &raw, WNOHANG) == pid_)
+            status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
         return status_;
     }
     void interrupt() { kill(pid_, SIGINT); }
@@ -237,6 +245,33 @@ TEST_F(VelmoraLookupProgram, ReadsTheNamedColumnOfACsvFile) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_THAT(missing.err, HasSubstr("no column named gstin"));
     EXPECT_EQ(missing.out, "");
+}
+
+// --input reads regular files, and "-" standard input; a pipe or a folder is refused at once
+// with what it is, never waited on or read as a CSV.
+TEST_F(VelmoraLookupProgram, InputIsARegularFileOrStandardInput) {
+    TemporaryFolder folder;
+    const auto pipe = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& input : {pipe, folder.path()}) {
+        SCOPED_TRACE(input.string());
+        LookupProcess process({"--offline", "--input", input.string()}, sandbox.baseAddress());
+        int status = -1;
+        for (int i = 0; i < 300 && status < 0; ++i) {
+            std::this_thread::sleep_for(20ms);
+            status = process.poll();
+        }
+        ASSERT_GE(status, 0) << "still waiting on " << input;
+        EXPECT_EQ(status, 2);
+        EXPECT_THAT(process.err(), HasSubstr(input.string() + ": not a regular file"));
+        EXPECT_EQ(process.out(), "");
+    }
+    auto fromStandardInput =
+        run({"--offline", "--json", "--input", "-"}, "name,gstin\nUma,27AAPFU0939F1ZV\n");
+    EXPECT_EQ(fromStandardInput.status, 0) << fromStandardInput.err;
+    auto rows = jsonLines(fromStandardInput.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["gstin"], "27AAPFU0939F1ZV");
 }
 
 TEST_F(VelmoraLookupProgram, AThousandGstinsInBulk) {

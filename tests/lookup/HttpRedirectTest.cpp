@@ -65,6 +65,15 @@ protected:
                 else
                     response.set_redirect("/slow/" + std::to_string(left - 1));
             });
+        // A first hop that takes most of a time-out, then a second as slow.
+        service.server().Get("/uneven/first", [](const httplib::Request&, httplib::Response& r) {
+            std::this_thread::sleep_for(kUnevenHop);
+            r.set_redirect("/uneven/second");
+        });
+        service.server().Get("/uneven/second", [](const httplib::Request&, httplib::Response& r) {
+            std::this_thread::sleep_for(kUnevenHop);
+            r.set_content(R"({"arrived":true})", "application/json");
+        });
         other.server().Get("/elsewhere", [this](const httplib::Request&, httplib::Response& r) {
             ++otherRequests;
             r.set_content(R"({"arrived":true})", "application/json");
@@ -80,6 +89,7 @@ protected:
     }
 
     static constexpr auto kSlowHop = 700ms;
+    static constexpr auto kUnevenHop = 900ms;
 
     HttpResult get(const std::string& url, std::chrono::milliseconds timeout = 5s) {
         std::promise<HttpResult> promise;
@@ -113,6 +123,14 @@ TEST_F(HttpRedirectTest, FollowsUpToFiveRedirectsOnTheSameLoopbackHost) {
 // request, not for each hop.
 TEST_F(HttpRedirectTest, TheTimeOutCoversEveryHopTogether) {
     auto result = get(service.baseAddress() + "/slow/3", 2 * kSlowHop);
+    ASSERT_TRUE(std::holds_alternative<NetworkError>(result));
+    EXPECT_EQ(std::get<NetworkError>(result).code, CURLE_OPERATION_TIMEDOUT);
+}
+
+// The first hop leaves a third of the time-out; the second, as slow as the first, must be cut off
+// when that third is over, not be given a whole time-out of its own.
+TEST_F(HttpRedirectTest, AHopAfterASlowOneHasOnlyTheTimeLeft) {
+    auto result = get(service.baseAddress() + "/uneven/first", 1200ms);
     ASSERT_TRUE(std::holds_alternative<NetworkError>(result));
     EXPECT_EQ(std::get<NetworkError>(result).code, CURLE_OPERATION_TIMEDOUT);
 }

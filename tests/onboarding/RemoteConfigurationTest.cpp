@@ -71,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RemoteConfiguration, StoresTheLinksAsTheirTexts) {
     PreferenceStore store{PreferenceStore::InMemory{}};
-    readOk({{"side_link", "https://games.example/side"}, {"home_link", 42}}).store(store);
+    readOk({{"side_link", "https://games.example/side"}, {"home_link", "HTTP://Games.example/h"}})
+        .store(store);
     EXPECT_EQ(store.stringValue(PreferenceKey::sideLink), "https://games.example/side");
-    EXPECT_EQ(store.stringValue(PreferenceKey::homeLink), "42");
+    EXPECT_EQ(store.stringValue(PreferenceKey::homeLink), "HTTP://Games.example/h");
 
     readOk(json::object()).store(store);
     EXPECT_EQ(store.stringValue(PreferenceKey::sideLink), "");
@@ -91,6 +92,25 @@ TEST(RemoteConfiguration, AListOrObjectInAMemberItReadsRejectsTheWholeFile) {
     // Members it does not read may hold anything.
     EXPECT_TRUE(RemoteConfiguration::read({{"ads", json::array()}}, kVersionMember));
     EXPECT_FALSE(RemoteConfiguration::read(json::array(), kVersionMember));
+}
+
+// A link is an http or https address or nothing: what else a game key would open does nothing
+// at best, and a control character would reach the console as a command to the terminal.
+TEST(RemoteConfiguration, ALinkThatIsNoWebAddressRejectsTheWholeFileAndSaysWhy) {
+    for (const char* member : {"side_link", "home_link"}) {
+        for (const json& link :
+             {json(42), json(nullptr), json("javascript:alert(1)"), json("data:text/html,x"),
+              json("file:///etc/passwd"), json("ftp://games.example/"), json("https://"),
+              json("https:///path"), json("games.example/home"),
+              json("https://games.example/\x1b]0;x\x07"), json("https://games.example/\x7f"),
+              json("https://games.example/\xC2\x85")}) {
+            SCOPED_TRACE(std::string(member) + " = " + link.dump());
+            std::string problem;
+            EXPECT_FALSE(RemoteConfiguration::read({{member, link}}, kVersionMember, problem));
+            EXPECT_EQ(problem.rfind(std::string("The configuration file's ") + member, 0), 0u)
+                << problem;
+        }
+    }
 }
 
 TEST(RemoteConfiguration, ALinkLongerThanAnyAddressRejectsTheWholeFile) {

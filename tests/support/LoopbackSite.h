@@ -32,6 +32,11 @@ public:
             res.set_header("Content-Disposition", "attachment; filename=\"form.html\"");
             res.set_content(kPdf, "application/pdf");
         });
+        // A real document served as a portal often serves it: any binary, named as a PDF.
+        server_.Get("/files/statement", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Disposition", "attachment; filename=\"evil.pdf\"");
+            res.set_content(kPdf, "application/octet-stream");
+        });
         // A page dressed as a PDF document: saved and opened as a local file, it would read
         // the user's files and send them out.
         server_.Get("/files/report.pdf", [this](const httplib::Request&, httplib::Response& res) {

@@ -4,6 +4,7 @@
 #include "base/PreferenceStore.h"
 #include "base/ui/HandOver.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace velmora {
@@ -69,6 +70,14 @@ bool AppShell::mayClose() {
           }}},
         "homeScreen");
     return false;
+}
+
+void AppShell::quitWithoutAsking() {
+    if (calculator_ && !calculator_->settings()->saveTapeNow())
+        std::fprintf(stderr, "velmora: quitting; the kept tape could not be saved (%s)\n",
+                     qPrintable(calculator_->settings()->tapeSaveFailure()));
+    closingUnsaved_ = true;
+    emit closeRequested();
 }
 
 void AppShell::replayTypedKeys() {

@@ -96,6 +96,9 @@ public:
     // The window is about to close: true when it may. When the kept tape cannot be saved, an
     // alert offers to quit anyway (closeRequested) or to keep the window open, and it may not.
     Q_INVOKABLE bool mayClose();
+    // The program is told to end from outside (a logout, a closed terminal): the kept tape is
+    // saved now and the window closes, with no question, since nobody may be there to answer.
+    void quitWithoutAsking();
     // Builds what the platform services show (alerts, toasts, the loader): after the home
     // screen's first frame, so it costs the start-up nothing. Requests wait for it.
     void activatePlatformLayer();

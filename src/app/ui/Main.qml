@@ -58,6 +58,9 @@ Window {
     onClosing: (close) => { close.accepted = window.shell.mayClose() }
     Binding { target: Style; property: "tablet"; value: window.shell.tablet }
 
+    // Back from another window, the keyboard is where it was: in a sheet, not beneath it.
+    KeyboardKeeper {}
+
     LaunchImage {
         anchors.fill: parent
         markColor: window.shell.launchColor

@@ -2,9 +2,6 @@
 
 #include "app/DesktopEntry.h"
 #include "app/HeapWarmUp.h"
-#include "app/ui/PortalColorScheme.h"
-
-#include <QDBusConnection>
 
 #include <chrono>
 #include <cstdio>
@@ -19,9 +16,13 @@ void LaunchReporter::logEvent(const std::string& name) {
 
 QtLaunchPlatform::QtLaunchPlatform(LaunchReporter& reporter,
                                    std::function<std::unique_ptr<UsageReporter>()> makeReporter,
-                                   std::filesystem::path program, std::filesystem::path dataHome)
+                                   std::filesystem::path program, std::filesystem::path dataHome,
+                                   bool askColorScheme)
     : reporter_(reporter), makeReporter_(std::move(makeReporter)), program_(std::move(program)),
-      dataHome_(std::move(dataHome)) {}
+      dataHome_(std::move(dataHome)) {
+    if (askColorScheme)
+        colorScheme_.emplace();
+}
 
 void QtLaunchPlatform::sleepFor(double seconds) {
     // The home screen is built the moment the pause ends; the memory it is built in is faulted
@@ -46,9 +47,7 @@ void QtLaunchPlatform::publishQuickActions(const std::vector<QuickAction>& actio
 }
 
 DesktopColorScheme QtLaunchPlatform::desktopColorScheme() {
-    // Under X11 Qt is on the session bus by now (for accessibility), so this is one round trip;
-    // connecting first, or finding no bus, costs a few milliseconds more.
-    return readPortalColorScheme(QDBusConnection::sessionBus());
+    return colorScheme_ ? colorScheme_->answer() : DesktopColorScheme::unknown;
 }
 
 } // namespace velmora

@@ -4,11 +4,13 @@
 // preference.
 
 #include "app/AppDelegate.h"
+#include "app/ui/PortalColorScheme.h"
 #include "base/UsageReporter.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -26,9 +28,12 @@ private:
 
 class QtLaunchPlatform final : public LaunchPlatform {
 public:
+    // `askColorScheme`: the desktop's preference will be needed (nothing is stored yet); it is
+    // asked for at once, on a thread of its own, and is in by the time launch reads it.
     QtLaunchPlatform(LaunchReporter& reporter,
                      std::function<std::unique_ptr<UsageReporter>()> makeReporter,
-                     std::filesystem::path program, std::filesystem::path dataHome);
+                     std::filesystem::path program, std::filesystem::path dataHome,
+                     bool askColorScheme);
 
     void sleepFor(double seconds) override;
     void configureReporting() override;
@@ -40,6 +45,7 @@ private:
     std::function<std::unique_ptr<UsageReporter>()> makeReporter_;
     std::filesystem::path program_;
     std::filesystem::path dataHome_;
+    std::optional<PortalColorSchemeQuestion> colorScheme_;
 };
 
 } // namespace velmora

@@ -15,11 +15,13 @@
 #include "app/ui/LaunchSequence.h"
 #include "app/ui/PresentedOverRoot.h"
 #include "app/ui/QtLaunchPlatform.h"
+#include "app/ui/QuitSignals.h"
 #include "app/ui/SecondStart.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/WaylandSeat.h"
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/BuildSettings.h"
+#include "base/DefaultLocale.h"
 #include "base/JsonLinesUsageReporter.h"
 #include "base/NotificationCenter.h"
 #include "base/PreferenceKeys.h"
@@ -73,6 +75,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_AppPlugin)
 using namespace velmora;
 
 int main(int argc, char* argv[]) {
+    settleDefaultLocale(standardErrorConsole());
     // Answered before the application object exists, which needs a display.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const LaunchOptions options = parseLaunchOptions(arguments);
@@ -216,7 +219,8 @@ int main(int argc, char* argv[]) {
     QtLaunchPlatform launchPlatform(
         reporter,
         [] { return std::make_unique<JsonLinesUsageReporter>(stateFolder() / "events.jsonl"); },
-        QCoreApplication::applicationFilePath().toStdString(), userDataHome());
+        QCoreApplication::applicationFilePath().toStdString(), userDataHome(),
+        !store.has(PreferenceKey::darkDefault));
     LocalPushService pushService(standardErrorConsole());
     PushNotifications push(pushService, queue, reporter, standardErrorConsole());
     AppDelegate appDelegate(store, launchPlatform, &push);
@@ -241,6 +245,8 @@ int main(int argc, char* argv[]) {
     // would show it later.
     compileAhead(*engine, {QUrl("qrc:/qt/qml/Velmora/App/HomeScreenModules.qml")});
     WindowFrameKeeper frameKeeper(*root, store);
+    // A logout or a closed terminal ends the program as Ctrl+Q does, keeping what is pending.
+    const QuitSignals quitSignals([&shell] { shell.quitWithoutAsking(); });
 
     startLaunchSequence({*root, shell, platform, appDelegate, scene, instance, options.shortcut,
                          qEnvironmentVariable("VELMORA_EXIT_AFTER_FIRST_FRAME") == "1"});

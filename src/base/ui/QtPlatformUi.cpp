@@ -1,15 +1,17 @@
 #include "base/ui/QtPlatformUi.h"
 
+#include "base/WholeFile.h"
 #include "base/ui/CoreText.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace velmora {
@@ -39,18 +41,18 @@ QString pictureFolder() {
     return QDir::homePath();
 }
 
-// Writes the picture as PNG, whole or not at all; the reason when it could not.
+// Writes the picture as PNG, whole or not at all; the reason when it could not. The save sheet
+// asked before a file is replaced.
 QString writePng(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(image))
         return writer.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
+    std::string reason;
+    if (writeWholeFile(QFile::encodeName(path).toStdString(), png.data().toStdString(), true,
+                       reason) != WholeFileWrite::written)
+        return QString::fromStdString(reason);
     return {};
 }
 

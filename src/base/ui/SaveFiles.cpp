@@ -17,13 +17,16 @@ QUrl SaveFiles::fileNamed(const QUrl& folder, const QString& name, const QString
 }
 
 bool SaveFiles::exists(const QUrl& file) {
-    return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+    // A link is something there even when it leads nowhere (yet): writing "through" it would
+    // make a file wherever it points.
+    const QFileInfo entry(file.toLocalFile());
+    return file.isLocalFile() && (entry.exists() || entry.isSymLink());
 }
 
 QString SaveFiles::unusedName(const QUrl& folder, const QString& stem, const QString& suffix) {
     const QDir dir(folder.toLocalFile());
     QString name = stem + u'.' + suffix;
-    for (int n = 2; dir.exists(name); ++n)
+    for (int n = 2; exists(QUrl::fromLocalFile(dir.filePath(name))); ++n)
         name = QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(suffix);
     return name;
 }

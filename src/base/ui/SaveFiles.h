@@ -20,6 +20,7 @@ public:
     // empty for a blank name or one that would leave the folder.
     Q_INVOKABLE static QUrl fileNamed(const QUrl& folder, const QString& name,
                                       const QString& suffix);
+    // True for any entry at that name: a file, a folder, or a link, even a dangling one.
     Q_INVOKABLE static bool exists(const QUrl& file);
     // "stem.suffix", or the first of "stem-2.suffix", "stem-3.suffix"… that `folder` lacks.
     Q_INVOKABLE static QString unusedName(const QUrl& folder, const QString& stem,

@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -38,6 +40,13 @@ CalculatorVC::CalculatorVC(Services services, Device device, QObject* parent)
                 device_.tapeFolder.empty() ? dataFolder() : device_.tapeFolder),
       tapeOutput_(engine_), shownInput_(inputLine()),
       themeColor_(QColor(QStringLiteral("#") + defaultTheme)) {
+    // Said in the window once the screen is up: the console alone would leave an empty tape
+    // unexplained.
+    connect(&settings_, &DeskSettings::keptTapeSetAside, this, [this](const QString& name) {
+        setAsideNote_ = tr("Your kept tape could not be read; it was set aside as %1").arg(name);
+        if (appeared_)
+            emit toastRequested(std::exchange(setAsideNote_, QString()));
+    });
     // Before any key: a kept tape comes back as it was left.
     settings_.load();
     shownInput_ = inputLine();
@@ -127,6 +136,9 @@ void CalculatorVC::screenWillAppear() {
 }
 
 void CalculatorVC::screenDidAppear() {
+    appeared_ = true;
+    if (!setAsideNote_.isEmpty())
+        emit toastRequested(std::exchange(setAsideNote_, QString()));
     services_.notifications.addObserver(
         this, NotificationName::shortCutType, [this](const auto& userInfo) {
             auto it = userInfo.find(NotificationName::shortCutTypeKey);

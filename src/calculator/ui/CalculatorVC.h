@@ -230,6 +230,9 @@ private:
     QColor themeColor_;
     bool gameVisible_ = false;
     bool loaded_ = false;
+    bool appeared_ = false;
+    // What to say once the screen is up.
+    QString setAsideNote_;
     // The running sequence of spotlight tips: the shown one and those still to come.
     std::optional<Tip> tip_;
     std::vector<Tip> sequence;

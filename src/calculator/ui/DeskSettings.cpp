@@ -34,8 +34,14 @@ void DeskSettings::load() {
         startKeeping();
         if (std::optional<CalculatorState> kept = keeper_->restore())
             engine_.restoreState(std::move(*kept));
+        tellIfSetAside();
     }
     emit changed();
+}
+
+void DeskSettings::tellIfSetAside() {
+    if (keeper_ && keeper_->setAsideAs())
+        emit keptTapeSetAside(QString::fromStdString(keeper_->setAsideAs()->filename().string()));
 }
 
 void DeskSettings::reread() {
@@ -116,6 +122,7 @@ void DeskSettings::apply(const CalculatorSettings& next) {
         // of what is on the tape now, rather than being overwritten unread.
         if (std::optional<CalculatorState> kept = keeper_->restoreBefore(engine_.state()))
             engine_.restoreState(std::move(*kept));
+        tellIfSetAside();
         keeper_->changed(engine_.keptState()); // what is on the tape now is kept from now on
     } else if (!settings_.keepTape && keeper_) {
         keeper_->forget();

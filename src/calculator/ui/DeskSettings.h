@@ -82,10 +82,13 @@ signals:
     // A kept tape could not be saved (the first failure after a success), for this reason:
     // "disk full".
     void tapeNotSaved(const QString& reason);
+    // The kept tape could not be read and was moved aside under this file name.
+    void keptTapeSetAside(const QString& name);
 
 private:
     void apply(const CalculatorSettings& next);
     void startKeeping();
+    void tellIfSetAside();
 
     PreferenceStore& store_;
     MainQueue& queue_;

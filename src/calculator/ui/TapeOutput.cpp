@@ -1,5 +1,6 @@
 #include "calculator/ui/TapeOutput.h"
 
+#include "base/WholeFile.h"
 #include "base/ui/LoadableModule.h"
 #include "base/ui/SaveFiles.h"
 #include "calculator/TapeDocument.h"
@@ -8,9 +9,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -60,23 +61,20 @@ bool TapeOutput::exportTo(const QString& format, const QUrl& file) {
     const std::vector<TapeLine> lines = tapeLines(engine_.state());
     if (lines.empty())
         return readyToExport();
-    QString error;
-    bool ok = false;
-    if (format == QStringLiteral("pdf")) {
-        ok = writeTapePdf(path, lines, QDateTime::currentDateTime(), error);
-    } else {
-        // Written beside and renamed over, so an existing file is never left half written.
-        QSaveFile out(path);
-        const std::string csv = tapeCsv(engine_.state());
-        ok = out.open(QIODevice::WriteOnly) &&
-             out.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                 static_cast<qint64>(csv.size()) &&
-             out.commit();
-        if (!ok)
-            error = out.errorString();
-    }
+    const std::string content = format == QStringLiteral("pdf")
+                                    ? tapePdf(lines, QDateTime::currentDateTime()).toStdString()
+                                    : tapeCsv(engine_.state());
+    QString reason;
+    std::string refusal;
+    if (content.empty())
+        reason = tr("its pages could not be drawn");
+    // The save sheet asked before a file is replaced.
+    else if (writeWholeFile(QFile::encodeName(path).toStdString(), content, true, refusal) !=
+             WholeFileWrite::written)
+        reason = QString::fromStdString(refusal);
+    const bool ok = reason.isEmpty();
     emit finished(ok ? tr("Tape saved as %1").arg(QFileInfo(path).fileName())
-                     : tr("Could not save the tape: %1").arg(error));
+                     : tr("The tape could not be saved: %1").arg(reason));
     return ok;
 }
 

@@ -1,6 +1,6 @@
 #include "calculator/ui/TapePages.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -109,26 +109,22 @@ int paintTape(QPagedPaintDevice& device, const std::vector<TapeLine>& lines,
     return pageNumber;
 }
 
-bool writeTapePdf(const QString& path, const std::vector<TapeLine>& lines,
-                  const QDateTime& printedAt, QString& error) {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) {
-        error = probe.errorString();
-        return false;
+QByteArray tapePdf(const std::vector<TapeLine>& lines, const QDateTime& printedAt) {
+    QBuffer document;
+    if (!document.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter writer(&document);
+        // not translated: the document's title, read by programs as much as by people
+        writer.setTitle(QStringLiteral("Velmora tape"));
+        writer.setCreator(QStringLiteral("Velmora"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        if (paintTape(writer, lines, printedAt) == 0)
+            return {};
     }
-    probe.close();
-    QPdfWriter writer(path);
-    // not translated: the document's title, read by programs as much as by people
-    writer.setTitle(QStringLiteral("Velmora tape"));
-    writer.setCreator(QStringLiteral("Velmora"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    if (paintTape(writer, lines, printedAt) == 0) {
-        error = QStringLiteral("cannot draw on %1").arg(path);
-        return false;
-    }
-    return true;
+    return document.data();
 }
 
 } // namespace velmora

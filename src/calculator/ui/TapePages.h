@@ -6,6 +6,7 @@
 
 #include "calculator/TapeExport.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -19,8 +20,8 @@ namespace velmora {
 int paintTape(QPagedPaintDevice& device, const std::vector<TapeLine>& lines,
               const QDateTime& printedAt);
 
-// Writes the lines as an A4 PDF document; false (with `error` set) when the file cannot be made.
-bool writeTapePdf(const QString& path, const std::vector<TapeLine>& lines,
-                  const QDateTime& printedAt, QString& error);
+// The lines as an A4 PDF document, drawn in memory so that whoever writes it to a file can check
+// every byte of the write; empty when it cannot be drawn.
+QByteArray tapePdf(const std::vector<TapeLine>& lines, const QDateTime& printedAt);
 
 } // namespace velmora

@@ -11,9 +11,12 @@ namespace velmora {
 
 namespace {
 
-bool isPdf(const WebEngineParts::Download& download) {
+// What may be a PDF document, fetched to find out: its bytes decide (beginsAsPdf). Portals
+// serve their documents as any binary as often as by their own type, named as PDF files.
+bool mayBePdf(const WebEngineParts::Download& download) {
     return download.mimeType == "application/pdf" ||
-           download.url.path().endsWith(".pdf", Qt::CaseInsensitive);
+           download.url.path().endsWith(".pdf", Qt::CaseInsensitive) ||
+           download.fileName.endsWith(".pdf", Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -91,7 +94,7 @@ void WebPageVC::downloadOffered(QObject* request) {
     const auto download = parts ? parts->describe(request) : std::nullopt;
     if (!download)
         return;
-    const QString folder = isPdf(*download) ? profile_.downloadFolder() : QString();
+    const QString folder = mayBePdf(*download) ? profile_.downloadFolder() : QString();
     if (folder.isEmpty()) {
         parts->refuse(request);
         refuseDownload(download->fileName, download->url.toString());

@@ -7,6 +7,7 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/LanguageSwitch.h"
 #include "app/ui/PresentedOverRoot.h"
+#include "app/ui/QuitSignals.h"
 #include "app/ui/SingleInstance.h"
 #include "app/ui/WindowFrameKeeper.h"
 #include "base/ManualQueue.h"
@@ -17,6 +18,7 @@
 #include "base/Utils.h"
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
+#include "calculator/TapeDocument.h"
 #include "calculator/ui/CalculatorVC.h"
 #include "feedback/SupportMail.h"
 #include "feedback/SupportMailComposer.h"
@@ -45,6 +47,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <csignal>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -355,6 +359,79 @@ private slots:
         QTest::qWait(400); // the dialog's opening
         VELMORA_CLICK(window, "alertAction_Quit anyway");
         QTRY_VERIFY(!window->isVisible());
+        tapeFolder.clear();
+    }
+
+    // Another window taken and this one again: the keyboard is back where it was, in the sheet,
+    // not on the calculator beneath it.
+    void theKeyboardComesBackToTheSheetWhenTheWindowIsActiveAgain() {
+        home();
+        shell->activatePlatformLayer();
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+        typeText("12+3");
+        QTest::keyClick(window, Qt::Key_Return);
+        const QString shown = input();
+        QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+        QQuickItem* name = nullptr;
+        QTRY_VERIFY((name = findItem(window, "exportFileName")) && name->hasActiveFocus());
+
+        QWindow other;
+        other.resize(200, 200);
+        other.show();
+        other.requestActivate();
+        QTRY_VERIFY(other.isActive());
+        QTest::qWait(50); // what reacts to the window being left has run
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+        QTRY_VERIFY(name->hasActiveFocus());
+        typeText("77");
+        QVERIFY2(name->property("text").toString().startsWith("77"),
+                 qPrintable(name->property("text").toString()));
+        QCOMPARE(input(), shown);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(window, "exportFileName") ||
+                    !findItem(window, "exportFileName")->isVisible());
+    }
+
+    // A session's end (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) quit as Ctrl+Q
+    // does, without a question: what was typed is saved at once, and a tape that cannot be
+    // saved holds nothing up.
+    void aTerminationSignalSavesAndQuitsWithoutAsking_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("saveable");
+        QTest::newRow("SIGTERM") << SIGTERM << true;
+        QTest::newRow("SIGHUP") << SIGHUP << true;
+        QTest::newRow("SIGINT") << SIGINT << true;
+        QTest::newRow("SIGTERM, the tape cannot be saved") << SIGTERM << false;
+    }
+    void aTerminationSignalSavesAndQuitsWithoutAsking() {
+        QFETCH(int, signal);
+        QFETCH(bool, saveable);
+        TemporaryFolder folder;
+        tapeFolder = folder.path();
+        if (!saveable)
+            QVERIFY(std::filesystem::create_directories(folder.path() / "tape.json.tmp" / "in"));
+        store->set(PreferenceKey::keepTape, Value(true));
+        home();
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        const QuitSignals quitSignals([this] { shell->quitWithoutAsking(); });
+        typeText("12+3");
+        QTest::keyClick(window, Qt::Key_Return);
+
+        QVERIFY(::raise(signal) == 0);
+        QTRY_VERIFY(!window->isVisible());
+        QObject* alert = window->findChild<QObject*>("alertDialog");
+        QVERIFY(!alert || !alert->property("visible").toBool());
+        if (saveable) {
+            std::ifstream in(folder.path() / "tape.json");
+            std::string problem;
+            const auto kept =
+                TapeDocument::decode(std::string(std::istreambuf_iterator<char>(in), {}), problem);
+            QVERIFY2(kept, problem.c_str());
+            QCOMPARE(kept->groups.back().back(), std::string("= 15"));
+        }
         tapeFolder.clear();
     }
 

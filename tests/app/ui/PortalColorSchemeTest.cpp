@@ -11,9 +11,11 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,7 +110,7 @@ class PortalColorSchemeTest : public QObject {
     QThread portalThread;
     FakePortal* portal = nullptr;
 
-    QDBusConnection reader() { return QDBusConnection::connectToBus(bus->address(), "reader"); }
+    std::string address() const { return bus->address().toStdString(); }
 
     void startPortal() {
         QDBusConnection connection = QDBusConnection::connectToBus(bus->address(), "portal");
@@ -118,13 +120,37 @@ class PortalColorSchemeTest : public QObject {
                                           QDBusConnection::ExportAllSlots));
     }
 
+    // The real program's first run on the bus at `address`: the values it stored, once it has
+    // reached its first frame within `waitMs`.
+    void firstRun(const QString& address, int waitMs, QJsonObject& values) {
+        const QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        uitest::useHome(environment, home.path());
+        environment.insert("VELMORA_EXIT_AFTER_FIRST_FRAME", "1");
+        QProcess velmora;
+        velmora.setProcessEnvironment(environment);
+        velmora.start(velmora::testpaths::appProgram(), {});
+        QVERIFY(velmora.waitForStarted());
+        if (!velmora.waitForFinished(waitMs)) {
+            velmora.kill();
+            velmora.waitForFinished();
+            QFAIL("velmora did not reach its first frame");
+        }
+        QVERIFY2(velmora.exitStatus() == QProcess::NormalExit && velmora.exitCode() == 0,
+                 velmora.readAllStandardError().constData());
+        QFile preferences(home.filePath("config/velmora/preferences.json"));
+        QVERIFY(preferences.open(QIODevice::ReadOnly));
+        values = QJsonDocument::fromJson(preferences.readAll()).object().value("values").toObject();
+        QVERIFY2(values.contains("DarkDefault"), preferences.fileName().toUtf8());
+    }
+
 private slots:
     void initTestCase() {
         qRegisterMetaType<DesktopColorScheme>();
         bus = std::make_unique<PrivateBus>();
         QVERIFY2(!bus->address().isEmpty(),
                  "dbus-daemon did not start (scripts/setup-deps.sh installs it)");
-        QVERIFY(reader().isConnected());
         portal = new FakePortal;
         portal->moveToThread(&portalThread);
         portalThread.start();
@@ -139,7 +165,6 @@ private slots:
     }
     void cleanupTestCase() {
         QDBusConnection::disconnectFromBus("portal");
-        QDBusConnection::disconnectFromBus("reader");
         portalThread.quit();
         portalThread.wait();
         delete portal;
@@ -147,16 +172,27 @@ private slots:
     }
 
     void withoutAPortalOnTheBusTheAnswerIsUnknown() {
-        QCOMPARE(readPortalColorScheme(reader()), DesktopColorScheme::unknown);
+        QCOMPARE(readPortalColorScheme(address()), DesktopColorScheme::unknown);
     }
 
     void withoutABusTheAnswerIsUnknown() {
         const QTemporaryDir empty;
-        const QDBusConnection none =
-            QDBusConnection::connectToBus("unix:path=" + empty.filePath("no-bus-here"), "none");
-        QVERIFY(!none.isConnected());
-        QCOMPARE(readPortalColorScheme(none), DesktopColorScheme::unknown);
-        QDBusConnection::disconnectFromBus("none");
+        QCOMPARE(readPortalColorScheme("unix:path=" + empty.filePath("no-bus-here").toStdString()),
+                 DesktopColorScheme::unknown);
+    }
+
+    // A bus that takes the connection and never says a word: the question is given up when its
+    // time is over, connection included, rather than when the bus library would give up.
+    void aBusThatNeverAnswersIsGivenUpOn() {
+        const QTemporaryDir folder;
+        QLocalServer silent; // accepts, and never reads or writes
+        QVERIFY(silent.listen(folder.filePath("bus")));
+        QElapsedTimer asked;
+        asked.start();
+        QCOMPARE(readPortalColorScheme("unix:path=" + silent.fullServerName().toStdString()),
+                 DesktopColorScheme::unknown);
+        // Far above the question's own 250 ms, far below any library time-out: a hang check.
+        QVERIFY2(asked.elapsed() < 5000, qPrintable(QString::number(asked.elapsed())));
     }
 
     void theAnswerIsRead_data() {
@@ -182,13 +218,27 @@ private slots:
         portal->silent = false;
         portal->answer = answer;
         startPortal();
-        QCOMPARE(readPortalColorScheme(reader()), scheme);
+        QCOMPARE(readPortalColorScheme(address()), scheme);
     }
 
     void aPortalThatNeverAnswersIsGivenUpOn() {
         portal->silent = true;
         startPortal();
-        QCOMPARE(readPortalColorScheme(reader(), 300ms), DesktopColorScheme::unknown);
+        QCOMPARE(readPortalColorScheme(address(), 300ms), DesktopColorScheme::unknown);
+    }
+
+    // A session bus that takes the connection and then never says a word (a hung bus daemon)
+    // holds up no start: the first run comes up dark, as without a portal.
+    void aBusThatNeverAnswersHoldsUpNoStart() {
+        const QTemporaryDir socketFolder;
+        QLocalServer silent; // accepts, and never reads or writes
+        QVERIFY(silent.listen(socketFolder.filePath("bus")));
+        QJsonObject values;
+        // Far more than a start takes, far less than the bus library's own time-outs.
+        firstRun("unix:path=" + silent.fullServerName(), 20000, values);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(values.value("DarkDefault").toBool(false), true);
     }
 
     // The real program on a first run, on a desktop that prefers light: "Dark Mode" starts off.
@@ -196,27 +246,10 @@ private slots:
         portal->silent = false;
         portal->answer = QVariant::fromValue(QDBusVariant(2u));
         startPortal();
-        const QTemporaryDir home;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->address());
-        uitest::useHome(environment, home.path());
-        environment.insert("VELMORA_EXIT_AFTER_FIRST_FRAME", "1");
-        QProcess velmora;
-        velmora.setProcessEnvironment(environment);
-        velmora.start(velmora::testpaths::appProgram(), {});
-        QVERIFY(velmora.waitForStarted());
-        if (!velmora.waitForFinished(120000)) {
-            velmora.kill();
-            velmora.waitForFinished();
-            QFAIL("velmora did not reach its first frame");
-        }
-        QVERIFY2(velmora.exitStatus() == QProcess::NormalExit && velmora.exitCode() == 0,
-                 velmora.readAllStandardError().constData());
-        QFile preferences(home.filePath("config/velmora/preferences.json"));
-        QVERIFY(preferences.open(QIODevice::ReadOnly));
-        const QJsonObject values =
-            QJsonDocument::fromJson(preferences.readAll()).object().value("values").toObject();
-        QVERIFY2(values.contains("DarkDefault"), preferences.fileName().toUtf8());
+        QJsonObject values;
+        firstRun(bus->address(), 120000, values);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(values.value("DarkDefault").toBool(true), false);
     }
 };

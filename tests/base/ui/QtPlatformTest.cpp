@@ -4,10 +4,13 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 
+#include "support/FullDisk.h"
 #include "support/UiTest.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -357,6 +360,40 @@ private slots:
         QVERIFY2(told.startsWith("Could not save qr.png: ") &&
                      told.size() > QString("Could not save qr.png: ").size(),
                  qPrintable(told));
+    }
+
+    // On a full disk the picture is not saved over the old file, which stays whole, and no
+    // file of its own is left beside it.
+    void aPictureOnAFullDiskKeepsTheOldFile() {
+        FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(disk.why().c_str());
+        const QString path = QString::fromStdString((disk.path() / "qr.png").string());
+        const QByteArray old = "the old picture\n";
+        QFile oldFile(path);
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
+        oldFile.close();
+        QVERIFY(disk.fill());
+        // Noise, which PNG cannot squeeze below the free space of any disk this small.
+        GrayImage noise{300, 300, std::vector<std::uint8_t>(300 * 300)};
+        std::uint32_t seed = 1;
+        for (std::uint8_t& pixel : noise.pixels)
+            pixel = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        QSignalSpy asked(platform.get(), &QtPlatformUi::imageSaveRequested);
+        QSignalSpy toasts(platform.get(), &QtPlatformUi::toastRequested);
+        platform->presentShareSheet({{ShareItem::Kind::Image, "qr", noise}}, "GSTQRVC",
+                                    std::nullopt, {});
+        QTRY_COMPARE(asked.count(), 1);
+        platform->finishImageShare(asked[0][0].toInt(), QUrl::fromLocalFile(path));
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts[0][0].toString(),
+                 QString("Could not save qr.png: No space left on device"));
+        QVERIFY(oldFile.open(QIODevice::ReadOnly));
+        QCOMPARE(oldFile.readAll(), old);
+        QCOMPARE(
+            QDir(QString::fromStdString(disk.path().string()))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"filler", "qr.png"}));
     }
 
     void loaderSwallowsClicksAndKeysUntilHidden() {

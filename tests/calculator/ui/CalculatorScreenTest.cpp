@@ -8,6 +8,7 @@
 #include "base/PreferenceStore.h"
 #include "calculator/TapeDocument.h"
 #include "calculator/ui/CalculatorVC.h"
+#include "support/FullDisk.h"
 #include "support/RecordingPlatform.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPaths.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QProcess>
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -1013,6 +1016,26 @@ private slots:
         QCOMPARE(inputSize(), usualInput);
     }
 
+    // A kept tape that cannot be read is set aside, and the window says so once, with the name
+    // it now has, rather than showing an empty tape without a word.
+    void aKeptTapeSetAsideIsSaidInTheWindowOnce() {
+        dataFolder = std::make_unique<TemporaryFolder>();
+        store->set(PreferenceKey::keepTape, Value(true));
+        std::ofstream(dataFolder->path() / "tape.json") << "{\"format\":\"velmora-tape\"";
+        show();
+        const QStringList aside = QDir(QString::fromStdString(dataFolder->path().string()))
+                                      .entryList({"tape.json.unreadable-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QQuickItem* toast = findItem(window.get(), "toast");
+        QTRY_COMPARE(toast->property("text").toString(),
+                     "Your kept tape could not be read; it was set aside as " + aside[0]);
+        QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
+        vc->screenWillAppear();
+        vc->screenDidAppear();
+        queue->runDue();
+        QCOMPARE(told.size(), 0);
+    }
+
     void keptTapeComesBackAfterARestart() {
         show();
         key(Qt::Key_K, Qt::ControlModifier);
@@ -1131,7 +1154,41 @@ private slots:
         QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
         QVERIFY(!vc->tapeOutput()->exportTo("csv", QUrl::fromLocalFile("/nonexistent/t.csv")));
         QCOMPARE(told.size(), 1);
-        QVERIFY(told[0][0].toString().startsWith("Could not save the tape"));
+        QCOMPARE(told[0][0].toString(),
+                 QString("The tape could not be saved: No such file or directory"));
+    }
+
+    // On a full disk an export over an existing file fails, says so, and leaves the old file
+    // whole and nothing of its own beside it; CSV and PDF alike.
+    void exportOnAFullDiskKeepsTheOldFile() {
+        FullDisk disk;
+        if (!disk.mounted())
+            QSKIP(disk.why().c_str());
+        show();
+        for (int i = 0; i < 60; ++i)
+            typeText("1234567+89=");
+        const QByteArray old = "the old file, which must survive\n";
+        for (const char* name : {"t.csv", "t.pdf"}) {
+            QFile file(QString::fromStdString((disk.path() / name).string()));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QVERIFY(disk.fill());
+        QSignalSpy told(vc.get(), &CalculatorVC::toastRequested);
+        for (const char* format : {"csv", "pdf"}) {
+            const QString name = QString("t.") + format;
+            const QString path =
+                QString::fromStdString((disk.path() / name.toStdString()).string());
+            QVERIFY2(!vc->tapeOutput()->exportTo(format, QUrl::fromLocalFile(path)), format);
+            QCOMPARE(told.takeFirst()[0].toString(),
+                     QString("The tape could not be saved: No space left on device"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+        QCOMPARE(
+            QDir(QString::fromStdString(disk.path().string()))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"filler", "t.csv", "t.pdf"}));
     }
 
     // The save dialog from the keyboard: the name field has the keyboard and Enter saves; the
@@ -1211,6 +1268,26 @@ private slots:
         QVERIFY(mine.open(QIODevice::ReadOnly));
         QVERIFY(mine.readAll().startsWith("calculation,line"));
         mine.close();
+
+        // A link at the name, even one that leads nowhere yet, is something there: asked first,
+        // and replaced itself, never written through to where it leads.
+        QVERIFY(QDir(folder).mkdir("outside"));
+        QVERIFY(QFile::link(folder + "/outside/target.csv", folder + "/dangling.csv"));
+        key(Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(dialogOpen());
+        QTRY_VERIFY(findItem(window.get(), "exportFileName")->hasActiveFocus());
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeText("dangling");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(shown("exportReplaceQuestion"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(dialogGone());
+        QVERIFY(!QFile::exists(folder + "/outside/target.csv"));
+        QVERIFY(!QFileInfo(folder + "/dangling.csv").isSymLink());
+        QFile replaced(folder + "/dangling.csv");
+        QVERIFY(replaced.open(QIODevice::ReadOnly));
+        QVERIFY(replaced.readAll().startsWith("calculation,line"));
 
         // Escape leaves without writing, and typing goes to the calculator again.
         key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);

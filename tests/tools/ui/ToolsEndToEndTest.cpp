@@ -717,6 +717,28 @@ TEST_F(ToolsEndToEnd, APdfDocumentIsShownFromAPrivateFolderUnderOurName) {
     EXPECT_FALSE(mayNavigate("FILE:///etc/"));
 }
 
+// Portals often serve their PDF documents as any binary ("application/octet-stream"), named as
+// a PDF: the bytes decide, and a real document is shown.
+TEST_F(ToolsEndToEnd, APdfDocumentServedAsAnyBinaryIsShown) {
+    load();
+    bool opened = false;
+    QMetaObject::invokeMethod(
+        window, "openGame", Q_RETURN_ARG(bool, opened),
+        Q_ARG(QString, QString::fromStdString(site.base() + "/files/statement")));
+    ASSERT_TRUE(opened);
+    auto* view = findItem(top("navigationStack"), "webView");
+    auto* page = pageController("navigationStack");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return view->property("url").toUrl().isLocalFile() ||
+                   !page->property("downloadNote").toString().isEmpty();
+        },
+        30000));
+    EXPECT_EQ(page->property("downloadNote").toString(), QString());
+    const QFileInfo file(view->property("url").toUrl().toLocalFile());
+    EXPECT_THAT(file.fileName().toStdString(), testing::MatchesRegex("document-[0-9]+\\.pdf"));
+}
+
 TEST_F(ToolsEndToEnd, APageCannotGoToALocalFileNorReadOne) {
     load();
     bool opened = false;
