@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format ccache git
   # core libraries
   libicu-dev libboost-dev nlohmann-json3-dev libcurl4-openssl-dev libqrencode-dev
+  # number text, the same in the desktop and the WebAssembly builds
+  libfmt-dev libfast-float-dev
   # velmora-lookup reads and writes CSV
   libcsv-dev
   # tests, sandbox and benchmarks

@@ -2,6 +2,7 @@
 // on which the user types any rate. Both write the tax, its central (CGST) and state (SGST)
 // halves and the total to the tape.
 
+#include "base/NumberText.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "base/StoredRateList.h"
@@ -10,7 +11,6 @@
 #include "calculator/Decimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace velmora {
@@ -25,10 +25,7 @@ bool isRateKeyTag(int tag) {
 
 // Half the rate in its shortest round-trip form with at least one fraction digit: 9.0, 6.25.
 std::string halfRateText(double rate) {
-    char buffer[400];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, rate * 0.5, std::chars_format::fixed);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
+    std::string text = shortestFixedText(rate * 0.5);
     if (text.find('.') == std::string::npos)
         text += ".0";
     return text;
@@ -36,9 +33,7 @@ std::string halfRateText(double rate) {
 
 // A rate as IGST shows it, whole: 18, 12.5.
 std::string rateText(double rate) {
-    char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::fixed);
-    return std::string(buffer, ec == std::errc() ? end : buffer);
+    return shortestFixedText(rate);
 }
 
 // The rate of a key title: "+18%" gives 18.

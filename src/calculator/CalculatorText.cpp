@@ -1,7 +1,8 @@
 #include "calculator/CalculatorText.h"
 
+#include "base/NumberText.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace velmora::calctext {
@@ -114,7 +115,7 @@ std::optional<double> parsePlainNumber(std::string_view text) {
     if (!sawDigit || points > 1)
         return std::nullopt;
     double value = 0;
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    auto [ptr, ec] = readNumber(digits.data(), digits.data() + digits.size(), value);
     if (ec == std::errc::result_out_of_range)
         value = digits.substr(0, digits.find('.')).find_first_not_of('0') == std::string_view::npos
                     ? 0.0

@@ -1,10 +1,10 @@
 #include "calculator/Decimal.h"
 
+#include "base/NumberText.h"
 #include "calculator/CalculatorText.h"
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <new>
 
@@ -48,9 +48,7 @@ Decimal::Decimal(FromText, const std::string& plainNumber) {
 }
 
 Decimal Decimal::fromDouble(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return Decimal(FromText{}, ec == std::errc() ? std::string(buffer, end) : std::string("0"));
+    return Decimal(FromText{}, shortestText(value));
 }
 
 Decimal::Decimal(const Decimal& other) {
@@ -95,10 +93,10 @@ bool Decimal::isZero() const {
 }
 
 double Decimal::toDouble() const {
-    // All digits in scientific form, then the standard library's correctly rounded reading.
+    // All digits in scientific form, then a correctly rounded reading.
     std::string text = value(*this).str(0, std::ios_base::scientific);
     double out = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [ptr, ec] = readNumber(text.data(), text.data() + text.size(), out);
     if (ec == std::errc::result_out_of_range) {
         const Value& v = value(*this);
         bool huge = abs(v) > 1;

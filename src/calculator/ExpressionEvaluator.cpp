@@ -1,10 +1,10 @@
 #include "calculator/ExpressionEvaluator.h"
 
+#include "base/NumberText.h"
 #include "calculator/CalculatorText.h"
 #include "calculator/NumberDisplay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace velmora {
@@ -222,9 +222,9 @@ private:
         }
         if (digits == 0)
             return std::nullopt;
-        // from_chars reads "5." and ".5" as the numbers they are, exactly and locale-free.
+        // readNumber reads "5." and ".5" as the numbers they are, exactly and locale-free.
         double value = 0;
-        auto [ptr, ec] = std::from_chars(text_.data() + start, text_.data() + pos_, value);
+        auto [ptr, ec] = readNumber(text_.data() + start, text_.data() + pos_, value);
         if (ec == std::errc::result_out_of_range) {
             // Too many digits for a double: huge when a non-zero digit stands before the point.
             std::string_view whole = text_.substr(start, pos_ - start);

@@ -1,10 +1,11 @@
 #include "calculator/NumberDisplay.h"
 
+#include "base/NumberText.h"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -166,12 +167,9 @@ std::string NumberDisplay::formatResult(double value) const {
     // 0.3 and 2.675 is 2.675; then ICU rounds that once, on its shortest decimal form. Rounding
     // to fewer decimals on the way would round some values twice, and the wrong way: 0.125004
     // would become 0.125 and then 0.12.
-    char buffer[400];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const std::string digits15 = significantText(value, 15);
     double rounded = value;
-    if (ec == std::errc())
-        std::from_chars(buffer, end, rounded);
+    readNumber(digits15.data(), digits15.data() + digits15.size(), rounded);
     UErrorCode status = U_ZERO_ERROR;
     std::string out = toUtf8(formatter_->icu.formatDouble(rounded, status), status);
     // Rounding up can carry a value just below the limit over it.

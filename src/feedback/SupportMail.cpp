@@ -1,8 +1,8 @@
 #include "feedback/SupportMail.h"
 
+#include "base/NumberText.h"
 #include "base/PercentEncoding.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace velmora {
@@ -74,11 +74,9 @@ std::string osVersionText(std::string_view systemVersion) {
     float value = 0;
     const char* first = systemVersion.data() + start;
     const char* last = systemVersion.data() + systemVersion.size();
-    if (std::from_chars(first, last, value).ec != std::errc() || !std::isfinite(value))
+    if (readNumber(first, last, value).error != std::errc() || !std::isfinite(value))
         value = 0;
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    std::string out(text, written.ptr);
+    std::string out = shortestFixedText(value);
     if (out.find('.') == std::string::npos)
         out += ".0";
     return out;

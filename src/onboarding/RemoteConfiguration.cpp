@@ -1,9 +1,9 @@
 #include "onboarding/RemoteConfiguration.h"
 
+#include "base/NumberText.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -76,9 +76,7 @@ std::string linkProblem(const std::string& name, std::string_view link) {
 }
 
 std::string shortestDecimal(double value) {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return error == std::errc() ? std::string(buffer.data(), end) : std::string(kNullText);
+    return shortestText(value);
 }
 
 } // namespace
@@ -145,9 +143,9 @@ std::optional<double> readPlainDecimal(std::string_view text) {
     if (i != text.size())
         return std::nullopt;
     double value = 0;
-    // from_chars reads neither a leading "+" nor one that is left out; the sign is applied here.
+    // readNumber reads neither a leading "+" nor one that is left out; the sign is applied here.
     const std::string_view number = text.substr(numberStart);
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = readNumber(number.data(), number.data() + number.size(), value);
     if (error != std::errc() || end != number.data() + number.size())
         return std::nullopt;
     return text[0] == '-' ? -value : value;
