@@ -4,6 +4,7 @@
 // and read the medians. The "per_key" counter is CPU time per key press.
 
 #include "calculator/CalculatorEngine.h"
+#include "calculator/CalculatorKeys.h"
 #include "calculator/ExpressionEvaluator.h"
 #include "calculator/NumberDisplay.h"
 
@@ -16,6 +17,11 @@
 namespace {
 
 using velmora::CalculatorEngine;
+
+// The keys of BM_NamedKeyPress; bench/wasm-key.mjs presses the same ones.
+constexpr const char* kNamedKeys[] = {"1", "2", "5",  "0",  "0", "G4", "=", "7", "5",  "×",
+                                      "3", "=", "M+", "9",  "9", "+",  "1", "2", ".",  "5",
+                                      "%", "=", "G7", "MR", "-", "4",  "0", "=", "MC", "AC"};
 
 void perOperation(benchmark::State& state, const char* name, std::int64_t operations) {
     state.counters[name] = benchmark::Counter(
@@ -161,5 +167,23 @@ void BM_ShareText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShareText)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Keys by name, as velmora-calc and the web app press them: a GST sum, a chain with memory, and
+// all clear. bench/wasm-key.mjs times the same keys in the WebAssembly build under Node.js.
+void BM_NamedKeyPress(benchmark::State& state) {
+    CalculatorEngine engine("en_IN");
+    std::int64_t keys = 0;
+    for (auto _ : state) {
+        for (const char* name : kNamedKeys) {
+            const auto pressed = velmora::parseKeyName(name, engine.rateKeyTitles());
+            for (const velmora::CalculatorKey& key : *pressed)
+                velmora::pressKey(engine, key);
+            ++keys;
+        }
+    }
+    benchmark::DoNotOptimize(engine.state().inputLine.data());
+    perOperation(state, "per_key", keys);
+}
+BENCHMARK(BM_NamedKeyPress);
 
 } // namespace

@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Velmora builds, tests and runs with.
+# Installs the Debian 12 packages Velmora builds, tests and runs with; with --web, only those of
+# the WebAssembly build and the web app (scripts/web.sh).
 # Does nothing when every package is already present.
 set -euo pipefail
+
+# The WebAssembly build: Debian's emscripten, ICU's and libcsv's sources fetched with apt-get
+# source (dpkg-dev unpacks them) and ICU's data cut with icu-devtools; the header-only libraries
+# and number text as in the desktop build. The web app: npm for esbuild and the test tools,
+# Debian's chromium, which the browser tests drive, and rsvg-convert for its icons.
+web_packages=(
+  cmake ninja-build ccache emscripten dpkg-dev icu-devtools libicu-dev libcsv-dev
+  libboost-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
+  nodejs npm chromium chromium-driver librsvg2-bin
+)
 
 packages=(
   # toolchain
@@ -44,8 +55,16 @@ packages=(
   libglib2.0-dev dbus-daemon
 )
 
+if [ "${1:-}" = --web ]; then
+  packages=("${web_packages[@]}")
+else
+  packages+=("${web_packages[@]}")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js from elsewhere (NodeSource's) brings its own npm and conflicts with Debian's.
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

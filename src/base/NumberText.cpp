@@ -65,7 +65,7 @@ std::string scientificForm(const Digits& d) {
     std::string out = d.negative ? "-" : "";
     out += d.digits.substr(0, 1);
     if (d.digits.size() > 1)
-        out += "." + d.digits.substr(1);
+        out.append(".").append(d.digits, 1);
     const int exponent = d.point - 1;
     return out + fmt::format("e{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
 }

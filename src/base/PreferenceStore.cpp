@@ -4,7 +4,7 @@
 #include "base/PreferenceFile.h"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace velmora {
@@ -15,8 +15,9 @@ namespace {
 bool identical(const Value& a, const Value& b) {
     if (!(a == b))
         return false;
+    // Equal numbers: only the sign of a zero can tell them apart.
     if (const double* x = a.asDouble())
-        return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(*b.asDouble());
+        return std::signbit(*x) == std::signbit(*b.asDouble());
     if (const Value::Array* items = a.asArray())
         return std::equal(items->begin(), items->end(), b.asArray()->begin(), identical);
     if (const Value::Dictionary* members = a.asDictionary())

@@ -1,5 +1,7 @@
 #include "base/WholeFile.h"
 
+#include "base/PublishFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,10 +55,7 @@ WholeFileWrite writeWholeFile(const std::string& path, std::string_view content,
         ok = false;
         error = errno;
     }
-    // rename() replaces a link at the destination, never its target; without replacing, the
-    // destination must still be free, even if something appeared there meanwhile.
-    if (ok && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(),
-                          replaceExisting ? 0 : RENAME_NOREPLACE) != 0) {
+    if (ok && !publishFile(temporary, path, replaceExisting)) {
         ok = false;
         error = errno;
     }

@@ -1,7 +1,8 @@
 // velmora-calc [--locale LOCALE] [--rates R1,...,R8] [--igst] [--decimals D] [--rounding R]
-//              [--exact] [--json | --export csv|pdf FILE [--force]] [KEY ...]
+//              [--exact] [--json | --export csv|pdf FILE [--force] | --batch] [KEY ...]
 // Feeds key names to the calculator engine and prints the tape (or exports it). With no KEY
-// arguments the keys are read from standard input, separated by white space.
+// arguments the keys are read from standard input, separated by white space; with --batch each
+// line of standard input is a calculation of its own, on a fresh calculator.
 
 #include "base/DefaultLocale.h"
 #include "base/PreferenceKeys.h"
@@ -33,7 +34,8 @@ constexpr int kUsageError = 2;
 const char* const kUsage =
     "usage: velmora-calc [--locale LOCALE] [--rates R1,R2,R3,R4,R5,R6,R7,R8] [--igst]\n"
     "                    [--decimals float|4|3|2|2-fixed|0] [--rounding half-even|half-up|cut|up]\n"
-    "                    [--exact] [--json | --export csv|pdf FILE [--force]] [KEY ...]\n"
+    "                    [--exact] [--json | --export csv|pdf FILE [--force]] [--batch]\n"
+    "                    [KEY ...]\n"
     "Presses the keys on the calculator and prints the tape; with no KEY, reads keys from\n"
     "standard input. Keys: 0-9 00 . + - * or × / or ÷ = +- or ± % C CE CA AC MU MR M- M+ MC GT\n"
     "UNDO REDO +GST -GST G1-G8"
@@ -43,7 +45,9 @@ const char* const kUsage =
     "--decimals and --rounding set how results show (default 2, half-even); --exact carries\n"
     "full precision through chains. --export writes the tape to FILE as CSV or PDF instead\n"
     "of printing it (FILE - writes CSV to standard output); an existing FILE is replaced\n"
-    "only with --force. --help prints this text, --version the version. Exit status: 0 done,\n"
+    "only with --force. --batch reads one calculation a line from standard input, each on a\n"
+    "fresh calculator, and prints the outcome of each in turn (with --json, one line each).\n"
+    "--help prints this text, --version the version. Exit status: 0 done,\n"
     "1 the export file could not be written, 2 a usage error or an unknown key.\n";
 
 struct Options {
@@ -54,6 +58,7 @@ struct Options {
     std::optional<std::string> exportFormat;
     std::string exportFile;
     bool force = false;
+    bool batch = false;
     std::vector<std::string> keys;
     bool keysGiven = false;
 };
@@ -103,6 +108,39 @@ std::optional<Value::Array> parseRates(const std::string& text) {
     return rates;
 }
 
+// The keys pressed on a fresh calculator set as `options` say; nothing when a key name is
+// unknown (reported on standard error).
+std::optional<velmora::CalculatorState> calculate(const Options& options,
+                                                  const std::vector<std::string>& names) {
+    // The rate keys take their titles from the rate list, as on the calculator screen; this
+    // store lives for the run only.
+    velmora::CalculatorEngine engine(options.locale);
+    engine.setOptions(options.calculator);
+    velmora::PreferenceStore preferences{velmora::PreferenceStore::InMemory{}};
+    if (options.rates)
+        preferences.set(velmora::PreferenceKey::gstValue, Value(*options.rates));
+    engine.willAppear(preferences);
+
+    // Every key is checked before any is pressed, so a bad name changes nothing.
+    std::vector<CalculatorKey> keys;
+    for (const std::string& name : names) {
+        std::optional<std::vector<CalculatorKey>> parsed =
+            velmora::parseKeyName(name, engine.rateKeyTitles());
+        if (!parsed) {
+            std::cerr << "unknown key: " << name << "\n";
+            return std::nullopt;
+        }
+        keys.insert(keys.end(), parsed->begin(), parsed->end());
+    }
+    for (const CalculatorKey& key : keys)
+        velmora::pressKey(engine, key);
+    return engine.state();
+}
+
+std::string render(const Options& options, const velmora::CalculatorState& state) {
+    return options.json ? velmora::cli::renderJson(state) : velmora::cli::renderTape(state);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +183,8 @@ int main(int argc, char** argv) {
             if (!locale)
                 return usageError("--locale needs an ICU locale id such as en_IN");
             options.locale = *locale;
+        } else if (arg == "--batch") {
+            options.batch = true;
         } else if (arg == "--force") {
             options.force = true;
         } else if (arg == "--igst") {
@@ -185,35 +225,36 @@ int main(int argc, char** argv) {
         return usageError("--json and --export cannot go together");
     if (options.exportFormat == "pdf" && options.exportFile == "-")
         return usageError("a PDF needs a file");
+    if (options.batch && (options.exportFormat || options.keysGiven))
+        return usageError("--batch reads its calculations from standard input and prints them");
+    if (options.batch) {
+        // Every line is checked before any is calculated, so a bad name prints nothing.
+        std::vector<std::vector<std::string>> lines;
+        for (std::string line; std::getline(std::cin, line);) {
+            std::istringstream words(line);
+            lines.emplace_back(std::istream_iterator<std::string>(words),
+                               std::istream_iterator<std::string>());
+        }
+        std::vector<velmora::CalculatorState> states;
+        for (const std::vector<std::string>& line : lines) {
+            std::optional<velmora::CalculatorState> state = calculate(options, line);
+            if (!state)
+                return kUsageError;
+            states.push_back(std::move(*state));
+        }
+        for (const velmora::CalculatorState& state : states)
+            std::cout << render(options, state);
+        return 0;
+    }
     if (!options.keysGiven) {
         options.keys.assign(std::istream_iterator<std::string>(std::cin),
                             std::istream_iterator<std::string>());
     }
 
-    // The rate keys take their titles from the rate list, as on the calculator screen; this
-    // store lives for the run only.
-    velmora::CalculatorEngine engine(options.locale);
-    engine.setOptions(options.calculator);
-    velmora::PreferenceStore preferences{velmora::PreferenceStore::InMemory{}};
-    if (options.rates)
-        preferences.set(velmora::PreferenceKey::gstValue, Value(*options.rates));
-    engine.willAppear(preferences);
-
-    // Every key is checked before any is pressed, so a bad name changes nothing.
-    std::vector<CalculatorKey> keys;
-    for (const std::string& name : options.keys) {
-        std::optional<std::vector<CalculatorKey>> parsed =
-            velmora::parseKeyName(name, engine.rateKeyTitles());
-        if (!parsed) {
-            std::cerr << "unknown key: " << name << "\n";
-            return kUsageError;
-        }
-        keys.insert(keys.end(), parsed->begin(), parsed->end());
-    }
-    for (const CalculatorKey& key : keys)
-        velmora::pressKey(engine, key);
-
-    const velmora::CalculatorState& state = engine.state();
+    const std::optional<velmora::CalculatorState> calculated = calculate(options, options.keys);
+    if (!calculated)
+        return kUsageError;
+    const velmora::CalculatorState& state = *calculated;
     if (options.exportFormat == "csv" && options.exportFile == "-") {
         std::cout << velmora::tapeCsv(state);
         return 0;
@@ -245,6 +286,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::cout << (options.json ? velmora::cli::renderJson(state) : velmora::cli::renderTape(state));
+    std::cout << render(options, state);
     return 0;
 }

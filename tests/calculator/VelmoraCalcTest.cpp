@@ -1,20 +1,19 @@
 // velmora-calc end to end: the built program run with arguments and standard input.
 
 #include "support/FullDisk.h"
+#include "support/ProgramRun.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -22,61 +21,37 @@
 
 namespace {
 
-struct ProgramRun {
-    std::string out;
-    std::string err;
-    int status = -1;
+using velmora::test::ProgramRun;
+
+// The program under test: the native velmora-calc, or the one VELMORA_TEST_CALC_PROGRAM names
+// (ctest runs these tests a second time on the WebAssembly build under Node.js).
+std::string programUnderTest() {
+    const char* other = std::getenv("VELMORA_TEST_CALC_PROGRAM");
+    return other && *other ? other : velmora::testpaths::calcProgram();
+}
+
+bool underTestIsNative() {
+    return programUnderTest() == velmora::testpaths::calcProgram();
+}
+
+// Skips every test when the WebAssembly build is asked for but was not made.
+class ProgramPresent : public testing::Environment {
+public:
+    void SetUp() override {
+        if (underTestIsNative() || access(programUnderTest().c_str(), X_OK) == 0)
+            return;
+        if (std::getenv("VELMORA_REQUIRE_WASM"))
+            FAIL() << programUnderTest() << " is missing";
+        GTEST_SKIP() << programUnderTest() << " is not built (scripts/web.sh build)";
+    }
 };
+const auto* const programPresent = testing::AddGlobalTestEnvironment(new ProgramPresent);
 
 // Runs velmora-calc with `args`, feeding `input` on standard input.
 ProgramRun runCalc(const std::vector<std::string>& args, const std::string& input = "") {
-    int in[2], out[2], err[2];
-    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
-        return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
-            close(fd);
-        std::vector<char*> argv = {const_cast<char*>(velmora::testpaths::calcProgram())};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(velmora::testpaths::calcProgram(), argv.data());
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    if (!input.empty())
-        (void)!write(in[1], input.data(), input.size());
-    close(in[1]);
-
-    ProgramRun run;
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* sinks[2] = {&run.out, &run.err};
-    int open = 2;
-    while (open > 0 && poll(fds, 2, 10000) > 0) {
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
-                continue;
-            char buffer[4096];
-            ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    std::vector<std::string> command = {programUnderTest()};
+    command.insert(command.end(), args.begin(), args.end());
+    return velmora::test::runProgram(command, input);
 }
 
 TEST(VelmoraCalc, PrintsTheStateAsOneJsonObject) {
@@ -353,6 +328,8 @@ TEST_F(VelmoraCalcExport, PdfRendersAsPages) {
 #ifndef VELMORA_CALC_PDF
     GTEST_SKIP() << "velmora-calc built without the Qt front end";
 #else
+    if (!underTestIsNative())
+        GTEST_SKIP() << "the WebAssembly velmora-calc writes no PDF: Qt draws the pages";
     std::vector<std::string> args = {"--export", "pdf", (folder / "tape.pdf").string(), "--igst"};
     for (int i = 0; i < 40; ++i)
         for (const char* key : {"1000", "+18%", "12.5", "×", "3", "="})

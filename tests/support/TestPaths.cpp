@@ -1,5 +1,7 @@
 #include "support/TestPaths.h"
 
+#include <unistd.h>
+
 namespace velmora::testpaths {
 
 const char* fixtures() {
@@ -16,6 +18,14 @@ const char* lookupProgram() {
 }
 const char* calcProgram() {
     return VELMORA_TEST_CALC;
+}
+const char* wasmCalcProgram() {
+    return VELMORA_TEST_WASM_CALC;
+}
+std::string wasmCalcMissing() {
+    if (access(wasmCalcProgram(), X_OK) == 0)
+        return {};
+    return std::string(wasmCalcProgram()) + " is not built (scripts/web.sh build)";
 }
 
 #ifdef VELMORA_TEST_APP
