@@ -1,8 +1,9 @@
 // velmora-calc [--locale LOCALE] [--rates R1,...,R8] [--igst] [--decimals D] [--rounding R]
-//              [--exact] [--json | --export csv|pdf FILE [--force] | --batch] [KEY ...]
+//              [--exact] [--json | --export csv|pdf FILE [--force]] [--batch] [KEY ...]
 // Feeds key names to the calculator engine and prints the tape (or exports it). With no KEY
 // arguments the keys are read from standard input, separated by white space; with --batch each
-// line of standard input is a calculation of its own, on a fresh calculator.
+// line of standard input is a calculation of its own, on a fresh calculator, its calculator
+// options first.
 
 #include "base/DefaultLocale.h"
 #include "base/PreferenceKeys.h"
@@ -19,9 +20,11 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,7 +49,8 @@ const char* const kUsage =
     "full precision through chains. --export writes the tape to FILE as CSV or PDF instead\n"
     "of printing it (FILE - writes CSV to standard output); an existing FILE is replaced\n"
     "only with --force. --batch reads one calculation a line from standard input, each on a\n"
-    "fresh calculator, and prints the outcome of each in turn (with --json, one line each).\n"
+    "fresh calculator, a line's own --locale, --rates, --igst, --exact, --decimals and\n"
+    "--rounding first, and prints the outcome of each in turn (with --json, one line each).\n"
     "--help prints this text, --version the version. Exit status: 0 done,\n"
     "1 the export file could not be written, 2 a usage error or an unknown key.\n";
 
@@ -141,14 +145,12 @@ std::string render(const Options& options, const velmora::CalculatorState& state
     return options.json ? velmora::cli::renderJson(state) : velmora::cli::renderTape(state);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    velmora::settleDefaultLocale(velmora::standardErrorConsole());
-    Options options;
+// Reads the command line's arguments into `options`; an exit status when the program is done
+// (a usage error, --help, --version), else nothing.
+std::optional<int> readArguments(const std::vector<std::string>& args, Options& options) {
     bool keysOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (keysOnly || !arg.starts_with("--")) {
             options.keys.push_back(arg);
             options.keysGiven = true;
@@ -163,8 +165,8 @@ int main(int argc, char** argv) {
         auto takeValue = [&]() -> std::optional<std::string> {
             if (value)
                 return value;
-            if (i + 1 < argc)
-                return std::string(argv[++i]);
+            if (i + 1 < args.size())
+                return args[++i];
             return std::nullopt;
         };
         if (arg == "--") {
@@ -221,31 +223,58 @@ int main(int argc, char** argv) {
             return usageError("unknown option: " + arg);
         }
     }
+    return std::nullopt;
+}
+
+// Each line of standard input: the options that set the calculator for this line alone
+// (--locale, --rates, --igst, --exact, --decimals, --rounding), then its keys. Every line is read
+// and checked before any is calculated, so a bad line prints nothing.
+int runBatch(const Options& options) {
+    static const std::set<std::string, std::less<>> lineOptions = {
+        "--locale", "--rates", "--igst", "--exact", "--decimals", "--rounding"};
+    std::vector<std::pair<Options, std::vector<std::string>>> lines;
+    for (std::string text; std::getline(std::cin, text);) {
+        std::istringstream in(text);
+        std::vector<std::string> words{std::istream_iterator<std::string>(in),
+                                       std::istream_iterator<std::string>()};
+        Options line = options;
+        line.keys.clear();
+        for (const std::string& word : words) {
+            const std::string name = word.substr(0, word.find('='));
+            if (word.starts_with("--") && !lineOptions.contains(name))
+                return usageError("a --batch line takes only calculator options: " + word);
+        }
+        if (std::optional<int> done = readArguments(words, line))
+            return *done;
+        lines.emplace_back(line, line.keys);
+    }
+    std::vector<velmora::CalculatorState> states;
+    for (const auto& [line, keys] : lines) {
+        std::optional<velmora::CalculatorState> state = calculate(line, keys);
+        if (!state)
+            return kUsageError;
+        states.push_back(std::move(*state));
+    }
+    for (std::size_t i = 0; i < states.size(); ++i)
+        std::cout << render(lines[i].first, states[i]);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    velmora::settleDefaultLocale(velmora::standardErrorConsole());
+    Options options;
+    if (std::optional<int> done = readArguments({argv + 1, argv + argc}, options))
+        return *done;
     if (options.json && options.exportFormat)
         return usageError("--json and --export cannot go together");
     if (options.exportFormat == "pdf" && options.exportFile == "-")
         return usageError("a PDF needs a file");
     if (options.batch && (options.exportFormat || options.keysGiven))
         return usageError("--batch reads its calculations from standard input and prints them");
-    if (options.batch) {
-        // Every line is checked before any is calculated, so a bad name prints nothing.
-        std::vector<std::vector<std::string>> lines;
-        for (std::string line; std::getline(std::cin, line);) {
-            std::istringstream words(line);
-            lines.emplace_back(std::istream_iterator<std::string>(words),
-                               std::istream_iterator<std::string>());
-        }
-        std::vector<velmora::CalculatorState> states;
-        for (const std::vector<std::string>& line : lines) {
-            std::optional<velmora::CalculatorState> state = calculate(options, line);
-            if (!state)
-                return kUsageError;
-            states.push_back(std::move(*state));
-        }
-        for (const velmora::CalculatorState& state : states)
-            std::cout << render(options, state);
-        return 0;
-    }
+    if (options.batch)
+        return runBatch(options);
     if (!options.keysGiven) {
         options.keys.assign(std::istream_iterator<std::string>(std::cin),
                             std::istream_iterator<std::string>());

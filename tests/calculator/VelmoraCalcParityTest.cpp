@@ -43,32 +43,17 @@ std::vector<std::string> randomSequences(std::mt19937& random, int count) {
     return lines;
 }
 
-struct Mode {
-    std::vector<std::string> options;
-    std::string name() const {
-        std::string out;
-        for (const std::string& option : options)
-            out += option + " ";
-        return out;
-    }
-};
-
-// Both locales, every decimals and rounding pair, with and without IGST and full precision.
-std::vector<Mode> everyMode() {
-    std::vector<Mode> modes;
+// Both locales, every decimals and rounding pair, with and without IGST and full precision: the
+// options a --batch line starts with.
+std::vector<std::string> everyMode() {
+    std::vector<std::string> modes;
     for (const char* locale : {"en_IN", "en_US"})
         for (const char* decimals : {"float", "4", "3", "2", "2-fixed", "0"})
             for (const char* rounding : {"half-even", "half-up", "cut", "up"})
-                for (bool igst : {false, true})
-                    for (bool exact : {false, true}) {
-                        Mode mode{{"--json", "--batch", "--locale", locale, "--decimals", decimals,
-                                   "--rounding", rounding}};
-                        if (igst)
-                            mode.options.push_back("--igst");
-                        if (exact)
-                            mode.options.push_back("--exact");
-                        modes.push_back(mode);
-                    }
+                for (const char* igst : {"", " --igst"})
+                    for (const char* exact : {"", " --exact"})
+                        modes.push_back(std::string("--locale ") + locale + " --decimals " +
+                                        decimals + " --rounding " + rounding + igst + exact);
     return modes;
 }
 
@@ -88,36 +73,33 @@ TEST(VelmoraCalcParity, NodeAndNativeGiveTheSameJsonForRandomKeys) {
     }
     const char* wanted = std::getenv("VELMORA_PARITY_SEQUENCES");
     const int total = wanted ? std::max(1, std::atoi(wanted)) : 20000;
-    const std::vector<Mode> modes = everyMode();
+    // One run of each program for all of them: the modes take turns, line by line.
+    const std::vector<std::string> modes = everyMode();
     std::mt19937 random(20261218);
-    int compared = 0;
-    for (std::size_t m = 0; m < modes.size(); ++m) {
-        const int count =
-            static_cast<int>((total * (m + 1)) / modes.size() - (total * m) / modes.size());
-        const std::vector<std::string> sequences = randomSequences(random, count);
-        std::string input;
-        for (const std::string& sequence : sequences)
-            input += sequence + "\n";
-
-        std::vector<std::string> native = {velmora::testpaths::calcProgram()};
-        std::vector<std::string> node = {velmora::testpaths::wasmCalcProgram()};
-        for (const std::string& option : modes[m].options) {
-            native.push_back(option);
-            node.push_back(option);
-        }
-        const ProgramRun expected = runProgram(native, input);
-        const ProgramRun actual = runProgram(node, input);
-        ASSERT_EQ(expected.status, 0) << modes[m].name() << expected.err;
-        ASSERT_EQ(actual.status, 0) << modes[m].name() << actual.err;
-        const std::vector<std::string> want = lines(expected.out);
-        const std::vector<std::string> got = lines(actual.out);
-        ASSERT_EQ(want.size(), sequences.size()) << modes[m].name();
-        ASSERT_EQ(got.size(), sequences.size()) << modes[m].name() << actual.err;
-        for (std::size_t i = 0; i < sequences.size(); ++i)
-            ASSERT_EQ(got[i], want[i]) << modes[m].name() << "keys: " << sequences[i];
-        compared += count;
+    const std::vector<std::string> sequences = randomSequences(random, total);
+    std::vector<std::string> batch;
+    std::string input;
+    for (std::size_t i = 0; i < sequences.size(); ++i) {
+        batch.push_back(modes[i % modes.size()] + " " + sequences[i]);
+        input += batch.back() + "\n";
     }
-    EXPECT_EQ(compared, total);
+    const ProgramRun expected =
+        runProgram({velmora::testpaths::calcProgram(), "--json", "--batch"}, input);
+    const ProgramRun actual =
+        runProgram({velmora::testpaths::wasmCalcProgram(), "--json", "--batch"}, input);
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_EQ(actual.status, 0) << actual.err;
+    const std::vector<std::string> want = lines(expected.out);
+    const std::vector<std::string> got = lines(actual.out);
+    ASSERT_EQ(want.size(), batch.size());
+    ASSERT_EQ(got.size(), batch.size()) << actual.err;
+    int differing = 0;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        EXPECT_EQ(got[i], want[i]) << batch[i];
+        differing += got[i] != want[i];
+        if (differing == 10)
+            break;
+    }
 }
 
 } // namespace
