@@ -21,12 +21,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 defines="-DUCONFIG_NO_COLLATION=1 -DUCONFIG_NO_TRANSLITERATION=1 -DUCONFIG_NO_IDNA=1
 -DUCONFIG_NO_LEGACY_CONVERSION=1 -DU_CHARSET_IS_UTF8=1 -DU_STATIC_IMPLEMENTATION=1"
 
-# The data items kept: the locales Velmora offers (English for India and the US, Hindi) with their
-# parents, the supplemental tables number and date formatting read, and the character break rules.
-data_items="root.res en.res en_001.res en_IN.res en_US.res hi.res hi_IN.res pool.res res_index.res
-supplementalData.res likelySubtags.res metadata.res keyTypeData.res numberingSystems.res
-plurals.res pluralRanges.res dayPeriods.res icuver.res icustd.res zoneinfo64.res
-timezoneTypes.res metaZones.res brkitr/root.res brkitr/en.res brkitr/char.brk"
+# The data items kept: the locales whose numbers Velmora writes (English for India and the US; the
+# Hindi screens write their figures as en_IN does) with their parents, the tables that number
+# formatting and locale ids read, and the character break rules. Neither time zones nor the
+# supplemental data (currencies, calendars, units): what the WebAssembly build runs writes no
+# dates and no currency, and the parity test (tests/calculator/VelmoraCalcParityTest.cpp) shows
+# that every figure comes out as on the desktop without them.
+data_items="root.res en.res en_001.res en_IN.res en_US.res pool.res res_index.res
+likelySubtags.res metadata.res keyTypeData.res numberingSystems.res plurals.res pluralRanges.res
+icuver.res icustd.res brkitr/root.res brkitr/en.res brkitr/char.brk"
 
 version=$(dpkg-query -W -f='${source:Version}' libicu-dev)
 upstream=${version%%-*}
