@@ -451,6 +451,73 @@ TEST_F(LookupScreensEndToEnd, TheQrSheetSavesItsPictureAsTheGstin) {
         qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
+// The QR sheet from the keyboard: Enter presses its focused buttons; after the picture's save
+// sheet closes (saved or cancelled) the keyboard is back on the QR sheet, so Escape closes only
+// the QR sheet and My GSTIN stays.
+TEST_F(LookupScreensEndToEnd, TheQrSheetGetsTheKeyboardBackFromTheSaveSheet) {
+    ASSERT_TRUE(window);
+    TemporaryFolder home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home.path() / ".config").string()));
+    open("openMyGstin");
+    type("txtGST", test::kUma);
+    click(item("btnAdd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_info") == 9; }, 10000));
+    click(item("btnGenerate"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("btnShare") != nullptr; }));
+    settleAnimations();
+    const auto inside = [&](const char* name) {
+        QQuickItem* scope = anywhere(name);
+        for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem())
+            if (item == scope)
+                return true;
+        return false;
+    };
+    for (const bool save : {false, true}) {
+        anywhere("btnShare")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* field = anywhere("exportFileName");
+            return field && field->isVisible() && field->hasActiveFocus();
+        })) << save;
+        QTest::keyClick(window, save ? Qt::Key_Return : Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inside("vw_BG"); })) << save;
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anywhere("vw_BG"); }, 3000));
+    EXPECT_EQ(top()->objectName(), "MyGSTVC");
+
+    // Close takes Enter too.
+    click(item("btnGenerate"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("btnClose") != nullptr; }));
+    settleAnimations();
+    anywhere("btnClose")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anywhere("vw_BG"); }, 3000));
+    EXPECT_EQ(top()->objectName(), "MyGSTVC");
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+// Enter on the focused Filings tab of a taxpayer's details shows the filings.
+TEST_F(LookupScreensEndToEnd, EnterOnTheFilingsTabShowsTheFilings) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    search(test::kUma);
+    item("segment_1")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("tbl_fill")->isVisible(); }, 10000));
+    EXPECT_FALSE(item("tbl_info")->isVisible());
+    item("segment_0")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("tbl_info")->isVisible(); }));
+}
+
 TEST_F(LookupScreensEndToEnd, OutsideTextIsShownAsPlainText) {
     ASSERT_TRUE(window);
     const std::string markup = "<b>BOLD</b><img src=\"http://127.0.0.1:9/x.png\">";

@@ -31,7 +31,7 @@ Window {
     minimumHeight: shell.minimumHeight
     title: "Velmora" // not translated: the product's name
     color: Style.window
-    visible: true
+    visibility: shell.openMaximized ? Window.Maximized : Window.Windowed
 
     // Desktop habits that hold on every screen: Ctrl+Q closes the window (and so quits, as the
     // close button does); F11 switches full screen on and back to what the window was.

@@ -100,7 +100,26 @@ Item {
         padding: 0
         // The next alert opens once this one has finished closing.
         onClosed: nextAlert.start()
-        onOpened: buttons.itemAt(defaultAction)?.forceActiveFocus()
+        onOpened: dialog.takeKeyboard()
+
+        function takeKeyboard() {
+            buttons.itemAt(defaultAction)?.forceActiveFocus()
+        }
+
+        // The alert is modal: while it is open the keyboard stays in it, also when a screen
+        // under it (one pushed just as the alert opened) takes the focus for its own field.
+        Connections {
+            target: dialog.visible ? host.Window.window : null
+            function onActiveFocusItemChanged() {
+                const focused = host.Window.activeFocusItem
+                for (let item = focused; item; item = item.parent) {
+                    if (item === dialog.contentItem.parent)
+                        return
+                }
+                if (focused)
+                    Qt.callLater(() => { if (dialog.visible) dialog.takeKeyboard() })
+            }
+        }
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
 

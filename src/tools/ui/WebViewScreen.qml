@@ -61,6 +61,8 @@ Rectangle {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+        // Under a failure the view is out of sight, and out of Tab's way with it.
+        visible: !screen.controller.failed
         Component.onCompleted: {
             if (screen.controller.profile)
                 webView.setSource("SafeWebView.qml", { "controller": screen.controller })

@@ -3,6 +3,7 @@
 
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
+#include "base/ui/SaveFiles.h"
 
 #include "support/FullDisk.h"
 #include "support/UiTest.h"
@@ -11,12 +12,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -394,6 +398,30 @@ private slots:
             QDir(QString::fromStdString(disk.path().string()))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList({"filler", "qr.png"}));
+    }
+
+    // A save offers the user's own folder of its kind, made when it is missing (a new account
+    // has no Documents yet); the home folder only when it cannot be made.
+    void userFoldersAreMadeWhenMissing() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+        const QString documents = SaveFiles::userFolder(QStandardPaths::DocumentsLocation);
+        const QString pictures = SaveFiles::userFolder(QStandardPaths::PicturesLocation);
+        QVERIFY(QFile(home.path() + "/Music").open(QIODevice::WriteOnly)); // a file in the way
+        const QString music = SaveFiles::userFolder(QStandardPaths::MusicLocation);
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(documents, home.path() + "/Documents");
+        QVERIFY(QFileInfo(documents).isDir());
+        QCOMPARE(pictures, home.path() + "/Pictures");
+        QVERIFY(QFileInfo(pictures).isDir());
+        QCOMPARE(music, home.path());
     }
 
     void loaderSwallowsClicksAndKeysUntilHidden() {
