@@ -31,7 +31,7 @@ Window {
     minimumHeight: shell.minimumHeight
     title: "Velmora" // not translated: the product's name
     color: Style.window
-    visibility: shell.openMaximized ? Window.Maximized : Window.Windowed
+    visible: true
 
     // Desktop habits that hold on every screen: Ctrl+Q closes the window (and so quits, as the
     // close button does); F11 switches full screen on and back to what the window was.
@@ -174,6 +174,9 @@ Window {
     }
 
     Component.onCompleted: {
+        // Left maximised on the last run: maximised again, over the frame it returns to.
+        if (shell.openMaximized)
+            window.showMaximized()
         showOnboarding()
         showHomeScreen()
         showPlatformLayer()

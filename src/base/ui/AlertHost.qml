@@ -98,8 +98,22 @@ Item {
         focus: true
         closePolicy: Popup.NoAutoClose
         padding: 0
-        // The next alert opens once this one has finished closing.
-        onClosed: nextAlert.start()
+        // What had the keyboard before the alert gets it back (a row of a list, not the
+        // screen's first field); the next alert opens once this one has finished closing.
+        property Item returnFocusTo: null
+        onAboutToShow: {
+            if (!dialog.returnFocusTo)
+                dialog.returnFocusTo = host.Window.activeFocusItem
+        }
+        onClosed: {
+            if (host.queue.length === 0) {
+                const previous = dialog.returnFocusTo
+                dialog.returnFocusTo = null
+                if (previous && previous.visible)
+                    previous.forceActiveFocus()
+            }
+            nextAlert.start()
+        }
         onOpened: dialog.takeKeyboard()
 
         function takeKeyboard() {

@@ -33,6 +33,8 @@ Rectangle {
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Share the page's address")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: screen.controller.tapShare()
             // The icon at its own 24-point size, as the bar's other icons are, not stretched
             // to the button.

@@ -707,10 +707,11 @@ private slots:
     }
 
     void pushedScreensGoBackAndGiveTheKeyboardBack_data() {
-        QTest::addColumn<int>("how"); // 0 Escape, 1 Alt+Left, 2 the back button
+        QTest::addColumn<int>("how"); // 0 Escape, 1 Alt+Left, 2 the back button, 3 Enter on it
         QTest::newRow("Escape") << 0;
         QTest::newRow("Alt+Left") << 1;
         QTest::newRow("back button") << 2;
+        QTest::newRow("Enter on the back button") << 3;
     }
     // The details of a taxpayer, pushed from the search screen as a search pushes them (while
     // the loader holds the keyboard, let go during the slide), take the keyboard as they come:
@@ -851,8 +852,12 @@ private slots:
             QTest::keyClick(window, Qt::Key_Escape);
         else if (how == 1)
             QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
-        else
+        else if (how == 2)
             VELMORA_CLICK(window, "btnBack");
+        else {
+            findItem(window, "btnBack")->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Return);
+        }
         QTRY_VERIFY(!findItem(window, "GSTverfyVC"));
         QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
         typeText("5");
@@ -901,8 +906,9 @@ private slots:
     }
 
     // Every key's glyph as drawn, in all eight themes, dark and light, each reached by a live
-    // switch: somewhere on the key it is drawn in the colour the key means for it, and that
-    // colour stands out from the key's face as drawn (4.5 : 1 for characters, 3 : 1 for icons).
+    // switch made while the menu covers the keypad: somewhere on the key it is drawn in the
+    // colour the key means for it, and that colour stands out from the key's face as drawn
+    // (4.5 : 1 for characters, 3 : 1 for icons).
     void everyKeyGlyphReadsAfterALiveSwitch() {
         home();
         const auto contrast = [](const QColor& a, const QColor& b) {
@@ -936,8 +942,12 @@ private slots:
         QStringList faults;
         for (const bool dark : {false, true}) {
             for (std::string_view theme : Themes::arrColor) {
+                // Switched as a person does, from the menu, while it covers the keypad.
+                openMenu();
                 shell->calculator()->themeChosen(std::string(theme));
                 shell->setDarkAppearance(dark);
+                QTest::keyClick(window, Qt::Key_Escape);
+                QTRY_VERIFY(!sideMenu()->property("visible").toBool());
                 QTest::qWait(60);
                 const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
                 const QString state = QStringLiteral("#%1 %2").arg(

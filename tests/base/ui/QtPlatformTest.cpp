@@ -6,6 +6,7 @@
 #include "base/ui/SaveFiles.h"
 
 #include "support/FullDisk.h"
+#include "support/ProgramHome.h"
 #include "support/UiTest.h"
 
 #include <QClipboard>
@@ -404,19 +405,14 @@ private slots:
     // has no Documents yet); the home folder only when it cannot be made.
     void userFoldersAreMadeWhenMissing() {
         QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-        const QString documents = SaveFiles::userFolder(QStandardPaths::DocumentsLocation);
-        const QString pictures = SaveFiles::userFolder(QStandardPaths::PicturesLocation);
-        QVERIFY(QFile(home.path() + "/Music").open(QIODevice::WriteOnly)); // a file in the way
-        const QString music = SaveFiles::userFolder(QStandardPaths::MusicLocation);
-        qputenv("HOME", oldHome);
-        if (oldConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
+        QString documents, pictures, music;
+        {
+            const uitest::ScopedHome inHome(home.path());
+            documents = SaveFiles::userFolder(QStandardPaths::DocumentsLocation);
+            pictures = SaveFiles::userFolder(QStandardPaths::PicturesLocation);
+            QVERIFY(QFile(home.path() + "/Music").open(QIODevice::WriteOnly)); // in the way
+            music = SaveFiles::userFolder(QStandardPaths::MusicLocation);
+        }
         QCOMPARE(documents, home.path() + "/Documents");
         QVERIFY(QFileInfo(documents).isDir());
         QCOMPARE(pictures, home.path() + "/Pictures");
