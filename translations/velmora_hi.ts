@@ -243,6 +243,29 @@ some feedback?</source>
     </message>
 </context>
 <context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Folders in %1</source>
+        <translation>%1 में फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>No folders here</source>
+        <translation>यहाँ कोई फ़ोल्डर नहीं</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>चुनें</translation>
+    </message>
+</context>
+<context>
     <name>GSTCell</name>
     <message>
         <source>Delete</source>
@@ -1246,10 +1269,6 @@ our product better</source>
     <message>
         <source>Type a file name, without “/”</source>
         <translation>फ़ाइल का नाम लिखें, “/” के बिना</translation>
-    </message>
-    <message>
-        <source>Choose a folder</source>
-        <translation>फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>File name</source>

@@ -11,6 +11,7 @@ namespace velmora {
 
 class AFWrapper;
 class MainQueue;
+class NotificationCenter;
 class PlatformUi;
 class PreferenceStore;
 
@@ -20,6 +21,7 @@ public:
         const AFWrapper& fetcher;
         MainQueue& queue;
         PreferenceStore& store;
+        NotificationCenter& notifications; // told configurationStored
         PlatformUi& ui;
         ConsoleSink console;
         std::string serverBase;    // scheme and host of the maker's web server
@@ -32,14 +34,18 @@ public:
 
     explicit RemoteConfigFetch(Context context);
 
-    // Starts one fetch and returns at once; its answer is applied on the main queue. Nothing is
-    // fetched while the server is still the build's placeholder. A failed fetch, or an answer
-    // that is not the maker's file, leaves everything as it was and only reaches the console.
+    // Starts one fetch and returns at once; its answer is applied on the main queue. A forced
+    // update found while another screen covers the root shows as soon as the root shows again.
+    // Nothing is fetched while the server is still the build's placeholder. A failed fetch, or
+    // an answer that is not the maker's file, leaves everything as it was and only reaches the
+    // console.
     void fetch();
 
 private:
     // Shared with the fetches in flight, which may finish after this object is gone.
     std::shared_ptr<const Context> context_;
+    // A forced-update alert is waiting for the root screen to show again (main thread only).
+    std::shared_ptr<bool> updateWaiting_;
 };
 
 } // namespace velmora

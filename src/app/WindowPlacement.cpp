@@ -31,7 +31,9 @@ WindowFrame roomBesidePanels(const WindowFrame& output) {
 WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize preferred,
                         const WindowFrame& available) {
     const WindowSize minimum = minimumWindowSize(available);
-    const WindowSize wanted = stored ? WindowSize{stored->width, stored->height} : preferred;
+    const WindowSize wanted = stored ? WindowSize{stored->width, stored->height}
+                              : available.width >= kWideScreenWidth ? kWideFirstWindow
+                                                                    : preferred;
     WindowFrame frame;
     frame.width = std::clamp(wanted.width, minimum.width, available.width);
     frame.height = std::clamp(wanted.height, minimum.height, available.height);

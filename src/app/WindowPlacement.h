@@ -1,8 +1,8 @@
 #pragma once
-// Where the one window opens: the idiom's size, or the frame the person left it at on the last
-// run, always inside the screen's available area (a 1366 × 768 laptop has room for 400 × 740 or
-// so) and never below the smallest size the layouts are drawn for. The frame is kept in the
-// preference store, written when the window settles after a move or resize.
+// Where the one window opens: on a first run the wide layout where the screen has room for it
+// (else the idiom's size), later the frame the person left it at on the last run, always inside
+// the screen's available area and never below the smallest size the layouts are drawn for. The
+// frame is kept in the preference store, written when the window settles after a move or resize.
 
 #include <optional>
 
@@ -49,8 +49,14 @@ WindowSize minimumWindowSize(const WindowFrame& area);
 // for them.
 WindowFrame roomBesidePanels(const WindowFrame& output);
 
+// A first window on a screen at least kWideScreenWidth wide opens at kWideFirstWindow: wider
+// than tall, so the tape stands beside the keypad, with room for a long tape.
+inline constexpr int kWideScreenWidth = 1024;
+inline constexpr WindowSize kWideFirstWindow{960, 680};
+
 // The frame to open with. `stored` is the last run's frame (none on a first run), `preferred`
-// the idiom's size. The result lies inside `available`; a new window is centred in it.
+// the idiom's size, for a first run on a narrower screen. The result lies inside `available`;
+// a new window is centred in it.
 WindowFrame placeWindow(const std::optional<WindowFrame>& stored, WindowSize preferred,
                         const WindowFrame& available);
 

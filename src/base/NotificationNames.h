@@ -18,6 +18,8 @@ inline constexpr std::string_view languageChanged = "languageChanged";
 // A home-screen quick action for the calculator; its type is under the user-info key below.
 inline constexpr std::string_view shortCutType = "shortCutType";
 inline constexpr std::string_view shortCutTypeKey = shortCutType;
+// A configuration file from the maker's server was stored: the game entries may come or go.
+inline constexpr std::string_view configurationStored = "configurationStored";
 // The more-apps carousel changed page.
 inline constexpr std::string_view scrollIndex = "scrollIndex";
 

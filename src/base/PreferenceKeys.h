@@ -37,6 +37,8 @@ inline constexpr std::string_view sideLink = "side_link";
 inline constexpr std::string_view homeLink = "home_link";
 // Dictionary of whole numbers "x", "y", "width", "height": where the window was last left.
 inline constexpr std::string_view windowFrame = "windowFrame";
+// Boolean, absent = false: the window was maximised when last left, and opens so.
+inline constexpr std::string_view windowMaximized = "windowMaximized";
 // Boolean, absent = false: inter-state sales, one IGST line in place of CGST and SGST.
 inline constexpr std::string_view interState = "interState";
 // String "float", "4", "3", "2", "2-fixed" or "0", absent = "2": the decimals results show.

@@ -3,6 +3,8 @@
 
 #include "app/RemoteConfigFetch.h"
 #include "base/ManualQueue.h"
+#include "base/NotificationCenter.h"
+#include "base/NotificationNames.h"
 #include "base/PreferenceKeys.h"
 #include "base/PreferenceStore.h"
 #include "cli/VelmoraSandboxLoopback.h"
@@ -32,6 +34,7 @@ protected:
     AFWrapper fetcher{*http, {}, 2s};
     ManualQueue queue;
     PreferenceStore store{PreferenceStore::InMemory{}};
+    NotificationCenter notifications;
     RecordingPlatformUi ui;
     std::vector<std::string> console;
 
@@ -52,7 +55,7 @@ protected:
     }
 
     RemoteConfigFetch fetchFrom(const std::string& base, const std::string& ownVersion = "2.5") {
-        return RemoteConfigFetch({fetcher, queue, store, ui,
+        return RemoteConfigFetch({fetcher, queue, store, notifications, ui,
                                   [this](const std::string& line) { console.push_back(line); },
                                   base, "iOS_version", ownVersion, kStore});
     }
@@ -104,8 +107,15 @@ TEST_F(RemoteConfigFetchTest, TheSandboxFixtureSwitchesTheGameOffAndEmptiesTheLi
     std::string error;
     ASSERT_TRUE(
         sandbox.loadConfiguration(std::string(testpaths::fixtures()) + "/sandbox/ads.json", error));
+    // The screens showing a game entry are told, once the values are stored.
+    std::vector<std::optional<std::int64_t>> told;
+    notifications.addObserver(this, NotificationName::configurationStored, [&](const auto&) {
+        told.push_back(store.integerValue(PreferenceKey::isGame));
+    });
     fetchFrom(sandbox.baseAddress()).fetch();
     ASSERT_TRUE(queue.waitAndRun());
+    notifications.removeObserver(this);
+    EXPECT_EQ(told, (std::vector<std::optional<std::int64_t>>{0}));
     EXPECT_EQ(store.integerValue(PreferenceKey::isGame), 0);
     EXPECT_EQ(store.stringValue(PreferenceKey::sideLink), "");
     EXPECT_EQ(store.stringValue(PreferenceKey::homeLink), "");
@@ -151,16 +161,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"force_update":"Yes","iOS_version":"2.6"})", "2.5.1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RemoteConfigFetchTest, NoAlertWhileAnotherScreenCoversTheRootButTheValuesAreStored) {
+// Found while a pushed screen covers the root, the alert waits and shows once the root shows
+// again, without another activation; activations meanwhile add no second alert.
+TEST_F(RemoteConfigFetchTest, AnAlertFoundWhileTheRootIsCoveredShowsWhenItIsUncovered) {
     ui.keyWindowAnswer = KeyWindow{"homeScreen", true};
-    fetchAnswer(R"({"is_game":0,"force_update":"Yes","iOS_version":"2.6"})");
+    sandbox.setConfiguration(
+        {200, "application/json", R"({"is_game":0,"force_update":"Yes","iOS_version":"2.6"})"});
+    RemoteConfigFetch config = fetchFrom(sandbox.baseAddress());
+    config.fetch();
+    ASSERT_TRUE(queue.waitAndRun());
     EXPECT_TRUE(ui.alerts.empty());
     EXPECT_EQ(store.integerValue(PreferenceKey::isGame), 0);
-    // The next activation tries again.
-    ui.keyWindowAnswer = KeyWindow{"homeScreen", false};
-    fetchFrom(sandbox.baseAddress()).fetch();
+    config.fetch();
     ASSERT_TRUE(queue.waitAndRun());
+    queue.advance(5);
+    EXPECT_TRUE(ui.alerts.empty());
+    ui.keyWindowAnswer = KeyWindow{"homeScreen", false};
+    queue.advance(1);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].presenter, "homeScreen");
+    queue.advance(5);
     EXPECT_EQ(ui.alerts.size(), 1u);
+    // Shown, the next activation still brings it back while the versions call for it.
+    config.fetch();
+    ASSERT_TRUE(queue.waitAndRun());
+    EXPECT_EQ(ui.alerts.size(), 2u);
 }
 
 struct BadCase {
@@ -256,7 +281,7 @@ TEST_F(RemoteConfigFetchTest, AServerThatNeverAnswersChangesNothing) {
     ASSERT_GT(silent.bind(0), 0);
     silent.start();
     const AFWrapper impatient(*http, {}, 300ms);
-    RemoteConfigFetch({impatient, queue, store, ui,
+    RemoteConfigFetch({impatient, queue, store, notifications, ui,
                        [this](const std::string& line) { console.push_back(line); },
                        silent.baseAddress(), "iOS_version", "1.0", kStore})
         .fetch();

@@ -11,6 +11,7 @@
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
 #include "lookup/ui/LookupScreens.h"
+#include "support/ProgramHome.h"
 #include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -319,6 +320,62 @@ TEST_F(LookupScreensEndToEnd, TheSavedListShowsNewestFirstAndDeletesBySwipe) {
     EXPECT_THAT(storedGstins(), ElementsAre(test::kUma, test::kSahyadri));
 }
 
+// The saved list from the keyboard: Tab from the empty field lands on the newest row; after
+// "Remove List?" the keyboard stays in the list, not the field; the row's menu is drawn in the
+// app's dark colours.
+TEST_F(LookupScreensEndToEnd, TheSavedListKeepsTheKeyboardAndItsMenuTheTheme) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    for (const char* gstin : {test::kUma, test::kThamira, test::kSahyadri}) {
+        search(gstin);
+        back();
+    }
+    ASSERT_EQ(count("tbl_Gst"), 3);
+    const auto inList = [&] {
+        QQuickItem* list = item("tbl_Gst");
+        for (QQuickItem* at = window->activeFocusItem(); at; at = at->parentItem())
+            if (at == list)
+                return true;
+        return false;
+    };
+    const auto focusedName = [&] {
+        QQuickItem* at = window->activeFocusItem();
+        return at ? at->objectName().toStdString() : std::string("(nothing)");
+    };
+    item("txtGST")->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "gCell_0");
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "gCell_1");
+    QTest::keyClick(window, Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("Remove List?"); }));
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "alertAction_Delete");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_Gst") == 2; }));
+    settleAnimations();
+    EXPECT_TRUE(inList()) << focusedName();
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "gCell_0");
+
+    QQuickItem* row = item("gCell_0");
+    QTest::mouseClick(window, Qt::RightButton, {}, row->mapToScene({40, 20}).toPoint());
+    QQuickItem* remove = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        remove = anywhere("menuDelete");
+        return remove && remove->isVisible();
+    }));
+    settleAnimations();
+    const QImage shot = window->grabWindow();
+    const QPoint inMenu = remove->mapToScene({remove->width() - 6, remove->height() / 2}).toPoint();
+    EXPECT_LT(qGray(shot.pixel(inMenu)), 80) << QColor(shot.pixel(inMenu)).name().toStdString();
+    screenshot("lookup_saved_row_menu_dark");
+    QMetaObject::invokeMethod(window, "setDark", Q_ARG(bool, false));
+    screenshot("lookup_saved_row_menu_light");
+    QMetaObject::invokeMethod(window, "setDark", Q_ARG(bool, true));
+    QTest::keyClick(window, Qt::Key_Escape);
+}
+
 TEST_F(LookupScreensEndToEnd, TheFieldRefusesTooMuchWhole) {
     ASSERT_TRUE(window);
     open("openSearch");
@@ -379,10 +436,7 @@ TEST_F(LookupScreensEndToEnd, MyGstinShowsItsDetailsAndItsQrCode) {
 TEST_F(LookupScreensEndToEnd, TheQrSheetSavesItsPictureAsTheGstin) {
     ASSERT_TRUE(window);
     TemporaryFolder home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home.path() / ".config").string()));
+    const uitest::ScopedHome inHome(QString::fromStdString(home.path().string()));
     const QString pictures = QString::fromStdString((home.path() / "Pictures").string());
 
     open("openMyGstin");
@@ -443,12 +497,65 @@ TEST_F(LookupScreensEndToEnd, TheQrSheetSavesItsPictureAsTheGstin) {
         return anywhere("toast")->property("text").toString() == "Picture copied to clipboard";
     }));
     EXPECT_EQ(QFileInfo(written).lastModified(), firstWritten);
+}
 
-    qputenv("HOME", oldHome);
-    if (oldConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oldConfig);
+// The QR sheet from the keyboard: Enter presses its focused buttons; after the picture's save
+// sheet closes (saved or cancelled) the keyboard is back on the QR sheet, so Escape closes only
+// the QR sheet and My GSTIN stays.
+TEST_F(LookupScreensEndToEnd, TheQrSheetGetsTheKeyboardBackFromTheSaveSheet) {
+    ASSERT_TRUE(window);
+    TemporaryFolder home;
+    const uitest::ScopedHome inHome(QString::fromStdString(home.path().string()));
+    open("openMyGstin");
+    type("txtGST", test::kUma);
+    click(item("btnAdd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_info") == 9; }, 10000));
+    click(item("btnGenerate"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("btnShare") != nullptr; }));
+    settleAnimations();
+    const auto inside = [&](const char* name) {
+        QQuickItem* scope = anywhere(name);
+        for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem())
+            if (item == scope)
+                return true;
+        return false;
+    };
+    for (const bool save : {false, true}) {
+        anywhere("btnShare")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* field = anywhere("exportFileName");
+            return field && field->isVisible() && field->hasActiveFocus();
+        })) << save;
+        QTest::keyClick(window, save ? Qt::Key_Return : Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inside("vw_BG"); })) << save;
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anywhere("vw_BG"); }, 3000));
+    EXPECT_EQ(top()->objectName(), "MyGSTVC");
+
+    // Close takes Enter too.
+    click(item("btnGenerate"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anywhere("btnClose") != nullptr; }));
+    settleAnimations();
+    anywhere("btnClose")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anywhere("vw_BG"); }, 3000));
+    EXPECT_EQ(top()->objectName(), "MyGSTVC");
+}
+
+// Enter on the focused Filings tab of a taxpayer's details shows the filings.
+TEST_F(LookupScreensEndToEnd, EnterOnTheFilingsTabShowsTheFilings) {
+    ASSERT_TRUE(window);
+    open("openSearch");
+    search(test::kUma);
+    item("segment_1")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("tbl_fill")->isVisible(); }, 10000));
+    EXPECT_FALSE(item("tbl_info")->isVisible());
+    item("segment_0")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("tbl_info")->isVisible(); }));
 }
 
 TEST_F(LookupScreensEndToEnd, OutsideTextIsShownAsPlainText) {

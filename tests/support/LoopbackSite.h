@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -45,6 +46,11 @@ public:
         });
         server_.Get("/pages/snoop", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(snoopingPage(), "text/html");
+        });
+        // A slow portal: its pages answer after three seconds.
+        server_.Get(R"(/slow/.*)", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            res.set_content("<html><body>Late</body></html>", "text/html");
         });
         server_.Get("/leak", [this](const httplib::Request& req, httplib::Response& res) {
             const std::lock_guard lock(mutex_);

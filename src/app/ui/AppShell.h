@@ -33,6 +33,7 @@ class AppShell : public QObject, public SceneHost {
     Q_PROPERTY(int windowY READ windowY CONSTANT)
     Q_PROPERTY(int windowWidth READ openingWidth CONSTANT)
     Q_PROPERTY(int windowHeight READ openingHeight CONSTANT)
+    Q_PROPERTY(bool openMaximized READ openMaximized CONSTANT)
     Q_PROPERTY(int minimumWidth READ minimumWidth CONSTANT)
     Q_PROPERTY(int minimumHeight READ minimumHeight CONSTANT)
     Q_PROPERTY(QColor launchColor READ launchColor CONSTANT)
@@ -56,6 +57,8 @@ public:
         // Where the window opens (WindowFrameKeeper::openingFrame); none: the idiom's size.
         std::optional<WindowFrame> frame;
         WindowSize minimum = kMinimumWindowSize;
+        // Opens maximised (as the last run left it); `frame` is what it restores to.
+        bool maximized = false;
     };
     // Makes a calculator with the given parent.
     using CalculatorFactory = std::function<CalculatorVC*(QObject*)>;
@@ -78,6 +81,7 @@ public:
     int windowY() const { return window_.frame ? window_.frame->y : 0; }
     int openingWidth() const { return window_.frame ? window_.frame->width : window_.width; }
     int openingHeight() const { return window_.frame ? window_.frame->height : window_.height; }
+    bool openMaximized() const { return window_.maximized; }
     int minimumWidth() const { return window_.minimum.width; }
     int minimumHeight() const { return window_.minimum.height; }
     QColor launchColor() const { return window_.launchColor; }

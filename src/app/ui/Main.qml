@@ -174,6 +174,9 @@ Window {
     }
 
     Component.onCompleted: {
+        // Left maximised on the last run: maximised again, over the frame it returns to.
+        if (shell.openMaximized)
+            window.showMaximized()
         showOnboarding()
         showHomeScreen()
         showPlatformLayer()

@@ -1,5 +1,8 @@
 #include "app/ui/WindowFrameKeeper.h"
 
+#include "base/PreferenceKeys.h"
+#include "base/PreferenceStore.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -47,6 +50,11 @@ WindowFrameKeeper::WindowFrameKeeper(QWindow& window, PreferenceStore& store, in
          {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         connect(&window_, signal, &settle_, qOverload<>(&QTimer::start));
     connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowFrameKeeper::saveNow);
+    // Maximised or not is kept as it changes; full screen (F11) is left out of it.
+    connect(&window_, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowNoState || state == Qt::WindowMaximized)
+            store_.set(PreferenceKey::windowMaximized, Value(state == Qt::WindowMaximized));
+    });
     framed_.setSingleShot(true);
     framed_.setInterval(100);
     connect(&framed_, &QTimer::timeout, this, &WindowFrameKeeper::fitFrameOnce);

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the window's frame across runs: finds the frame to open with on the screen the window
 // was last on, and stores the frame once a move or resize has settled (and when the window
-// closes), so that dragging a corner writes the preferences once, not at every step. Once the
+// closes), so that dragging a corner writes the preferences once, not at every step; and
+// whether the window is maximised, as that changes. Once the
 // window manager has put its frame around the shown window, the frame is fitted inside the
 // screen's available area, title bar included.
 

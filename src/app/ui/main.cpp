@@ -157,6 +157,7 @@ int main(int argc, char* argv[]) {
     // The window opens where it was left, fitted to the screen it is on now.
     AppShell::Window window = AppShell::windowFor(tablet, store);
     window.frame = WindowFrameKeeper::openingFrame(store, {window.width, window.height});
+    window.maximized = store.boolValue(PreferenceKey::windowMaximized);
     window.minimum = minimumWindowSize(*window.frame);
     // Screens and their controllers: base/ui/HandOver.h says how they live.
     AppShell shell(window, platform, [&](QObject* parent) {
@@ -167,9 +168,10 @@ int main(int argc, char* argv[]) {
             parent);
     });
     const AFWrapper configFetcher(http, standardErrorConsole());
-    RemoteConfigFetch remoteConfig({configFetcher, queue, store, platform, standardErrorConsole(),
-                                    settings.configServerBase, settings.configVersionMember,
-                                    VELMORA_VERSION, settings.appStorePage});
+    RemoteConfigFetch remoteConfig({configFetcher, queue, store, notifications, platform,
+                                    standardErrorConsole(), settings.configServerBase,
+                                    settings.configVersionMember, VELMORA_VERSION,
+                                    settings.appStorePage});
     SceneDelegate scene({store, queue, notifications, reporter, localeRegion,
                          [&remoteConfig] { remoteConfig.fetch(); }},
                         shell, tablet);

@@ -98,9 +98,42 @@ Item {
         focus: true
         closePolicy: Popup.NoAutoClose
         padding: 0
-        // The next alert opens once this one has finished closing.
-        onClosed: nextAlert.start()
-        onOpened: buttons.itemAt(defaultAction)?.forceActiveFocus()
+        // What had the keyboard before the alert gets it back (a row of a list, not the
+        // screen's first field); the next alert opens once this one has finished closing.
+        property Item returnFocusTo: null
+        onAboutToShow: {
+            if (!dialog.returnFocusTo)
+                dialog.returnFocusTo = host.Window.activeFocusItem
+        }
+        onClosed: {
+            if (host.queue.length === 0) {
+                const previous = dialog.returnFocusTo
+                dialog.returnFocusTo = null
+                if (previous && previous.visible)
+                    previous.forceActiveFocus()
+            }
+            nextAlert.start()
+        }
+        onOpened: dialog.takeKeyboard()
+
+        function takeKeyboard() {
+            buttons.itemAt(defaultAction)?.forceActiveFocus()
+        }
+
+        // The alert is modal: while it is open the keyboard stays in it, also when a screen
+        // under it (one pushed just as the alert opened) takes the focus for its own field.
+        Connections {
+            target: dialog.visible ? host.Window.window : null
+            function onActiveFocusItemChanged() {
+                const focused = host.Window.activeFocusItem
+                for (let item = focused; item; item = item.parent) {
+                    if (item === dialog.contentItem.parent)
+                        return
+                }
+                if (focused)
+                    Qt.callLater(() => { if (dialog.visible) dialog.takeKeyboard() })
+            }
+        }
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
 

@@ -15,8 +15,9 @@ Item {
     property string kind: "digit"
     property color tint: Style.theme
     property color fill: kind === "equals" ? Style.theme : Style.raised
-    // A tint that reads on the key's face: glyphs at 3 : 1, words ("AC") at 4.5 : 1.
-    readonly property color readableTint: Style.inkOn(tint, fill, kind === "tinted" ? 4.5 : 3)
+    // A tint that reads on the key's face as text does, at 4.5 : 1: the operator glyphs
+    // (÷ × − + % ±) are characters of the key's title like the words ("AC").
+    readonly property color readableTint: Style.inkOn(tint, fill, 4.5)
     // The first phase of the press animation: 0.1 s for equals, AC and the menu, else 0.05 s.
     property int pressDuration: 50
     property bool longPressEnabled: false

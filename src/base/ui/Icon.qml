@@ -20,8 +20,10 @@ Item {
     implicitHeight: 24
     // Drawn in software, a Shape paints past the clip of a list it scrolls in (over the bar above
     // it), and what it painted there stays. As a layer it becomes a plain picture, which is
-    // clipped like any other.
-    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
+    // clipped like any other. The picture is not drawn again for what changed while the icon was
+    // out of sight (a colour switched while the menu covered the keypad, a full star turned half
+    // while hidden): the layer goes with the sight of it and is drawn afresh when it is back.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software && icon.visible
 
     Item {
         anchors.centerIn: parent

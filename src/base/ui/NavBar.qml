@@ -28,6 +28,8 @@ Rectangle {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Back")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         onClicked: bar.back()
 
         contentItem: Icon {

@@ -2,6 +2,7 @@
 
 #include "base/WholeFile.h"
 #include "base/ui/CoreText.h"
+#include "base/ui/SaveFiles.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -31,14 +32,6 @@ QImage toQImage(const GrayImage& gray) {
         std::copy_n(gray.pixels.data() + static_cast<size_t>(y) * gray.width, gray.width,
                     image.scanLine(y));
     return image;
-}
-
-// The user's pictures folder, made when it is missing; the home folder when it cannot be.
-QString pictureFolder() {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QDir().mkpath(pictures) && QFileInfo(pictures).isWritable())
-        return pictures;
-    return QDir::homePath();
 }
 
 // Writes the picture as PNG, whole or not at all; the reason when it could not. The save sheet
@@ -143,7 +136,7 @@ void QtPlatformUi::presentShareSheet(std::vector<ShareItem> items, const std::st
         clipboard->setImage(image);
         const int id = nextId_++;
         images_[id] = {image, std::move(completion)};
-        const QString folder = pictureFolder();
+        const QString folder = SaveFiles::userFolder(QStandardPaths::PicturesLocation);
         if (pictureName.isEmpty() || pictureName == "." || pictureName == "..")
             pictureName = "velmora";
         const QUrl suggested = QUrl::fromLocalFile(QDir(folder).filePath(pictureName + ".png"));

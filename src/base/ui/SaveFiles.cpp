@@ -31,4 +31,11 @@ QString SaveFiles::unusedName(const QUrl& folder, const QString& stem, const QSt
     return name;
 }
 
+QString SaveFiles::userFolder(QStandardPaths::StandardLocation kind) {
+    const QString folder = QStandardPaths::writableLocation(kind);
+    if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable())
+        return folder;
+    return QDir::homePath();
+}
+
 } // namespace velmora

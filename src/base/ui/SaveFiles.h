@@ -3,6 +3,7 @@
 // and a name to offer that no file there has yet.
 
 #include <QObject>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,9 @@ public:
     // "stem.suffix", or the first of "stem-2.suffix", "stem-3.suffix"… that `folder` lacks.
     Q_INVOKABLE static QString unusedName(const QUrl& folder, const QString& stem,
                                           const QString& suffix);
+    // The user's folder of that kind (Documents, Pictures), made when it is missing, so that a
+    // save offers the folder the person expects; the home folder when it cannot be made.
+    static QString userFolder(QStandardPaths::StandardLocation kind);
 };
 
 } // namespace velmora

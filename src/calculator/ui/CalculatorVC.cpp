@@ -109,6 +109,8 @@ void CalculatorVC::screenLoaded(double screenHeight) {
                                         [this](const auto&) { openThemePopUp(); });
     services_.notifications.addObserver(this, NotificationName::swichCalcMode,
                                         [this](const auto&) { openModePopUp(); });
+    services_.notifications.addObserver(this, NotificationName::configurationStored,
+                                        [this](const auto&) { readGameSwitch(); });
     applyTheme(store.stringValue(PreferenceKey::themeColor).value_or(defaultTheme));
     services_.queue.post([this, self] {
         if (self && services_.store.integerValue(PreferenceKey::modeType) != 1)
@@ -147,6 +149,10 @@ void CalculatorVC::screenDidAppear() {
             if (const std::string* type = it->second.asString())
                 shortcutData(*type);
         });
+    readGameSwitch();
+}
+
+void CalculatorVC::readGameSwitch() {
     const bool game = services_.store.integerValue(PreferenceKey::isGame) == 1;
     if (game != gameVisible_) {
         gameVisible_ = game;

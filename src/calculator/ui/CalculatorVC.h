@@ -187,6 +187,8 @@ signals:
     void digitRefused(const QString& message);
 
 private:
+    // Shows or hides the game key as the stored configuration says.
+    void readGameSwitch();
     struct Tip {
         std::string target;
         std::string title;

@@ -159,6 +159,8 @@ Item {
                     implicitHeight: 40
                     implicitWidth: Math.max(96, implicitContentWidth + 32)
                     Accessible.name: qsTr("Close")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     onClicked: popup.close()
                     contentItem: Text {
                         text: closeButton.text

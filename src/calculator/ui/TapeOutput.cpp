@@ -17,17 +17,9 @@
 
 namespace velmora {
 
-namespace {
-
-QString documentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-} // namespace
-
 TapeOutput::TapeOutput(const CalculatorEngine& engine, QObject* parent)
-    : QObject(parent), engine_(engine), folder_(documentsFolder()) {}
+    : QObject(parent), engine_(engine),
+      folder_(SaveFiles::userFolder(QStandardPaths::DocumentsLocation)) {}
 
 QUrl TapeOutput::folder() const {
     return QUrl::fromLocalFile(folder_);

@@ -16,6 +16,8 @@ Button {
     implicitHeight: Style.tablet ? 56 : 46
     // Reached by Tab; a click leaves the focus (and the keyboard) with the field.
     focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     Accessible.name: text
     // Greyed out is told as disabled (ButtonAccessibility).
     readonly property bool reportsEnabledState: true

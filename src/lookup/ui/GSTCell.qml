@@ -95,12 +95,33 @@ SwipeDelegate {
         onClicked: (mouse) => menu.popup(mouse.x, mouse.y)
     }
 
+    // Drawn in the app's colours: the toolkit's own menu stays white in the dark.
     Menu {
         id: menu
+        objectName: "rowMenu"
+        background: Rectangle {
+            implicitWidth: 180
+            radius: 8
+            color: Style.panel
+            border.width: 1
+            border.color: Style.hairline
+        }
         MenuItem {
+            id: deleteItem
             objectName: "menuDelete"
             text: qsTr("Delete")
             onTriggered: cell.deleteRequested()
+            contentItem: Text {
+                text: deleteItem.text
+                textFormat: Text.PlainText
+                color: Style.destructive
+                font.pixelSize: 15
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                radius: 6
+                color: deleteItem.highlighted ? Style.raised : "transparent"
+            }
         }
     }
 }

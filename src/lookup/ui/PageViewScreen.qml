@@ -55,6 +55,8 @@ Rectangle {
                     Accessible.role: Accessible.PageTab
                     Accessible.name: modelData
                     Accessible.selected: selected
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     onClicked: screen.controller.segmentTapped(index)
                     background: Rectangle {
                         radius: 7

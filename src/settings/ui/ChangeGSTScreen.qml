@@ -52,6 +52,8 @@ Rectangle {
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Reset")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: screen.controller.tapReset()
             contentItem: Text {
                 text: qsTr("Reset")

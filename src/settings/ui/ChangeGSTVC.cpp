@@ -1,5 +1,6 @@
 #include "settings/ui/ChangeGSTVC.h"
 
+#include "base/Translatable.h"
 #include "base/Utils.h"
 #include "settings/RatePresets.h"
 
@@ -51,8 +52,11 @@ void ChangeGSTVC::saveTapped() {
         return RateEntryRules::isRateFilled(text);
     });
     if (!allFilled) {
+        // Over the editor itself: it covers the calculator, so an alert over the window's root
+        // would never show.
         Utils(context_.ui, context_.queue)
-            .showWindowAlert(tr("Please fill in all fields.").toStdString());
+            .showAlert(VELMORA_TEXT("Base", "Alert"),
+                       tr("Please fill in all fields.").toStdString(), "ChangeGSTVC");
         return;
     }
     RateEntryRules::storeRates(context_.store, texts_);

@@ -25,6 +25,7 @@ BottomSheet {
         spacing: 6
 
         Repeater {
+            id: choiceRepeater
             model: picker.controller.labels
             delegate: AbstractButton {
                 id: choice
@@ -41,8 +42,10 @@ BottomSheet {
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: qsTranslate("Settings", modelData)
                 Accessible.checked: checked
-                KeyNavigation.down: index + 1 < choices.children.length - 1 ? choices.children[index + 1] : null
-                KeyNavigation.up: index > 0 ? choices.children[index - 1] : null
+                // Looked up as the key comes, by place in the list: the first and last choices
+                // keep the keyboard at the ends.
+                Keys.onDownPressed: choiceRepeater.itemAt(index + 1)?.forceActiveFocus(Qt.TabFocusReason)
+                Keys.onUpPressed: choiceRepeater.itemAt(index - 1)?.forceActiveFocus(Qt.TabFocusReason)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 onClicked: picker.controller.choose(index)

@@ -27,8 +27,16 @@ Popup {
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.2) }
     background: null
     // The first choice takes the keyboard with its ring showing; Up and Down move between the
-    // choices, Cancel among them.
+    // choices, Cancel among them. Closed, the sheet gives the keyboard back to what had it, so
+    // a sheet opened from another sheet's choice gives it back to what opened the first.
+    property Item returnFocusTo: null
+    onAboutToShow: returnFocusTo = parent?.Window.activeFocusItem ?? null
     onOpened: choices.itemAt(0)?.forceActiveFocus(Qt.TabFocusReason)
+    onClosed: {
+        const previous = returnFocusTo
+        returnFocusTo = null
+        previous?.forceActiveFocus()
+    }
 
     function step(by: int) {
         const all = []

@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebEngine
+import Velmora.Base
 import Velmora.Tools
 
 // A web view that behaves as a phone's does inside an application: other schemes are not
@@ -17,6 +18,9 @@ WebEngineView {
     objectName: "webView"
     profile: view.controller.profile as WebEngineProfile
     url: view.controller.address
+    // Until a page paints its own, the view shows the window's colour: no white page in the
+    // dark while a slow portal loads.
+    backgroundColor: Style.window
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     settings.javascriptCanOpenWindows: false
     settings.errorPageEnabled: false

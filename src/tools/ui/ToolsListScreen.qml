@@ -109,6 +109,8 @@ Rectangle {
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Cancel")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: screen.controller.tapCancel()
             contentItem: Text {
                 text: qsTr("Cancel")

@@ -33,6 +33,8 @@ Rectangle {
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Share the page's address")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: screen.controller.tapShare()
             // The icon at its own 24-point size, as the bar's other icons are, not stretched
             // to the button.
@@ -61,6 +63,8 @@ Rectangle {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+        // Under a failure the view is out of sight, and out of Tab's way with it.
+        visible: !screen.controller.failed
         Component.onCompleted: {
             if (screen.controller.profile)
                 webView.setSource("SafeWebView.qml", { "controller": screen.controller })

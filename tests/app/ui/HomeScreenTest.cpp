@@ -29,6 +29,7 @@
 #include "lookup/http/HttpClient.h"
 #include "lookup/http/NetworkManager.h"
 #include "lookup/ui/LookupScreens.h"
+#include "settings/Themes.h"
 #include "settings/ui/SettingsScreens.h"
 #include "support/RecordingPlatform.h"
 #include "support/TemporaryFolder.h"
@@ -47,9 +48,12 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
@@ -100,7 +104,8 @@ private:
     std::unique_ptr<LanguageSwitch> language;
     QQuickWindow* window = nullptr;
 
-    void start(bool tablet, std::optional<WindowFrame> frame = std::nullopt) {
+    void start(bool tablet, std::optional<WindowFrame> frame = std::nullopt,
+               bool maximized = false) {
         platform = std::make_unique<QtPlatformUi>(
             qtQueue, QtPlatformUi::Options{[] { return true; },
                                            [] { return false; },
@@ -109,6 +114,7 @@ private:
                                            {}});
         AppShell::Window size = tablet ? AppShell::tabletWindow() : AppShell::phoneWindow();
         size.frame = frame;
+        size.maximized = maximized;
         shell = std::make_unique<AppShell>(size, *platform, [this, tablet](QObject* parent) {
             return new CalculatorVC(
                 CalculatorVC::Services{*store, queue, notifications, recording, reporter},
@@ -576,6 +582,27 @@ private slots:
         QCOMPARE(window->geometry(), left);
     }
 
+    // Maximised is kept as it changes, and a window left maximised opens maximised, over the
+    // frame it returns to.
+    void aMaximisedWindowOpensMaximised() {
+        start(false);
+        {
+            WindowFrameKeeper keeper(*window, *store, 20);
+            QVERIFY(!store->boolValue(PreferenceKey::windowMaximized));
+            window->showMaximized();
+            QTRY_VERIFY(store->boolValue(PreferenceKey::windowMaximized));
+        }
+        cleanup();
+        start(false, WindowFrameKeeper::openingFrame(*store, {400, 860}),
+              store->boolValue(PreferenceKey::windowMaximized));
+        QTRY_COMPARE(window->visibility(), QWindow::Maximized);
+        {
+            WindowFrameKeeper keeper(*window, *store, 20);
+            window->showNormal();
+            QTRY_VERIFY(!store->boolValue(PreferenceKey::windowMaximized));
+        }
+    }
+
     // Keys typed while the launch image shows: some delivered at once, some still queued when
     // the home screen arrives (as while launch sleeps). All reach the line, in order, once.
     void keysTypedDuringTheLaunchPauseReachTheCalculator() {
@@ -680,10 +707,11 @@ private slots:
     }
 
     void pushedScreensGoBackAndGiveTheKeyboardBack_data() {
-        QTest::addColumn<int>("how"); // 0 Escape, 1 Alt+Left, 2 the back button
+        QTest::addColumn<int>("how"); // 0 Escape, 1 Alt+Left, 2 the back button, 3 Enter on it
         QTest::newRow("Escape") << 0;
         QTest::newRow("Alt+Left") << 1;
         QTest::newRow("back button") << 2;
+        QTest::newRow("Enter on the back button") << 3;
     }
     // The details of a taxpayer, pushed from the search screen as a search pushes them (while
     // the loader holds the keyboard, let go during the slide), take the keyboard as they come:
@@ -824,8 +852,12 @@ private slots:
             QTest::keyClick(window, Qt::Key_Escape);
         else if (how == 1)
             QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
-        else
+        else if (how == 2)
             VELMORA_CLICK(window, "btnBack");
+        else {
+            findItem(window, "btnBack")->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Return);
+        }
         QTRY_VERIFY(!findItem(window, "GSTverfyVC"));
         QTRY_VERIFY(!window->findChild<QObject*>("navigationStack")->property("busy").toBool());
         typeText("5");
@@ -844,6 +876,123 @@ private slots:
         typeText("AA");
         QCOMPARE(findItem(window, "txtGST")->property("text").toString(), QString("27AA"));
         QCOMPARE(input(), QString("0"));
+    }
+
+    // An alert up as the search screen is pushed (a quick action at launch): the screen's field
+    // does not take the keyboard from it; Tab moves between its buttons, Return answers it, and
+    // only then does typing reach the field.
+    void anAlertKeepsTheKeyboardFromAScreenPushedUnderIt() {
+        home();
+        shell->activatePlatformLayer();
+        QTRY_VERIFY(findItem(window, "platformLayer")->property("item").value<QObject*>());
+        platform->presentAlert(
+            "Title", "Message",
+            {{"Later", AlertAction::Style::Default, {}}, {"OK", AlertAction::Style::Cancel, {}}},
+            "homeScreen");
+        QObject* dialog = window->findChild<QObject*>("alertDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        openSearchScreen();
+        QTest::qWait(100);
+        QVERIFY(window->activeFocusItem());
+        QCOMPARE(window->activeFocusItem()->objectName(), QString("alertAction_OK"));
+        typeText("27");
+        QCOMPARE(findItem(window, "txtGST")->property("text").toString(), QString(""));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem()->objectName(), QString("alertAction_Later"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        typeText("27");
+        QCOMPARE(findItem(window, "txtGST")->property("text").toString(), QString("27"));
+    }
+
+    // Every key's glyph as drawn, in all eight themes, dark and light, each reached by a live
+    // switch made while the menu covers the keypad: somewhere on the key it is drawn in the
+    // colour the key means for it, and that colour stands out from the key's face as drawn
+    // (4.5 : 1 for characters, 3 : 1 for icons).
+    void everyKeyGlyphReadsAfterALiveSwitch() {
+        home();
+        const auto contrast = [](const QColor& a, const QColor& b) {
+            const auto lum = [](const QColor& c) {
+                const auto ch = [](double v) {
+                    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+            };
+            const double la = lum(a), lb = lum(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        // The keys (AppKey) on screen, and the icon each icon key shows.
+        std::vector<QQuickItem*> keys;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("readableTint").isValid() && item->width() > 0)
+                keys.push_back(item);
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(window->contentItem());
+        QVERIFY(keys.size() > 30);
+        const auto iconOf = [](QQuickItem* key) -> QQuickItem* {
+            for (QQuickItem* child : key->childItems())
+                if (child->property("strokeWidth").isValid())
+                    return child;
+            return nullptr;
+        };
+        QStringList faults;
+        for (const bool dark : {false, true}) {
+            for (std::string_view theme : Themes::arrColor) {
+                // Switched as a person does, from the menu, while it covers the keypad.
+                openMenu();
+                shell->calculator()->themeChosen(std::string(theme));
+                shell->setDarkAppearance(dark);
+                QTest::keyClick(window, Qt::Key_Escape);
+                QTRY_VERIFY(!sideMenu()->property("visible").toBool());
+                QTest::qWait(60);
+                const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                const QString state = QStringLiteral("#%1 %2").arg(
+                    QString::fromLatin1(theme.data(), theme.size()), dark ? "dark" : "light");
+                for (QQuickItem* key : keys) {
+                    QQuickItem* icon = iconOf(key);
+                    const QColor declared = icon ? icon->property("color").value<QColor>()
+                                                 : key->property("textColor").value<QColor>();
+                    const QRect area = key->mapRectToScene(key->boundingRect())
+                                           .toAlignedRect()
+                                           .adjusted(4, 4, -4, -4)
+                                           .intersected(shot.rect());
+                    std::map<QRgb, int> counts;
+                    for (int y = area.top(); y <= area.bottom(); ++y)
+                        for (int x = area.left(); x <= area.right(); ++x)
+                            ++counts[shot.pixel(x, y)];
+                    const QColor face(
+                        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                        })->first);
+                    // A glyph colour with alpha (a quiet key's secondary text) as drawn on it.
+                    const double a = declared.alphaF();
+                    const QColor meant(qRound(a * declared.red() + (1 - a) * face.red()),
+                                       qRound(a * declared.green() + (1 - a) * face.green()),
+                                       qRound(a * declared.blue() + (1 - a) * face.blue()));
+                    int nearest = 255 * 3;
+                    for (const auto& [pixel, n] : counts)
+                        nearest = std::min(nearest, std::abs(qRed(pixel) - meant.red()) +
+                                                        std::abs(qGreen(pixel) - meant.green()) +
+                                                        std::abs(qBlue(pixel) - meant.blue()));
+                    const double ratio = contrast(meant, face);
+                    const double minimum = icon ? 3.0 : 4.5;
+                    if (nearest > 24 || ratio < minimum)
+                        faults << QStringLiteral("%1 %2: glyph %3 (nearest drawn %4 off) on %5 = "
+                                                 "%6 : 1")
+                                      .arg(state, key->objectName(), meant.name())
+                                      .arg(nearest)
+                                      .arg(face.name())
+                                      .arg(ratio, 0, 'f', 2);
+                }
+            }
+        }
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " faults"));
     }
 
     void everyControlOfTheHomeScreenHasAnAccessibleName() {
@@ -1395,6 +1544,44 @@ private slots:
         QTRY_COMPARE(
             uitest::findItem(menuRow("rowDecimals"), "lblMode")->property("text").toString(),
             QString("0"));
+    }
+
+    // A picker walked with the arrows from the value in force: Down reaches every choice down to
+    // the last (and stops there), Up every one back to the first, each with the keyboard.
+    void choicePickersWalkToTheirLastChoice_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("Language") << "rowLanguage"
+                                  << QStringList{"choiceSystem", "choiceEnglish", "choice2"};
+        QTest::newRow("Decimals") << "rowDecimals"
+                                  << QStringList{"choiceFloat", "choice4",      "choice3",
+                                                 "choice2",     "choice2fixed", "choice0"};
+    }
+    void choicePickersWalkToTheirLastChoice() {
+        QFETCH(QString, row);
+        QFETCH(QStringList, choices);
+        home();
+        openMenu();
+        QVERIFY(menuRow(row));
+        VELMORA_CLICK(window, row);
+        QVERIFY(sheetUp("ChoiceVC"));
+        const auto focused = [&] {
+            QQuickItem* item = window->activeFocusItem();
+            return item ? item->objectName() : QStringLiteral("(nothing)");
+        };
+        QTRY_COMPARE(focused(), choices[row == "rowLanguage" ? 0 : 3]); // the value in force
+        for (int i = 0; i < choices.size(); ++i)
+            QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(focused(), choices.first());
+        for (qsizetype i = 1; i < choices.size(); ++i) {
+            QTest::keyClick(window, Qt::Key_Down);
+            QCOMPARE(focused(), choices[i]);
+        }
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(focused(), choices.last());
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(focused(), choices[choices.size() - 2]);
+        closeSheet("ChoiceVC");
     }
 
     // The side menu's "Language": Hindi shows at once on every open screen, the choice is kept,

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """The first window under a real window manager: its frame, title bar included, lies whole
-inside the screen, so it can be moved and closed with the mouse.
+inside the screen, so it can be moved and closed with the mouse; on these laptop and desktop
+screens it opens in the wide layout (wider than tall, about 960 x 680), centred. A window left
+maximised on the last run opens maximised.
 
 Runs the real program on its own X server (Xvfb) with openbox managing it, once for each screen
-size, and reads the client's place (xwininfo) and the frame's extents (_NET_FRAME_EXTENTS).
-Exit status 77 when a tool it needs is missing.
+size, and reads the client's place (xwininfo), the frame's extents (_NET_FRAME_EXTENTS) and the
+window's state (_NET_WM_STATE). Exit status 77 when a tool it needs is missing.
 """
+
+import json
 
 import os
 import re
@@ -25,6 +29,15 @@ def output(command, display):
                           text=True, check=False).stdout
 
 
+def client_of(window, display):
+    """The client area's left, top, width and height."""
+    info = output(["xwininfo", "-id", window], display)
+    numbers = dict(re.findall(
+        r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info))
+    return tuple(int(numbers[key]) for key in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
 def frame_of(window, display):
     """The frame's left, top, right and bottom edges on the screen, or None before it has one."""
     info = output(["xwininfo", "-id", window], display)
@@ -41,7 +54,7 @@ def frame_of(window, display):
     return (x - left, y - top, x + numbers["Width"] + right, y + numbers["Height"] + bottom)
 
 
-def run(program, width, height):
+def run(program, width, height, maximized=False):
     xvfb, display = start_xvfb(width, height)
     processes = [xvfb]
     home = tempfile.mkdtemp(prefix="velmora-wm-")
@@ -51,6 +64,11 @@ def run(program, width, height):
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700)
+        if maximized:
+            config = os.path.join(home, "config", "velmora")
+            os.makedirs(config)
+            with open(os.path.join(config, "preferences.json"), "w") as f:
+                json.dump({"version": 1, "values": {"windowMaximized": True}}, f)
         env = dict(os.environ, DISPLAY=display, HOME=home,
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"),
@@ -80,9 +98,21 @@ def run(program, width, height):
             time.sleep(0.2)
         fits = bool(frame) and frame[0] >= 0 and frame[1] >= 0 and frame[2] <= width and \
             frame[3] <= height
-        print(f"{'ok  ' if fits else 'FAIL'}  {width} x {height}: frame (left, top, right, "
-              f"bottom) {frame}")
-        return fits
+        if maximized:
+            state = output(["xprop", "-id", windows[0], "_NET_WM_STATE"], display) \
+                if windows else ""
+            ok = fits and "MAXIMIZED_VERT" in state and "MAXIMIZED_HORZ" in state
+            print(f"{'ok  ' if ok else 'FAIL'}  {width} x {height}, left maximised: {state.strip()}")
+            return ok
+        client = client_of(windows[0], display) if windows else (0, 0, 0, 0)
+        x, y, w, h = client
+        # Wide: the tape beside the keypad. Centred: the frame's title bar moves it down a little.
+        wide = w > h and 900 <= w <= 1000 and 600 <= h <= 700
+        centred = abs(x + w / 2 - width / 2) <= 8 and abs(y + h / 2 - height / 2) <= 40
+        ok = fits and wide and centred
+        print(f"{'ok  ' if ok else 'FAIL'}  {width} x {height}: frame (left, top, right, "
+              f"bottom) {frame}, client (x, y, width, height) {client}")
+        return ok
     finally:
         stop_processes(reversed(processes))
         shutil.rmtree(home, ignore_errors=True)
@@ -97,6 +127,7 @@ def main():
             print(f"{tool} is missing (scripts/setup-deps.sh installs it)")
             return 77
     results = [run(sys.argv[1], width, height) for width, height in SCREENS]
+    results.append(run(sys.argv[1], *SCREENS[0], maximized=True))
     passed = sum(results)
     print(f"{passed} passed, {len(results) - passed} failed")
     return 0 if passed == len(results) else 1

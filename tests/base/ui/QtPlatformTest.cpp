@@ -3,20 +3,25 @@
 
 #include "base/ui/QtMainQueue.h"
 #include "base/ui/QtPlatformUi.h"
+#include "base/ui/SaveFiles.h"
 
 #include "support/FullDisk.h"
+#include "support/ProgramHome.h"
 #include "support/UiTest.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -394,6 +399,25 @@ private slots:
             QDir(QString::fromStdString(disk.path().string()))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList({"filler", "qr.png"}));
+    }
+
+    // A save offers the user's own folder of its kind, made when it is missing (a new account
+    // has no Documents yet); the home folder only when it cannot be made.
+    void userFoldersAreMadeWhenMissing() {
+        QTemporaryDir home;
+        QString documents, pictures, music;
+        {
+            const uitest::ScopedHome inHome(home.path());
+            documents = SaveFiles::userFolder(QStandardPaths::DocumentsLocation);
+            pictures = SaveFiles::userFolder(QStandardPaths::PicturesLocation);
+            QVERIFY(QFile(home.path() + "/Music").open(QIODevice::WriteOnly)); // in the way
+            music = SaveFiles::userFolder(QStandardPaths::MusicLocation);
+        }
+        QCOMPARE(documents, home.path() + "/Documents");
+        QVERIFY(QFileInfo(documents).isDir());
+        QCOMPARE(pictures, home.path() + "/Pictures");
+        QVERIFY(QFileInfo(pictures).isDir());
+        QCOMPARE(music, home.path());
     }
 
     void loaderSwallowsClicksAndKeysUntilHidden() {

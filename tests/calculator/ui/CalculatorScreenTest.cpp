@@ -497,6 +497,22 @@ private slots:
         QVERIFY(!findItem(window.get(), "vw_game")->isVisible());
     }
 
+    // A configuration stored while the calculator shows switches its game key at once, off
+    // and on again: no key left that leads nowhere.
+    void theGameKeyFollowsANewConfiguration() {
+        store->set(PreferenceKey::isGame, Value(1));
+        store->set(PreferenceKey::homeLink, Value("https://games.example.invalid/home"));
+        show();
+        QVERIFY(findItem(window.get(), "vw_game")->isVisible());
+        store->set(PreferenceKey::isGame, Value(0));
+        store->set(PreferenceKey::homeLink, Value(""));
+        notifications->post(NotificationName::configurationStored);
+        QTRY_VERIFY(!findItem(window.get(), "vw_game")->isVisible());
+        store->set(PreferenceKey::isGame, Value(1));
+        notifications->post(NotificationName::configurationStored);
+        QTRY_VERIFY(findItem(window.get(), "vw_game")->isVisible());
+    }
+
     // The same keys by keyboard and by clicks leave the calculator in the same state, step by
     // step: every shortcut is the click on its key.
     void keyboardShortcutsAreTheKeypadsKeys() {
@@ -1301,6 +1317,78 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), before);
         typeText("5");
         QCOMPARE(input(), QString("5"));
+    }
+
+    // "Folder…" from the keyboard: the sheet becomes a folder chooser in the app's own colours;
+    // Enter opens the focused folder, an empty folder can still be chosen, Backspace goes up,
+    // Escape goes back to the name; the export then goes to the folder chosen.
+    void exportFolderIsChosenInTheSheet() {
+        show({420, 800});
+        const QString folder = QString::fromStdString(dataFolder->path().string());
+        QVERIFY(QDir(folder).mkpath("empty"));
+        vc->tapeOutput()->setFolder(QUrl::fromLocalFile(folder));
+        typeText("1000");
+        key(Qt::Key_F4);
+        key(Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(shown("exportFileName"));
+        const auto focused = [this] {
+            QQuickItem* item = window->activeFocusItem();
+            return item ? item->objectName() : QStringLiteral("(nothing)");
+        };
+        const auto folderShown = [this] {
+            return findItem(window.get(), "folderShown")->property("text").toString();
+        };
+        findItem(window.get(), "btnExportFolder")->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(shown("folderChooser"));
+        QVERIFY(!shown("exportFileName"));
+        QCOMPARE(focused(), QString("folderList"));
+        QCOMPARE(folderShown(), folder);
+        QQuickItem* list = findItem(window.get(), "folderList");
+        QTRY_VERIFY(findItem(list, "folder_empty"));
+        for (int i = 0;
+             i < 10 &&
+             list->property("currentItem").value<QQuickItem*>()->objectName() != "folder_empty";
+             ++i)
+            key(Qt::Key_Down);
+        shot("export_folder_chooser_dark");
+        // Drawn dark in the dark: the list's ground is the app's raised colour, not the
+        // toolkit's white.
+        const QImage dark = window->grabWindow();
+        const QPoint inList = list->mapToScene({list->width() - 8, list->height() - 8}).toPoint();
+        QVERIFY2(qGray(dark.pixel(inList)) < 80, qPrintable(QColor(dark.pixel(inList)).name()));
+        setStyle("dark", false);
+        shot("export_folder_chooser_light");
+        setStyle("dark", true);
+
+        key(Qt::Key_Return);
+        QTRY_COMPARE(folderShown(), folder + "/empty");
+        QTRY_VERIFY(shown("noFolders"));
+        key(Qt::Key_Backspace);
+        QTRY_COMPARE(folderShown(), folder);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(shown("exportFileName"));
+        QCOMPARE(focused(), QString("exportFileName"));
+        QVERIFY(
+            findItem(window.get(), "exportFolder")->property("text").toString().endsWith(folder));
+
+        findItem(window.get(), "btnExportFolder")->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(findItem(list, "folder_empty"));
+        while (list->property("currentItem").value<QQuickItem*>()->objectName() != "folder_empty")
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(folderShown(), folder + "/empty");
+        findItem(window.get(), "btnFolderChoose")->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(shown("exportFileName"));
+        QCOMPARE(focused(), QString("exportFileName"));
+        QCOMPARE(findItem(window.get(), "exportFolder")->property("text").toString(),
+                 "In " + folder + "/empty");
+        const QString name = findItem(window.get(), "exportFileName")->property("text").toString();
+        key(Qt::Key_Return);
+        QTRY_VERIFY(QFile::exists(folder + "/empty/" + name));
+        QCOMPARE(vc->tapeOutput()->folder(), QUrl::fromLocalFile(folder + "/empty"));
     }
 
     // Printing runs in velmora-print, fed the calculator's state document: the screen's tape

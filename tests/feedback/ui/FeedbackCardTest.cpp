@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdlib>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Velmora_BasePlugin)
@@ -234,6 +235,44 @@ private slots:
         QCOMPARE(text("lblStatus"), message);
         const double lift = card == 470 ? 320 : 180;
         QCOMPARE(find("starView")->y() + 20, window->height() - lift);
+    }
+
+    // The stars as drawn follow the value: three stars, Home, then Right is half a star, drawn
+    // as the left half of the first star (no stale full star, no fill on the others).
+    void theStarsAsDrawnFollowTheKeys() {
+        show();
+        present();
+        rate(3);
+        QQuickItem* stars = find("starView");
+        stars->forceActiveFocus();
+        QTest::keyClick(window.get(), Qt::Key_Home);
+        QTest::qWait(50);
+        QTest::keyClick(window.get(), Qt::Key_Right);
+        QTest::qWait(50);
+        QCOMPARE(stars->property("value").toReal(), 0.5);
+        const QImage shot = window->grabWindow();
+        const QColor fill = stars->property("fillColor").value<QColor>();
+        // The share of a star's pixels drawn in the fill colour, left and right of its middle.
+        const auto filled = [&](int star, bool right) {
+            const double size = stars->property("starSize").toReal();
+            const double pitch = size + stars->property("starSpacing").toReal();
+            int count = 0, all = 0;
+            for (int dy = 4; dy < size - 4; ++dy)
+                for (int dx = right ? int(size / 2) + 3 : 4; dx < (right ? size - 4 : size / 2 - 3);
+                     ++dx) {
+                    const QPoint at = stars->mapToScene(QPointF(star * pitch + dx, dy)).toPoint();
+                    const QColor c(shot.pixel(at));
+                    ++all;
+                    count += std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                                 std::abs(c.blue() - fill.blue()) <
+                             30;
+                }
+            return double(count) / all;
+        };
+        QVERIFY2(filled(0, false) > 0.2, qPrintable(QString::number(filled(0, false))));
+        QVERIFY2(filled(0, true) < 0.02, qPrintable(QString::number(filled(0, true))));
+        for (int star = 1; star < 5; ++star)
+            QVERIFY2(filled(star, false) < 0.02, qPrintable(QString::number(star)));
     }
 
     void twoStarsThenFive() {

@@ -81,7 +81,9 @@ TEST_F(ChangeGSTVCTest, EditsDoNotEnableResetAndAreNotStoredUntilSave) {
     EXPECT_THAT(ui.alerts, IsEmpty());
 }
 
+// The editor is itself presented over the calculator: the message shows over the editor.
 TEST_F(ChangeGSTVCTest, SavingASignOnlyFieldStoresNothing) {
+    ui.keyWindowAnswer = KeyWindow{"homeScreen", true};
     for (const char* bare : {"+", "-", ""}) {
         ui.alerts.clear();
         ChangeGSTVC& vc = open();
@@ -92,6 +94,7 @@ TEST_F(ChangeGSTVCTest, SavingASignOnlyFieldStoresNothing) {
         ASSERT_EQ(ui.alerts.size(), 1u) << bare;
         EXPECT_EQ(ui.alerts[0].title, "Alert");
         EXPECT_EQ(ui.alerts[0].message, "Please fill in all fields.");
+        EXPECT_EQ(ui.alerts[0].presenter, "ChangeGSTVC");
         EXPECT_EQ(*stored()->asArray()->at(0).asString(), "+3") << bare;
         EXPECT_EQ(popped.count(), 0);
         EXPECT_THAT(reporter.events, IsEmpty());

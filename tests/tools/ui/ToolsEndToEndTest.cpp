@@ -446,6 +446,94 @@ TEST_F(ToolsEndToEnd, TheArrowKeysWalkTheGridAndTheSheets) {
     EXPECT_EQ(top()->objectName(), "ToolsListVC");
 }
 
+// A page that failed: Tab goes from Share straight to Retry and back, never into the hidden web
+// view, and Escape goes back from wherever Tab stopped.
+TEST_F(ToolsEndToEnd, TabOnAFailedPageSkipsTheHiddenWebView) {
+    load();
+    openCatalogue();
+    openTile("GST Support", 1); // nothing listens there
+    ASSERT_TRUE(pageSettled());
+    ASSERT_TRUE(pageController()->property("failed").toBool());
+    QQuickItem* share = findItem(top(), "btnShare");
+    QQuickItem* retry = findItem(top(), "btnRetry");
+    ASSERT_TRUE(share && retry);
+    share->forceActiveFocus(Qt::TabFocusReason);
+    const auto focused = [&] {
+        QQuickItem* item = window->activeFocusItem();
+        return item ? item->objectName() : QStringLiteral("(nothing)");
+    };
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "btnRetry");
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "btnShare");
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top()->objectName() != "WebViewVC"; }));
+}
+
+// While a slow page loads, the page viewer shows the window's own colour, dark in the dark, not
+// a white page.
+TEST_F(ToolsEndToEnd, ASlowPageLoadsOnTheWindowsColour) {
+    services.settings.mainPortal = site.base() + "/slow";
+    load();
+    openCatalogue();
+    openTile("GST Support", 1);
+    QTest::qWait(1000);
+    ASSERT_TRUE(pageController()->property("loading").toBool());
+    const QImage shot = window->grabWindow();
+    QQuickItem* view = findItem(top(), "webView");
+    ASSERT_TRUE(view);
+    const QPoint corner = view->mapToScene({20, view->height() - 20}).toPoint();
+    EXPECT_LT(qGray(shot.pixel(corner)), 60) << QColor(shot.pixel(corner)).name().toStdString();
+    screenshot("tools-page-loading-dark");
+    ASSERT_TRUE(pageSettled());
+}
+
+// The form sheet, opened from the laws sheet by keyboard, takes the keyboard: the arrows stay in
+// it, Enter chooses in it and Escape closes only it, giving the keyboard back to the Laws tile.
+TEST_F(ToolsEndToEnd, TheFormSheetTakesTheKeyboardAndGivesItBack) {
+    load();
+    openCatalogue();
+    showSection(2);
+    QQuickItem* laws = anywhere("tile_Laws");
+    ASSERT_TRUE(laws);
+    laws->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetOpen("lawsSheet"); }));
+    const auto focusedName = [&] {
+        return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedName() == "sheetItem_Rules"; }))
+        << focusedName().toStdString();
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_EQ(focusedName(), "sheetItem_Forms");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetOpen("formSheet") && !sheetOpen("lawsSheet"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedName() == "sheetItem_EWB-01"; }))
+        << focusedName().toStdString();
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "sheetItem_EWB-02");
+    screenshot("tools-form-sheet-keyboard");
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheetOpen("formSheet"); }));
+    EXPECT_EQ(top()->objectName(), "ToolsListVC");
+    EXPECT_EQ(window->activeFocusItem(), laws);
+
+    // Enter on a form opens its page, above the catalogue and no sheet left over it.
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetOpen("lawsSheet"); }));
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedName() == "sheetItem_EWB-01"; }));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_EQ(focusedName(), "sheetItem_ENR-01");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top()->objectName() == "WebViewVC"; }));
+    EXPECT_EQ(findItem(top(), "navTitle")->property("text").toString(), "ENR-01");
+    EXPECT_FALSE(sheetOpen("formSheet"));
+}
+
 // The catalogue scrolled a little at a time to its foot, as a wheel or a drag scrolls it: no
 // line icon is left painted over the bar above the list.
 TEST_F(ToolsEndToEnd, ScrollingLeavesTheBarAsItWas) {
