@@ -8,8 +8,9 @@
 # archive is cut with the machine's icupkg to the items below and turned into the static data
 # library with genccode, as ICU's own static packaging does. The result is kept in
 # ${XDG_CACHE_HOME:-~/.cache}/velmora, outside any clone, so that every clone and every CI run on
-# the same machine reuses it; its name carries the ICU version and a hash of this script, so a
-# change to the recipe builds it again.
+# the same machine reuses it; its name carries the ICU version and a hash of the recipe (what ICU
+# leaves out, how it is optimised, its configure options and the data kept), so a change to any
+# of them builds it again.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 

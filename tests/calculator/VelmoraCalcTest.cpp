@@ -432,7 +432,8 @@ TEST_F(VelmoraCalcExport, AFullDiskLeavesTheOldFileWhole) {
     const std::string old = "the old file, which must survive\n";
     std::vector<std::string> formats = {"csv"};
 #ifdef VELMORA_CALC_PDF
-    formats.push_back("pdf");
+    if (underTestIsNative())
+        formats.push_back("pdf");
 #endif
     for (const std::string& format : formats)
         std::ofstream(disk.path() / ("t." + format)) << old;

@@ -107,11 +107,15 @@ test('Hindi comes from the desktop\'s translations and stays over a reload', asy
   await page.click('#menu [data-screen="settings"]');
   await page.select('#language', 'hi');
   await page.waitForFunction(() => document.documentElement.lang === 'hi');
-  const settings = await page.$eval('#settings-title', (e) => e.textContent);
-  assert.match(settings, /[\u0900-\u097F]/);
+  // The desktop's own texts: "GST Rates", "Calculator Theme", "Decimals".
+  const legends = () => page.$$eval('#settings legend, #decimals', (all) =>
+    all.map((e) => e.previousElementSibling?.textContent ?? e.textContent).join(' | '));
+  const hindi = await legends();
+  assert.match(hindi, /GST दरें/);
+  assert.match(hindi, /कैलकुलेटर थीम/);
   await page.reload({ waitUntil: 'load' });
   await page.waitForSelector('body.ready');
-  assert.equal(await page.$eval('#settings-title', (e) => e.textContent), settings);
+  assert.equal(await legends(), hindi);
   await screenshot(page, 'phone-hindi-calculator');
   assert.deepEqual(await axeViolations(page), []);
   await page.click('#menu-button');
