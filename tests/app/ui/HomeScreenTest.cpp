@@ -863,8 +863,13 @@ private slots:
         typeText("5");
         QCOMPARE(input(), QString("5"));
         QCOMPARE(shell->calculator()->engine().state().groups.size(), 1u); // the tape is kept
-        QTest::keyClick(window, Qt::Key_Escape); // on the bare calculator: nothing
-        QCOMPARE(input(), QString("5"));
+        // On the bare calculator Escape takes back only the number being typed; with nothing
+        // typed it does nothing, and the tape stays.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(input(), QString("0"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(input(), QString("0"));
+        QCOMPARE(shell->calculator()->engine().state().groups.size(), 1u);
         QVERIFY(findItem(window, "CalculatorVC")->isVisible());
     }
 
