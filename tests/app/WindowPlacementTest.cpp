@@ -144,14 +144,14 @@ TEST(WindowPlacement, OnAnOutputWithUnseenPanelsTheWindowLeavesThemRoom) {
     struct Row {
         WindowFrame output;
         int roomHeight;
-        int frameHeight; // of the phone window's first frame, title bar included
+        int frameHeight; // of the first window's frame, title bar included
     };
     const Row rows[] = {
         {{0, 0, 1280, 740}, 666, 666},      // a 740-pixel output: the window was cut off here
         {{0, 0, 1366, 768}, 692, 692},      // a laptop
-        {{0, 0, 1920, 1080}, 972, 893},     // room enough: the phone window's own height
+        {{0, 0, 1920, 1080}, 972, 713},     // room enough: the wide window's own height
         {{0, 0, 1024, 400}, 352, 352},      // a tiny output: 48 pixels at least
-        {{1920, 0, 2560, 1440}, 1296, 893}, // a second output
+        {{1920, 0, 2560, 1440}, 1296, 713}, // a second output
     };
     for (const Row& r : rows) {
         const WindowFrame room = roomBesidePanels(r.output);

@@ -1342,9 +1342,9 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(shown("folderChooser"));
         QVERIFY(!shown("exportFileName"));
-        QCOMPARE(focused(), QString("folderList"));
-        QCOMPARE(folderShown(), folder);
         QQuickItem* list = findItem(window.get(), "folderList");
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTRY_COMPARE(folderShown(), folder);
         QTRY_VERIFY(findItem(list, "folder_empty"));
         for (int i = 0;
              i < 10 &&
