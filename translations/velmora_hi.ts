@@ -243,29 +243,6 @@ some feedback?</source>
     </message>
 </context>
 <context>
-    <name>FolderChooser</name>
-    <message>
-        <source>Folders in %1</source>
-        <translation>%1 में फ़ोल्डर</translation>
-    </message>
-    <message>
-        <source>No folders here</source>
-        <translation>यहाँ कोई फ़ोल्डर नहीं</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>ऊपर</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>चुनें</translation>
-    </message>
-</context>
-<context>
     <name>GSTCell</name>
     <message>
         <source>Delete</source>
@@ -1297,6 +1274,10 @@ our product better</source>
     <message>
         <source>Save</source>
         <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
     </message>
 </context>
 <context>

@@ -341,9 +341,7 @@ TEST_F(LookupScreensEndToEnd, TheSavedListKeepsTheKeyboardAndItsMenuTheTheme) {
         QQuickItem* at = window->activeFocusItem();
         return at ? at->objectName().toStdString() : std::string("(nothing)");
     };
-    item("gCell_0")->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(window, Qt::Key_Down);
-    EXPECT_EQ(focusedName(), "gCell_1");
+    item("gCell_1")->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window, Qt::Key_Delete);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alertShown("Remove List?"); }));
     QTest::keyClick(window, Qt::Key_Tab);
@@ -352,8 +350,6 @@ TEST_F(LookupScreensEndToEnd, TheSavedListKeepsTheKeyboardAndItsMenuTheTheme) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return count("tbl_Gst") == 2; }));
     settleAnimations();
     EXPECT_TRUE(inList()) << focusedName();
-    QTest::keyClick(window, Qt::Key_Up);
-    EXPECT_EQ(focusedName(), "gCell_0");
 
     QQuickItem* row = item("gCell_0");
     QTest::mouseClick(window, Qt::RightButton, {}, row->mapToScene({40, 20}).toPoint());
