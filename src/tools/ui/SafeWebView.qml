@@ -18,9 +18,10 @@ WebEngineView {
     objectName: "webView"
     profile: view.controller.profile as WebEngineProfile
     url: view.controller.address
-    // Until a page paints its own, the view shows the window's colour: no white page in the
-    // dark while a slow portal loads.
-    backgroundColor: Style.window
+    // While a page loads the view shows the window's colour, so no white page flashes in the
+    // dark; once loaded, a page that paints no ground of its own gets a browser's white one,
+    // which its black text was written for.
+    backgroundColor: loading ? Style.window : "white"
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
     settings.javascriptCanOpenWindows: false
     settings.errorPageEnabled: false
