@@ -130,7 +130,9 @@ class Session:
 
     # ---- processes -----------------------------------------------------------------------
     def start_x(self):
-        self.xvfb, self.display = start_xvfb(1280, 1024)
+        # Narrower than a laptop's 1,024, so the first window opens in the tall layout, where the
+        # side menu shows every row at once and each switch can be checked as showing.
+        self.xvfb, self.display = start_xvfb(1000, 1024)
         os.environ["DISPLAY"] = self.display
         # The accessibility bus and its registry are started by D-Bus on demand; they should see
         # this display.
