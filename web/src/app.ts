@@ -3,7 +3,7 @@
 
 import { loadCore, type Calculator, type CalculatorState, type Core } from './core';
 import { currentLanguage, setLanguage, t } from './i18n';
-import { keyButton, mainKeys, memoryKeys, rateKeys, type KeySpec } from './keypad';
+import { keyButton, mainKeys, memoryKeys, rateKeys, type KeyDef } from './keypad';
 import { keyboardCommand, type Command } from './keymap';
 import { loadSettings, saveSettings, type Settings } from './settings-store';
 import { keepTape, readTape } from './tape-store';
@@ -96,11 +96,11 @@ function click(): void {
 function buildKeypad(): void {
   const keypad = $('keypad');
   keypad.replaceChildren();
-  const row = (keys: KeySpec[], className: string): HTMLElement => {
+  const row = (keys: KeyDef[], className: string): HTMLElement => {
     const element = document.createElement('div');
     element.className = className;
-    for (const spec of keys)
-      element.append(keyButton(spec, t(spec.label), press));
+    for (const keyDef of keys)
+      element.append(keyButton(keyDef, t(keyDef.label), press));
     return element;
   };
   keypad.append(row(rateKeys(state.rateKeys, true), 'row rates adding'));
@@ -109,9 +109,9 @@ function buildKeypad(): void {
   const main = document.createElement('div');
   main.className = `main ${settings.keypadMode === 1 ? 'right' : 'left'}`;
   for (const [r, keys] of mainKeys().entries())
-    for (const [c, spec] of keys.entries()) {
-      const button = keyButton(spec, t(spec.label), press);
-      button.style.gridRow = spec.token === '=' ? `${r + 1} / span 4` : String(r + 1);
+    for (const [c, keyDef] of keys.entries()) {
+      const button = keyButton(keyDef, t(keyDef.label), press);
+      button.style.gridRow = keyDef.token === '=' ? `${r + 1} / span 4` : String(r + 1);
       button.dataset.column = String(c);
       main.append(button);
     }

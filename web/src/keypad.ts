@@ -2,7 +2,7 @@
 // key is a button with an accessible name; a long press (half a second) does what the desktop's
 // long press does.
 
-export interface KeySpec {
+export interface KeyDef {
   token: string; // the core's name for the key
   title: string;
   label: string; // the accessible name
@@ -12,9 +12,9 @@ export interface KeySpec {
 
 const longPressMs = 500;
 
-export function mainKeys(): KeySpec[][] {
-  const digit = (d: string): KeySpec => ({ token: d, title: d, label: d, kind: 'digit' });
-  const op = (token: string, title: string, label: string): KeySpec =>
+export function mainKeys(): KeyDef[][] {
+  const digit = (d: string): KeyDef => ({ token: d, title: d, label: d, kind: 'digit' });
+  const op = (token: string, title: string, label: string): KeyDef =>
     ({ token, title, label, kind: 'operator' });
   return [
     [{ token: 'AC', title: 'AC', label: 'All clear', kind: 'tinted' },
@@ -31,7 +31,7 @@ export function mainKeys(): KeySpec[][] {
   ];
 }
 
-export function memoryKeys(): KeySpec[] {
+export function memoryKeys(): KeyDef[] {
   return [
     { token: 'MU', title: 'MU', label: 'Mark-up', kind: 'quiet' },
     { token: 'MR', title: 'MR', label: 'Memory recall', kind: 'quiet', long: 'MC' },
@@ -41,8 +41,8 @@ export function memoryKeys(): KeySpec[] {
   ];
 }
 
-export function rateKeys(titles: string[], adding: boolean): KeySpec[] {
-  const gst: KeySpec = adding
+export function rateKeys(titles: string[], adding: boolean): KeyDef[] {
+  const gst: KeyDef = adding
     ? { token: '+GST', title: '+GST', label: 'Add GST at a rate typed', kind: 'quiet' }
     : { token: '-GST', title: '−GST', label: 'Remove GST at a rate typed', kind: 'quiet' };
   const keys = [gst];
@@ -55,23 +55,23 @@ export function rateKeys(titles: string[], adding: boolean): KeySpec[] {
   return keys;
 }
 
-// A button for `spec`; `press` gets the token or the long press's token or action.
-export function keyButton(spec: KeySpec, label: string, press: (token: string) => void):
+// A button for `keyDef`; `press` gets the token or the long press's token or action.
+export function keyButton(keyDef: KeyDef, label: string, press: (token: string) => void):
     HTMLButtonElement {
   const button = document.createElement('button');
   button.type = 'button';
-  button.className = `key ${spec.kind}`;
-  button.textContent = spec.title;
+  button.className = `key ${keyDef.kind}`;
+  button.textContent = keyDef.title;
   button.setAttribute('aria-label', label);
-  button.dataset.token = spec.token;
+  button.dataset.token = keyDef.token;
   let timer: number | undefined;
   let longDone = false;
-  if (spec.long) {
+  if (keyDef.long) {
     button.addEventListener('pointerdown', () => {
       longDone = false;
       timer = window.setTimeout(() => {
         longDone = true;
-        press(spec.long!);
+        press(keyDef.long!);
       }, longPressMs);
     });
     const cancel = (): void => window.clearTimeout(timer);
@@ -85,7 +85,7 @@ export function keyButton(spec: KeySpec, label: string, press: (token: string) =
       longDone = false;
       return;
     }
-    press(spec.token);
+    press(keyDef.token);
   });
   return button;
 }
